@@ -1,0 +1,76 @@
+#include "common/LanguageTable.h"
+
+#include "common/Security.h"
+
+#include <QStringDecoder>
+#include <QStringEncoder>
+
+namespace {
+
+constexpr int kLanguageNumberText = 1;
+constexpr int kDigestLength = 32;
+constexpr QStringView kLineBreak = u"\r\n";
+
+// Only the head of the file is digested; tables in use were made that way.
+QString DigestOf(const QString& text, qsizetype digestLength)
+{
+    return MD5String(text.left(digestLength + kLineBreak.size()));
+}
+
+} // namespace
+
+Expected<LanguageFile> LanguageFile::Parse(const QByteArray& bytes)
+{
+    const QString text = QStringDecoder(QStringDecoder::Utf16LE).decode(bytes);
+    const QStringList lines = text.split(kLineBreak.toString());
+    if (lines.size() < 4)
+        return Failure("The language table is cut short");
+    const QString& digest = lines[lines.size() - 2];
+    if (digest != DigestOf(text, digest.size()))
+        return Failure("The language table does not match its digest");
+
+    LanguageFile file;
+    for (const QString& line : lines.first(lines.size() - 2))
+        file.Rows << line.split(u'\t');
+    return file;
+}
+
+QByteArray LanguageFile::ToBytes() const
+{
+    QString text;
+    for (const QStringList& row : Rows)
+        text.append(row.join(u'\t')).append(kLineBreak);
+    text.append(DigestOf(text, kDigestLength)).append(kLineBreak);
+    return QStringEncoder(QStringEncoder::Utf16LE).encode(text);
+}
+
+QStringList LanguageFile::LanguageNames() const
+{
+    return Rows.value(1).mid(1);
+}
+
+void LanguageTable::Load(const LanguageFile& file, int language)
+{
+    const int column = language >= 1 && language <= file.LanguageNames().size() ? language : 1;
+    m_texts.clear();
+    for (const QStringList& row : file.Rows) {
+        bool hasId = false;
+        const int id = row.value(0).toInt(&hasId);
+        if (hasId)
+            m_texts.insert(id, row.value(column, row.value(1)));
+    }
+}
+
+int LanguageTable::Language() const
+{
+    return m_texts.value(kLanguageNumberText).toInt();
+}
+
+QString LanguageTable::GetLangText(int id, const QStringList& arguments) const
+{
+    QString text = m_texts.value(id);
+    text.replace("<T>", "\t").replace("<CL>", "\r\n");
+    for (qsizetype index = 0; index < arguments.size() && text.contains(u"<A"); ++index)
+        text.replace("<A" + QString::number(index + 1) + ">", arguments[index]);
+    return text;
+}

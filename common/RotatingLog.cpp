@@ -1,0 +1,93 @@
+#include "common/RotatingLog.h"
+
+#include "platform/Ansi.h"
+
+#include <QFileInfo>
+#include <QLocale>
+#include <QRegularExpression>
+#include <QTimer>
+
+namespace {
+
+constexpr int kOlderFiles = 9;
+
+} // namespace
+
+QString GeneralDateText(const QDateTime& moment)
+{
+    const QLocale locale = QLocale::system();
+    const QString timeFormat = locale.timeFormat(QLocale::LongFormat).remove(u't').trimmed();
+    return locale.toString(moment.date(), QLocale::ShortFormat) + u' ' + locale.toString(moment.time(), timeFormat);
+}
+
+RotatingLog::RotatingLog(QString stem, QString separator, qint64 rotationSize)
+    : m_stem(std::move(stem))
+    , m_separator(std::move(separator))
+    , m_rotationSize(rotationSize)
+{
+}
+
+bool RotatingLog::Open(bool advanced)
+{
+    m_file.close();
+    if (!advanced)
+        return OpenFile({}, QIODevice::Truncate);
+
+    const bool hasRoom = QFileInfo(PathOf({})).size() < m_rotationSize || Rotate();
+    if (hasRoom && OpenFile({}, QIODevice::Append))
+        return true;
+    return OpenFile(QString(Timestamp()).replace(QRegularExpression("[^\\w.-]"), "_"), QIODevice::Truncate);
+}
+
+void RotatingLog::Write(const QString& text, bool advanced)
+{
+    if (!IsOpen())
+        return;
+    m_file.write(ToAnsi(Timestamp() + m_separator + text + "\r\n"));
+    if (!std::exchange(m_flushDue, true))
+        QTimer::singleShot(0, &m_file, [this] { Flush(); });
+
+    m_countedSize += text.size() + 2;
+    if (advanced && m_countedSize >= m_rotationSize)
+        Open(advanced);
+}
+
+void RotatingLog::Flush()
+{
+    m_flushDue = false;
+    if (IsOpen())
+        m_file.flush();
+}
+
+QString RotatingLog::PathOf(const QString& suffix) const
+{
+    return m_stem + suffix + ".log";
+}
+
+bool RotatingLog::OpenFile(const QString& suffix, QIODevice::OpenMode mode)
+{
+    m_file.setFileName(PathOf(suffix));
+    const bool opened = m_file.open(QIODevice::WriteOnly | mode);
+    m_countedSize = opened ? m_file.size() : 0;
+    return opened;
+}
+
+bool RotatingLog::Rotate() const
+{
+    QFile::remove(PathOf(QString::number(kOlderFiles)));
+    for (int number = kOlderFiles; number >= 1; --number) {
+        const QString newer = PathOf(number > 1 ? QString::number(number - 1) : QString());
+        if (QFile::exists(newer) && !QFile::rename(newer, PathOf(QString::number(number))))
+            return false;
+    }
+    return true;
+}
+
+// Formatting a date costs more than writing a line, so it is done once a second.
+const QString& RotatingLog::Timestamp()
+{
+    const qint64 second = QDateTime::currentSecsSinceEpoch();
+    if (std::exchange(m_stampedSecond, second) != second)
+        m_timestamp = GeneralDateText(QDateTime::fromSecsSinceEpoch(second));
+    return m_timestamp;
+}

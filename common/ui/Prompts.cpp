@@ -1,0 +1,104 @@
+#include "common/ui/Prompts.h"
+
+#include "common/ui/Controls.h"
+
+#include <QApplication>
+#include <QInputDialog>
+#include <QLabel>
+#include <QPointer>
+
+namespace {
+
+QString TitleOr(const QString& title)
+{
+    return title.isEmpty() ? QApplication::applicationName() : title;
+}
+
+QMessageBox* MakeBox(QWidget* parent, const Message& message)
+{
+    auto* box = new QMessageBox(message.Icon, TitleOr(message.Title), {}, message.Buttons, parent);
+    box->setTextFormat(Qt::PlainText);
+    box->setText(QString(message.Text).replace("\r\n", "\n").replace(u'\r', u'\n'));
+    box->setDefaultButton(message.Default);
+    return box;
+}
+
+QMessageBox::StandardButton AnswerOf(const QMessageBox& box)
+{
+    return box.standardButton(box.clickedButton());
+}
+
+QInputDialog* MakeInput(QWidget* parent, const Question& question)
+{
+    auto* input = new QInputDialog(parent);
+    input->setWindowTitle(TitleOr(question.Title));
+    input->setLabelText(question.Text);
+    input->setTextValue(question.Default);
+    input->setTextEchoMode(question.Secret ? QLineEdit::Password : QLineEdit::Normal);
+    if (auto* label = input->findChild<QLabel*>()) {
+        label->setTextFormat(Qt::PlainText);
+        label->setText(LiteralCaption(question.Text));
+    }
+    return input;
+}
+
+std::optional<QString> AnswerOf(const QInputDialog& input)
+{
+    return input.result() == QDialog::Accepted ? std::optional(input.textValue()) : std::nullopt;
+}
+
+/// The parent may be closed, and take the dialog with it, while the dialog waits.
+template <typename Dialog>
+auto Wait(Dialog* dialog)
+{
+    const QPointer<Dialog> alive(dialog);
+    dialog->exec();
+    if (!alive)
+        return decltype(AnswerOf(*dialog)){};
+    const std::unique_ptr<Dialog> owner(dialog);
+    return AnswerOf(*dialog);
+}
+
+template <typename Dialog, typename Handler>
+Dialog* Open(Dialog* dialog, Handler answered)
+{
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    dialog->setAttribute(Qt::WA_QuitOnClose, false);
+    dialog->setWindowModality(Qt::NonModal);
+    if (answered) {
+        QObject::connect(dialog, &QDialog::finished, dialog,
+                         [dialog, answered = std::move(answered)] { answered(AnswerOf(*dialog)); });
+    }
+    dialog->show();
+    return dialog;
+}
+
+} // namespace
+
+QMessageBox::StandardButton ShowMessage(QWidget* parent, const Message& message)
+{
+    return Wait(MakeBox(parent, message));
+}
+
+bool Confirm(QWidget* parent, const QString& question, const QString& title)
+{
+    const Message message{question, title, QMessageBox::Question, QMessageBox::Yes | QMessageBox::No};
+    return ShowMessage(parent, message) == QMessageBox::Yes;
+}
+
+QMessageBox* OpenMessage(QWidget* parent, const Message& message,
+                         std::function<void(QMessageBox::StandardButton)> answered)
+{
+    return Open(MakeBox(parent, message), std::move(answered));
+}
+
+std::optional<QString> AskText(QWidget* parent, const Question& question)
+{
+    return Wait(MakeInput(parent, question));
+}
+
+QDialog* OpenAskText(QWidget* parent, const Question& question,
+                     std::function<void(const std::optional<QString>&)> answered)
+{
+    return Open(MakeInput(parent, question), std::move(answered));
+}

@@ -1,0 +1,44 @@
+#include "platform/Ansi.h"
+
+#include <algorithm>
+#include <array>
+
+namespace {
+
+// The only bytes in which the code page differs from Latin-1.
+constexpr int kFirstSpecial = 0x80;
+constexpr int kLastSpecial = 0x9F;
+constexpr std::array<char16_t, kLastSpecial - kFirstSpecial + 1> kSpecials = {
+    0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
+    0x2039, 0x0152, 0x008D, 0x017D, 0x008F, 0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
+    0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
+
+char ToByte(char16_t code)
+{
+    if (code < kFirstSpecial || (code > kLastSpecial && code <= 0xFF))
+        return static_cast<char>(code);
+    const auto* special = std::ranges::find(kSpecials, code);
+    return special == kSpecials.end() ? '?' : static_cast<char>(kFirstSpecial + (special - kSpecials.begin()));
+}
+
+} // namespace
+
+QByteArray ToAnsi(QStringView text)
+{
+    QByteArray bytes(text.size(), Qt::Uninitialized);
+    std::transform(text.utf16(), text.utf16() + text.size(), bytes.data(), ToByte);
+    return bytes;
+}
+
+QChar FromAnsi(char byte)
+{
+    const auto code = static_cast<uchar>(byte);
+    return code < kFirstSpecial || code > kLastSpecial ? QChar(code) : QChar(kSpecials[code - kFirstSpecial]);
+}
+
+QString FromAnsi(QByteArrayView bytes)
+{
+    QString text(bytes.size(), Qt::Uninitialized);
+    std::ranges::transform(bytes, text.data(), [](char byte) { return FromAnsi(byte); });
+    return text;
+}

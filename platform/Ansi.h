@@ -1,0 +1,12 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+// Code page 1252, the encoding of the wire and of the text files. All 256 bytes survive a round trip, so binary
+// data can travel as text.
+
+/// Characters that the code page lacks become '?'.
+QByteArray ToAnsi(QStringView text);
+QString FromAnsi(QByteArrayView bytes);
+QChar FromAnsi(char byte);

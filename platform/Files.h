@@ -1,0 +1,21 @@
+#pragma once
+
+#include "platform/Result.h"
+
+#include <QStringList>
+
+// Whole files. Every path goes through ResolvePath. Text is in code page 1252, written with CRLF, read with
+// CRLF or LF. Writing creates the folder and replaces the file in one step, so a crash leaves the old or the new.
+
+Expected<QByteArray> ReadFile(const QString& path);
+Expected<QString> ReadTextFile(const QString& path);
+Expected<QStringList> ReadLines(const QString& path);
+
+Result WriteFile(const QString& path, const QByteArray& bytes);
+Result WriteLines(const QString& path, const QStringList& lines);
+Result CopyFile(const QString& source, const QString& target);
+
+Expected<qint64> GetFileLength(const QString& path);
+
+/// The line break after the last line starts no further one.
+QStringList SplitLines(const QString& text);

@@ -1,0 +1,77 @@
+#include "platform/PasswordVault.h"
+
+#include "platform/Files.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QTemporaryFile>
+
+#include <sodium.h>
+
+namespace {
+
+constexpr QLatin1StringView kPrefix("$box1$");
+constexpr auto kBase64 = QByteArray::Base64UrlEncoding | QByteArray::OmitTrailingEquals;
+constexpr int kNonceSize = crypto_secretbox_NONCEBYTES;
+constexpr int kOverhead = crypto_secretbox_NONCEBYTES + crypto_secretbox_MACBYTES;
+
+uchar* Bytes(QByteArray& array)
+{
+    return reinterpret_cast<uchar*>(array.data());
+}
+
+} // namespace
+
+PasswordVault::PasswordVault(QString keyPath)
+    : m_keyPath(std::move(keyPath))
+{
+}
+
+QString PasswordVault::Protect(const QString& password) const
+{
+    QByteArray key = password.isEmpty() ? QByteArray() : LoadOrMakeKey();
+    if (key.isEmpty())
+        return {};
+
+    QByteArray clear = password.toUtf8();
+    QByteArray box(kOverhead + clear.size(), 0);
+    randombytes_buf(box.data(), kNonceSize);
+    crypto_secretbox_easy(Bytes(box) + kNonceSize, Bytes(clear), clear.size(), Bytes(box), Bytes(key));
+    return kPrefix + QString::fromLatin1(box.toBase64(kBase64));
+}
+
+QString PasswordVault::Reveal(const QString& stored) const
+{
+    if (!stored.startsWith(kPrefix))
+        return stored;
+
+    QByteArray key = LoadKey();
+    QByteArray box = QByteArray::fromBase64(stored.sliced(kPrefix.size()).toLatin1(), kBase64);
+    if (key.isEmpty() || box.size() < kOverhead)
+        return {};
+    QByteArray clear(box.size() - kOverhead, 0);
+    const int failed = crypto_secretbox_open_easy(Bytes(clear), Bytes(box) + kNonceSize, box.size() - kNonceSize,
+                                                  Bytes(box), Bytes(key));
+    return failed ? QString() : QString::fromUtf8(clear);
+}
+
+QByteArray PasswordVault::LoadKey() const
+{
+    const QByteArray key = ReadFile(m_keyPath).ValueOr({});
+    return sodium_init() >= 0 && key.size() == crypto_secretbox_KEYBYTES ? key : QByteArray();
+}
+
+QByteArray PasswordVault::LoadOrMakeKey() const
+{
+    if (!QFileInfo::exists(m_keyPath) && sodium_init() >= 0) {
+        QByteArray key(crypto_secretbox_KEYBYTES, 0);
+        crypto_secretbox_keygen(Bytes(key));
+        QDir().mkpath(QFileInfo(m_keyPath).path());
+
+        // A temporary file is private from its birth, and the rename fails when another instance came first.
+        QTemporaryFile file(m_keyPath);
+        if (file.open() && file.write(key) == key.size() && file.flush() && file.rename(m_keyPath))
+            file.setAutoRemove(false);
+    }
+    return LoadKey();
+}

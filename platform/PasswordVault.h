@@ -1,0 +1,21 @@
+#pragma once
+
+#include <QString>
+
+/// Protects stored passwords with a key that only this user can read. The key is made on first use.
+class PasswordVault {
+public:
+    explicit PasswordVault(QString keyPath);
+
+    /// The protected form holds only letters, digits and "$-_". An empty password stays empty, and so does one
+    /// for which no key can be had: it is better forgotten than stored in the clear.
+    QString Protect(const QString& password) const;
+    /// A value that is not in the protected form is a clear password. One protected with another key is empty.
+    QString Reveal(const QString& stored) const;
+
+private:
+    QByteArray LoadKey() const;
+    QByteArray LoadOrMakeKey() const;
+
+    QString m_keyPath;
+};

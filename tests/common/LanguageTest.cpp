@@ -1,0 +1,67 @@
+#include "common/ui/Controls.h"
+#include "common/ui/LoadLanguage.h"
+#include "common/ui/frmLanguage.h"
+#include "platform/Files.h"
+#include "platform/SettingsStore.h"
+#include "tests/support/TestProgramFolder.h"
+#include "tests/support/Testing.h"
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QListWidget>
+#include <QMenu>
+#include <QTest>
+
+namespace {
+
+LanguageTable Texts()
+{
+    LanguageTable texts;
+    texts.Load({{{"1", "1"}, {"2", "English"}, {"20", "twenty"}, {"1000", "<A1><T><A2><CL><A1>"}, {"1001", "File"}}},
+               1);
+    return texts;
+}
+
+} // namespace
+
+TEST(Language, FillsEachMarkerOnce)
+{
+    EXPECT_EQ(Texts().GetLangText(1000, "<A1>", 7), "<A1>\t7\r\n<A1>");
+    EXPECT_EQ(Texts().GetLangText(999), "");
+}
+
+TEST(Language, TranslatesIdsButNotCounters)
+{
+    QWidget form;
+    const auto* counter = Captioned<QLabel>("lblLife", 20, &form);
+    const auto* box = Captioned<QCheckBox>("chkBox", 20, &form);
+    const auto* menu = Captioned<QMenu>("mnuFile", 1001, &form);
+    TranslateForm(form, Texts());
+    EXPECT_EQ(counter->text(), "20");
+    EXPECT_EQ(box->text(), "twenty");
+    EXPECT_EQ(menu->title(), "File");
+}
+
+TEST(Language, AsksOnceAndRefusesAChangedTable)
+{
+    const TestProgramFolder program;
+    SettingsStore settings(program.SettingsPath());
+    LanguageTable texts;
+    QWidget parent;
+    const auto load = [&] { return LoadLanguage(texts, program.Folder(), settings, LanguageChoice::Stored, &parent); };
+
+    DialogScript user;
+    user.On<frmLanguage>([](frmLanguage& picker) {
+        QTest::keyClick(&Find<QListWidget>(picker, "lstLanguages"), Qt::Key_Down);
+        QTest::keyClick(&picker, Qt::Key_Return);
+    });
+    ASSERT_TRUE(load());
+    ASSERT_TRUE(load());
+    EXPECT_EQ(texts.Language(), kGerman);
+
+    const QString path = program.File("db/Language.dat");
+    ASSERT_TRUE(WriteFile(path, ReadFile(path)->replace(0, 1, "7")));
+    user.Answer(QMessageBox::Ok);
+    EXPECT_FALSE(load());
+    EXPECT_THAT(user.Texts().value(0), HasText("has been changed!!"));
+}

@@ -1,0 +1,36 @@
+#include "common/RotatingLog.h"
+
+#include "platform/Files.h"
+#include "tests/support/Testing.h"
+
+#include <QDir>
+#include <QTemporaryDir>
+
+TEST(RotatingLog, KeepsNineOlderFilesNewestFirst)
+{
+    const QTemporaryDir folder;
+    RotatingLog log(folder.filePath("Game"), ": ", 10);
+    ASSERT_TRUE(log.Open(true));
+    for (int line = 1; line <= 12; ++line)
+        log.Write(QString("long line %1").arg(line), true);
+
+    EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files).size(), 10);
+    EXPECT_THAT(*ReadTextFile(folder.filePath("Game1.log")), HasText(": long line 12\r\n"));
+    EXPECT_THAT(*ReadTextFile(folder.filePath("Game9.log")), HasText(": long line 4\r\n"));
+}
+
+TEST(RotatingLog, AppendsOnlyWhenAdvancedAndFallsBackToADatedFile)
+{
+    const QTemporaryDir folder;
+    for (const auto& [advanced, lines] : {std::pair{true, 1}, {true, 2}, {false, 1}}) {
+        RotatingLog log(folder.filePath("Game"), ": ");
+        ASSERT_TRUE(log.Open(advanced));
+        log.Write("line", advanced);
+        log.Flush();
+        EXPECT_EQ(ReadLines(folder.filePath("Game.log"))->size(), lines);
+    }
+
+    ASSERT_TRUE(QDir(folder.path()).mkdir("Blocked.log"));
+    EXPECT_TRUE(RotatingLog(folder.filePath("Blocked"), ": ").Open(true));
+    EXPECT_EQ(QDir(folder.path()).entryList({"Blocked?*.log"}, QDir::Files).size(), 1);
+}

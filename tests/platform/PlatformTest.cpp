@@ -1,0 +1,116 @@
+#include "platform/Ansi.h"
+#include "platform/Download.h"
+#include "platform/Files.h"
+#include "platform/Numbers.h"
+#include "platform/Paths.h"
+#include "platform/SettingsStore.h"
+#include "tests/support/Testing.h"
+
+#include <QTcpServer>
+#include <QTcpSocket>
+#include <QTemporaryDir>
+
+using testing::Not;
+
+TEST(Ansi, EveryByteSurvivesAndOtherCharactersBecomeQuestionMarks)
+{
+    QByteArray bytes;
+    for (int code = 0; code < 256; ++code)
+        bytes.append(static_cast<char>(code));
+    EXPECT_EQ(ToAnsi(FromAnsi(bytes)), bytes);
+    EXPECT_EQ(ToAnsi(u"€é語"), "\x80\xE9?");
+}
+
+TEST(Numbers, LeadingAndWholeReadingsDiffer)
+{
+    const struct {
+        QString Text;
+        int Leading;
+        std::optional<int> Int16;
+    } cases[] = {
+        {" 12 ", 12, 12}, {"12abc", 12, {}}, {"", 0, {}},    {"True", 0, {}},      {"-3.5", -4, -4},
+        {"2.5", 2, 2},    {"-", 0, {}},      {"nan", 0, {}}, {"40000", 40000, {}}, {"99999999999", INT_MAX, {}}};
+    for (const auto& each : cases) {
+        EXPECT_EQ(LeadingInteger(each.Text), each.Leading) << each.Text;
+        EXPECT_EQ(ParseInt16(each.Text), each.Int16) << each.Text;
+    }
+}
+
+TEST(Paths, StoredPathsAreFoundInAnyCase)
+{
+    const QTemporaryDir folder;
+    ASSERT_TRUE(WriteLines(folder.filePath("Images/Set/a.txt"), {"é", ""}));
+    EXPECT_EQ(ResolvePath(folder.path(), "images\\SET\\New.jpg"), folder.filePath("Images/Set/New.jpg"));
+    EXPECT_EQ(*ReadFile(folder.path() + "\\IMAGES\\set\\A.TXT"), "\xE9\r\n\r\n");
+    EXPECT_EQ(*ReadLines(folder.filePath("Images/Set/a.txt")), QStringList({"é", ""}));
+}
+
+TEST(Paths, NamesFromOutsideStayInTheirFolder)
+{
+    const QTemporaryDir folder;
+    for (const QString hostile : {"../x", "..\\..\\x", "/etc/passwd", "C:\\x", "a/../../x", "..", ""}) {
+        EXPECT_FALSE(IsPlainFileName(hostile)) << hostile;
+        EXPECT_TRUE(IsInsideFolder(folder.filePath(SafeFileName(hostile)), folder.path())) << hostile;
+        EXPECT_TRUE(IsInsideFolder(folder.path() + "/" + ConfinedRelativePath(hostile) + "/y", folder.path()));
+    }
+    ASSERT_TRUE(QFile::link("/", folder.filePath("link")));
+    EXPECT_FALSE(IsInsideFolder(folder.filePath("link/new"), folder.path()));
+    EXPECT_FALSE(IsInsideFolder(folder.filePath("../new"), folder.path()));
+    EXPECT_FALSE(IsInsideFolder(folder.path() + "2/new", folder.path()));
+}
+
+TEST(Settings, AbsentIsNotEmptyAndBadValuesAreZero)
+{
+    const QTemporaryDir folder;
+    ASSERT_TRUE(WriteLines(folder.filePath("s.conf"), {"[Settings]", "Empty=", "Position=1,2", "Flag=maybe"}));
+    const SettingsStore settings(folder.filePath("s.conf"));
+    EXPECT_EQ(settings.Text("Absent", "x"), "x");
+    EXPECT_EQ(settings.Text("Empty", "x"), "");
+    EXPECT_EQ(settings.Text("Position"), "1,2");
+    EXPECT_TRUE(settings.Boolean("Absent", true));
+    EXPECT_FALSE(settings.Boolean("Flag", true));
+    EXPECT_EQ(settings.Integer("Empty", 4), 0);
+}
+
+TEST(Settings, PasswordsAreStoredProtectedAndClearOnesStillRead)
+{
+    const QTemporaryDir folder;
+    SettingsStore settings(folder.filePath("s.conf"));
+    settings.SetPassword("Password", "sésame");
+    settings.SetText("ServerPass", "clear");
+    settings.Sync();
+
+    EXPECT_THAT(*ReadTextFile(folder.filePath("s.conf")), Not(HasText("same")));
+    EXPECT_EQ(SettingsStore(folder.filePath("s.conf")).Password("Password"), "sésame");
+    EXPECT_EQ(settings.Password("ServerPass"), "clear");
+    EXPECT_FALSE(QFile::permissions(folder.filePath("Tavrune.key")) & (QFile::ReadGroup | QFile::ReadOther));
+    EXPECT_EQ(PasswordVault(folder.filePath("other.key")).Reveal(settings.Text("Password")), "");
+}
+
+TEST(Download, OnlyARealBodyCounts)
+{
+    using namespace std::chrono_literals;
+    const struct {
+        QByteArray Reply;
+        bool Accepted;
+    } cases[] = {{"HTTP/1.0 200 OK\r\n\r\n10.0.0.1", true}, {"HTTP/1.0 500 Oops\r\n\r\ntext", false},
+                 {"HTTP/1.0 200 OK\r\n\r\n<html>", false},  {"HTTP/1.0 200 OK\r\n\r\nan ERROR 404", false},
+                 {"HTTP/1.0 200 OK\r\n\r\n", false},        {"", false}};
+    for (const auto& each : cases) {
+        QTcpServer server;
+        ASSERT_TRUE(server.listen(QHostAddress::LocalHost));
+        QObject::connect(&server, &QTcpServer::newConnection, [&] {
+            QTcpSocket* socket = server.nextPendingConnection();
+            QObject::connect(socket, &QTcpSocket::readyRead, [&each, socket] {
+                if (socket->write(each.Reply) > 0)
+                    socket->disconnectFromHost();
+            });
+        });
+        std::optional<bool> accepted;
+        DownloadUrl(
+            QString("http://127.0.0.1:%1/").arg(server.serverPort()), &server,
+            [&](const Expected<QByteArray>& body) { accepted = bool(body); }, each.Reply.isEmpty() ? 50ms : 30s);
+        ASSERT_TRUE(WaitUntil([&] { return accepted.has_value(); }));
+        EXPECT_EQ(*accepted, each.Accepted) << QString(each.Reply);
+    }
+}
