@@ -1,0 +1,19 @@
+#pragma once
+
+class QWidget;
+
+namespace game {
+
+class Startup;
+
+/// What every window does once it is built and named: takes the theme while themes are on, then its texts.
+void PrepareForm(QWidget& form, const Startup& startup);
+
+/// Colours and fonts a window's controls by their kind. Without a theme file only the theme editor and the card
+/// browser are dressed, in the built-in theme.
+void ApplyTheme(QWidget& form, const Startup& startup);
+
+/// Gives a control the theme's button font at its own size, and shrinks that until the caption fits a fixed width.
+void FitButtonFont(QWidget& control, const Startup& startup);
+
+} // namespace game

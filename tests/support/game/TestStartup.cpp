@@ -1,0 +1,40 @@
+#include "tests/support/game/TestStartup.h"
+
+#include "platform/Units.h"
+
+namespace game {
+
+TestStartup::TestStartup(int extras)
+    : TestProgramFolder(extras)
+    , Startup(TestProgramFolder::Folder(), SettingsPath())
+{
+    Language = ShippedTexts();
+    Options.EnableSounds = false;
+    for (int feature = 0; feature <= Feature::kFlipCards; ++feature)
+        FeatureFlags.Set(feature, true);
+
+    QObject::connect(&Errors, &ErrorReporter::Reported, [this](const QString& report) { Reports.append(report); });
+    QObject::connect(&History, &game::History::LineAdded,
+                     [this](const QList<HistorySegment>& segments) { HistoryLines.append(PlainText(segments)); });
+}
+
+clsPlayer& TestStartup::SeatPlayer(int seat, const QString& name)
+{
+    clsPlayer& player =
+        *Players.Load(seat, PixelsToTwips(Screen.ScreenWidth), PixelsToTwips(Screen.ScreenHeight), Screen);
+    player.Name = name;
+    return player;
+}
+
+const clsCardInfo& TestStartup::AddCard(int cardId, const QString& title, const QString& type)
+{
+    clsCardInfo info;
+    info.CardID = cardId;
+    info.CardTitle = title;
+    info.SpellTypeName = type;
+    info.ColorCode = "G";
+    AddCardInfo(info);
+    return *GetCardInfo(cardId);
+}
+
+} // namespace game
