@@ -1,0 +1,26 @@
+#include "common/AdminProtocol.h"
+
+#include "common/Security.h"
+
+QList<QStringList> SplitAdminLine(const QString& line)
+{
+    QStringList items = line.split(u'+');
+    for (qsizetype i = 1; i < items.size(); ++i) {
+        if (items[i].contains("banip", Qt::CaseInsensitive))
+            items.swapItemsAt(0, i);
+    }
+    QList<QStringList> pieces;
+    for (const QString& item : std::as_const(items))
+        pieces << item.split(u':');
+    return pieces;
+}
+
+QString WordToken(const QString& word)
+{
+    return MD5String(word.toUpper());
+}
+
+Record AdminCommandRecord(const QString& word, const std::optional<QString>& argument)
+{
+    return Record("SRVCOMMAND").Add("VALUE", argument ? WordToken(word) + u':' + *argument : WordToken(word));
+}
