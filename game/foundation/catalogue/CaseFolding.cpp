@@ -1,0 +1,69 @@
+#include "game/foundation/catalogue/CaseFolding.h"
+
+#include <QByteArray>
+#include <QString>
+
+#include <sqlite3.h>
+
+#include <algorithm>
+
+namespace game {
+namespace {
+
+bool IsAscii(char byte)
+{
+    return static_cast<unsigned char>(byte) < 0x80;
+}
+
+int CompareWithoutCase(void*, int leftSize, const void* leftBytes, int rightSize, const void* rightBytes)
+{
+    const QByteArrayView left(static_cast<const char*>(leftBytes), leftSize);
+    const QByteArrayView right(static_cast<const char*>(rightBytes), rightSize);
+    // Every sort and index step comes here, so plain text is spared the decoding.
+    if (std::all_of(left.begin(), left.end(), IsAscii) && std::all_of(right.begin(), right.end(), IsAscii))
+        return QLatin1String(left).compare(QLatin1String(right), Qt::CaseInsensitive);
+    return QString::fromUtf8(left).compare(QString::fromUtf8(right), Qt::CaseInsensitive);
+}
+
+const char* TextOf(sqlite3_value* value)
+{
+    return reinterpret_cast<const char*>(sqlite3_value_text(value));
+}
+
+QByteArray Folded(const char* text)
+{
+    return QString::fromUtf8(text).toCaseFolded().toUtf8();
+}
+
+// The arguments are the pattern, the text and, with ESCAPE, the escape character.
+void Like(sqlite3_context* context, int count, sqlite3_value** arguments)
+{
+    const char* pattern = TextOf(arguments[0]);
+    const char* text = TextOf(arguments[1]);
+    const char* escapeText = count > 2 ? TextOf(arguments[2]) : "";
+    if (!pattern || !text || !escapeText)
+        return; // The result stays NULL.
+
+    const unsigned escape = QString::fromUtf8(escapeText).toUcs4().value(0);
+    const bool plain = std::all_of(pattern, pattern + qstrlen(pattern), IsAscii);
+    const int difference = plain ? sqlite3_strlike(pattern, text, escape)
+                                 : sqlite3_strlike(Folded(pattern).constData(), Folded(text).constData(), escape);
+    sqlite3_result_int(context, difference == 0);
+}
+
+bool InstallLike(sqlite3* connection, int argumentCount)
+{
+    return sqlite3_create_function(connection, "like", argumentCount, SQLITE_UTF8 | SQLITE_DETERMINISTIC, nullptr, Like,
+                                   nullptr, nullptr)
+           == SQLITE_OK;
+}
+
+} // namespace
+
+bool InstallCaseFolding(sqlite3* connection)
+{
+    return sqlite3_create_collation(connection, "NOCASE", SQLITE_UTF8, nullptr, CompareWithoutCase) == SQLITE_OK
+           && InstallLike(connection, 2) && InstallLike(connection, 3);
+}
+
+} // namespace game

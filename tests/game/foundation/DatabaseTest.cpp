@@ -1,0 +1,133 @@
+#include "game/foundation/catalogue/CatalogueFile.h"
+#include "platform/Files.h"
+#include "tests/support/TestProgramFolder.h"
+#include "tests/support/Testing.h"
+#include "tests/support/game/TestCatalogue.h"
+
+#include <QDir>
+
+namespace game {
+namespace {
+
+using namespace std::chrono_literals;
+
+TEST(Database, TextIgnoresCaseBeyondAscii)
+{
+    TestCatalogue catalogue;
+    for (const char* title : {"Ærial Séance", "bog", "Crag's Edge", "Ash"})
+        catalogue.AddCard({.Title = title});
+    const auto titles = [&](const QString& condition, const QString& value) {
+        return catalogue.Db().DbLookupColumn("SELECT CardTitle FROM tblCards WHERE " + condition, {value}).join('|');
+    };
+
+    EXPECT_EQ(titles("CardTitle = ?", "æRIAL SÉANCE"), "Ærial Séance");
+    EXPECT_EQ(titles("CardTitle LIKE ?", SqlLikePattern("ær SÉ_n")), "Ærial Séance");
+    EXPECT_EQ(titles("CardTitle LIKE ? ESCAPE '!'", "CRAG!'%"), "Crag's Edge");
+    EXPECT_EQ(titles("CardTitle <> ? ORDER BY CardTitle", ""), "Ash|bog|Crag's Edge|Ærial Séance");
+    EXPECT_EQ(catalogue.Db().DbLookup("PRAGMA integrity_check"), "ok");
+}
+
+TEST(Database, TellsRowsNullsAndFailuresApart)
+{
+    TestCatalogue catalogue;
+    Database& db = catalogue.Db();
+
+    const QVariantMap row = db.DbLookupRow("SELECT ? AS Unset, ? AS Absent", {QString(), QVariant()}).value();
+    EXPECT_TRUE(row["Unset"].isValid());
+    EXPECT_FALSE(row["Absent"].isValid());
+    EXPECT_EQ(db.DbLookup("SELECT " + SqlQuote("it's :a ?")), "it's :a ?");
+    EXPECT_EQ(db.DbLookupLast("SELECT RulesName FROM tlkpTournamentRules ORDER BY RulesID"), "Banned");
+    EXPECT_EQ(db.DbLookupLast("SELECT CardID FROM tblCards"), "");
+
+    EXPECT_EQ(db.Query("UPDATE tlkpTournamentRules SET RulesName = RulesName").Affected, 4);
+    EXPECT_EQ(db.Query("CREATE TABLE extra (a)").Affected, 0);
+    for (const char* bad :
+         {"", "SELECT nothing", "SELECT 1; SELECT 2", "INSERT INTO trelDecks_Cards VALUES (1, 9, 1, 0)",
+          "SELECT abs(-9223372036854775806 - RulesID) FROM tlkpTournamentRules"})
+        EXPECT_FALSE(db.Query(bad)) << bad;
+}
+
+TEST(Database, AFailedTransactionUndoesOnlyItsOwnWork)
+{
+    TestCatalogue catalogue;
+    Database& db = catalogue.Db();
+    const auto addThenFail = [&] {
+        catalogue.AddDeck("Lost", {});
+        return Result(Failure("no"));
+    };
+
+    EXPECT_EQ(db.Transaction(addThenFail).Error(), "no");
+    EXPECT_TRUE(db.Transaction([&] {
+        EXPECT_FALSE(db.Transaction(addThenFail));
+        catalogue.AddDeck("Kept", {});
+        return Result();
+    }));
+    EXPECT_EQ(db.DbLookupColumn("SELECT DeckTitle FROM tblDecks ORDER BY DeckID").join(u','), "Owned,Kept");
+}
+
+class CatalogueOpening : public testing::Test {
+protected:
+    Result Open() { return Db.Open(Folder.path(), Program.Folder().Path()); }
+    void Put(const QByteArray& bytes) { ASSERT_TRUE(WriteFile(Folder.filePath("Mystral.MDB"), bytes)); }
+    QStringList Files() const { return QDir(Folder.path()).entryList(QDir::Files | QDir::Hidden); }
+
+    TestProgramFolder Program;
+    QTemporaryDir Folder;
+    Database Db;
+    const QByteArray AccessSignature = QByteArray("\0\1\0\0Standard Jet DB\0\1", 21);
+};
+
+TEST_F(CatalogueOpening, AMissingOrDamagedFileFailsAndCreatesNothing)
+{
+    EXPECT_FALSE(Open());
+    EXPECT_EQ(Files(), QStringList());
+
+    const QByteArray sound = *ReadFile(Program.File("db/empty.mdb"));
+    for (const QByteArray& bytes : {QByteArray(), QByteArray("text"), sound.left(5000), AccessSignature + sound}) {
+        Put(bytes);
+        EXPECT_FALSE(Open());
+        EXPECT_FALSE(Db.IsOpen());
+        EXPECT_EQ(Files(), QStringList{"Mystral.MDB"});
+    }
+    Put(sound);
+    EXPECT_TRUE(Open());
+}
+
+TEST_F(CatalogueOpening, ACopyThatHangsIsEnded)
+{
+    const QString copier = Program.File("db/AccessCopy");
+    ASSERT_TRUE(WriteFile(copier, "#!/bin/sh\nexec sleep 600\n"));
+    Put(AccessSignature);
+
+    EXPECT_THAT(WorkingDatabase(Folder.path(), Program.Folder().Path(), 50ms).Error(), HasText("timed out"));
+    EXPECT_EQ(Files(), QStringList{"Mystral.MDB"});
+}
+
+TEST_F(CatalogueOpening, AnAccessFileIsCopiedOnceAndLeftAlone)
+{
+    if (qEnvironmentVariableIsEmpty("TAVRUNE_FIXTURES"))
+        GTEST_SKIP() << "TAVRUNE_FIXTURES does not name the folder of access-catalogue.mdb";
+    const QByteArray access = ReadFile(qEnvironmentVariable("TAVRUNE_FIXTURES") + "/access-catalogue.mdb").ValueOr({});
+
+    Put(access.left(access.size() / 2));
+    EXPECT_FALSE(Open());
+
+    Put(access);
+    ASSERT_TRUE(Open());
+    TestCatalogue catalogue(Db);
+    EXPECT_EQ(catalogue.Count("tblCards"), 6);
+    EXPECT_EQ(catalogue.Count("tlkpCardSets WHERE CommonBooster"), 1);
+    EXPECT_EQ(
+        catalogue.Count("trelDecks_Cards JOIN tblDecks USING (DeckID) WHERE DeckTitle = 'embers' AND Sideboard = 0"),
+        5);
+    EXPECT_EQ(Db.DbLookup("SELECT RulesText FROM tblCards WHERE CardTitle = 'ærial wisp'"), "Drifts — never blocks.");
+    EXPECT_GT(Db.DbLookup("SELECT RulesText FROM tblCards WHERE CardID = 103").size(), 16384);
+    EXPECT_EQ(catalogue.AddDeck("Mine", {101}), 3);
+
+    ASSERT_TRUE(Open());
+    EXPECT_EQ(catalogue.Count("tblDecks"), 3);
+    EXPECT_EQ(*ReadFile(Folder.filePath("Mystral.MDB")), access);
+}
+
+} // namespace
+} // namespace game
