@@ -5,6 +5,9 @@ function(add_header_set kind)
     add_library(${kind}_headers OBJECT ${PROJECT_BINARY_DIR}/Empty.cpp)
     target_link_libraries(${kind}_headers PRIVATE ${arg_LINKS})
     target_precompile_headers(${kind}_headers PRIVATE ${arg_HEADERS})
+    # No two builds of a precompiled header are alike, so ccache hashes this description in its place.
+    file(CONFIGURE OUTPUT CMakeFiles/${kind}_headers.dir/cmake_pch.hxx.gch.sum
+         CONTENT "${Qt6_VERSION} ${GTest_VERSION} ${arg_HEADERS}")
 endfunction()
 
 set(LOGIC_HEADERS <QtCore> <QColor> <QFont> <QImage> <QTcpSocket> <functional> <memory> <optional> <random>)
