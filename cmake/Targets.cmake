@@ -1,7 +1,7 @@
 # Precompiled headers. A target reuses the one of its kind: logic, ui or test.
 function(add_header_set kind)
     cmake_parse_arguments(PARSE_ARGV 1 arg "" "" "HEADERS;LINKS")
-    file(CONFIGURE OUTPUT ${PROJECT_BINARY_DIR}/Empty.cpp CONTENT "\n")
+    file(CONFIGURE OUTPUT ${PROJECT_BINARY_DIR}/Empty.cpp CONTENT "// For targets that have no unit of their own.\n")
     add_library(${kind}_headers OBJECT ${PROJECT_BINARY_DIR}/Empty.cpp)
     target_link_libraries(${kind}_headers PRIVATE ${arg_LINKS})
     target_precompile_headers(${kind}_headers PRIVATE ${arg_HEADERS})
@@ -17,7 +17,12 @@ add_header_set(ui HEADERS ${LOGIC_HEADERS} <QtWidgets> LINKS Qt6::Widgets Qt6::N
 function(use_project_settings target kind)
     target_include_directories(${target} PUBLIC ${PROJECT_SOURCE_DIR})
     target_precompile_headers(${target} REUSE_FROM ${kind}_headers)
-    set_target_properties(${target} PROPERTIES AUTOMOC ON)
+
+    # AUTOMOC runs again only when a file that it knows has changed, so one of them lists what the glob found.
+    get_target_property(sources ${target} SOURCES)
+    file(CONFIGURE OUTPUT ${target}_sources.h CONTENT "// ${sources}\n")
+    target_sources(${target} PRIVATE ${CMAKE_CURRENT_BINARY_DIR}/${target}_sources.h)
+    set_target_properties(${target} PROPERTIES AUTOMOC ON AUTOGEN_ORIGIN_DEPENDS OFF)
 endfunction()
 
 function(find_sources result folder)
