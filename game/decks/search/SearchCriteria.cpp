@@ -1,0 +1,114 @@
+#include "game/decks/search/SearchCriteria.h"
+
+#include <algorithm>
+#include <iterator>
+
+namespace game {
+namespace {
+
+constexpr SearchControl kControls[] = {
+    {SearchTag::SpellTypes, "SpellTypes", SearchKind::List, "lstSpellTypes"},
+    {SearchTag::CardSets, "CardSets", SearchKind::List, "lstCardSets"},
+    {SearchTag::CreatureTypes, "CreatureTypes", SearchKind::List, "lstCreatureTypes"},
+    {SearchTag::StandardV, "StandardV", SearchKind::Format, "cmbStandard"},
+    {SearchTag::StandardS, "StandardS", SearchKind::Sign, "cmbStandardSign"},
+    {SearchTag::ExtendedV, "ExtendedV", SearchKind::Format, "cmbExtended"},
+    {SearchTag::ExtendedS, "ExtendedS", SearchKind::Sign, "cmbExtendedSign"},
+    {SearchTag::BlockV, "BlockV", SearchKind::Format, "cmbBlock"},
+    {SearchTag::BlockS, "BlockS", SearchKind::Sign, "cmbBlockSign"},
+    {SearchTag::ClassicS, "ClassicS", SearchKind::Sign, "cmbClassicSign"},
+    {SearchTag::ClassicV, "ClassicV", SearchKind::Format, "cmbClassic"},
+    {SearchTag::PowerS, "PowerS", SearchKind::Sign, "cmbPowerSign"},
+    {SearchTag::PowerV, "PowerV", SearchKind::Number, "cmbPowerVal"},
+    {SearchTag::ToughnessS, "ToughnessS", SearchKind::Sign, "cmbToughnessSign"},
+    {SearchTag::ToughnessV, "ToughnessV", SearchKind::Number, "cmbToughnessVal"},
+    {SearchTag::Ownership, "Ownership", SearchKind::Ownership, "cmbOwnership"},
+    {SearchTag::Rarity, "Rarity", SearchKind::Rarity, "cmbRarity"},
+    {SearchTag::Name, "Name", SearchKind::Check, "chkName"},
+    {SearchTag::Creature, "Creature", SearchKind::Check, "chkCreatureType"},
+    {SearchTag::Text, "Text", SearchKind::Check, "chkText"},
+    {SearchTag::Flavor, "Flavor", SearchKind::Check, "chkFlavorText"},
+    {SearchTag::Oracle, "Oracle", SearchKind::Check, "chkOracleText"},
+    {SearchTag::Keyword, "Keyword", SearchKind::Text, "txtSearch"},
+    {SearchTag::IsLand, "IsLand", SearchKind::Check, "chkLand"},
+    {SearchTag::IsMulti, "IsMulti", SearchKind::Check, "chkMulti"},
+    {SearchTag::IsColorless, "IsColorless", SearchKind::Check, "chkColorless"},
+    {SearchTag::IsWhite, "IsWhite", SearchKind::Check, "chkWhite"},
+    {SearchTag::IsBlue, "IsBlue", SearchKind::Check, "chkBlue"},
+    {SearchTag::IsGreen, "IsGreen", SearchKind::Check, "chkGreen"},
+    {SearchTag::IsRed, "IsRed", SearchKind::Check, "chkRed"},
+    {SearchTag::IsBlack, "IsBlack", SearchKind::Check, "chkBlack"},
+    {SearchTag::ConvertedS, "ConvertedS", SearchKind::Sign, "cmbManaConvertedSign"},
+    {SearchTag::ConvertedV, "ConvertedV", SearchKind::Number, "cmbManaConvertedVal"},
+    {SearchTag::GreenV, "GreenV", SearchKind::Number, "cmbManaGreenVal"},
+    {SearchTag::RedV, "RedV", SearchKind::Number, "cmbManaRedVal"},
+    {SearchTag::BlueV, "BlueV", SearchKind::Number, "cmbManaBlueVal"},
+    {SearchTag::RedS, "RedS", SearchKind::Sign, "cmbManaRedSign"},
+    {SearchTag::GreenS, "GreenS", SearchKind::Sign, "cmbManaGreenSign"},
+    {SearchTag::BlueS, "BlueS", SearchKind::Sign, "cmbManaBlueSign"},
+    {SearchTag::ColorlessV, "ColorlessV", SearchKind::Number, "cmbManaColorlessVal"},
+    {SearchTag::BlackV, "BlackV", SearchKind::Number, "cmbManaBlackVal"},
+    {SearchTag::WhiteV, "WhiteV", SearchKind::Number, "cmbManaWhiteVal"},
+    {SearchTag::ColorlessS, "ColorlessS", SearchKind::Sign, "cmbManaColorlessSign"},
+    {SearchTag::BlackS, "BlackS", SearchKind::Sign, "cmbManaBlackSign"},
+    {SearchTag::WhiteS, "WhiteS", SearchKind::Sign, "cmbManaWhiteSign"},
+};
+static_assert(std::size(kControls) == static_cast<std::size_t>(SearchTag::WhiteS) + 1);
+static_assert(std::ranges::is_sorted(kControls, {}, &SearchControl::Tag));
+
+} // namespace
+
+std::span<const SearchControl> SearchControls()
+{
+    return kControls;
+}
+
+const SearchControl& SearchControlOf(SearchTag tag)
+{
+    return kControls[static_cast<std::size_t>(tag)];
+}
+
+const SearchControl* FindControlByTag(const QString& tagName)
+{
+    const auto* found = std::ranges::find_if(kControls, [&](const SearchControl& control) {
+        return tagName.compare(QLatin1String(control.TagName), Qt::CaseInsensitive) == 0;
+    });
+    return found == std::end(kControls) ? nullptr : found;
+}
+
+QStringList ChoiceItems(SearchKind kind)
+{
+    switch (kind) {
+    case SearchKind::Sign:
+        return {"  ", "= ", "> ", "< ", ">= ", "<= ", "<> "};
+    case SearchKind::Number:
+        return {"  ", "0 ", "1 ", "2 ", "3 ", "4 ", "5 ", "6 ", "7 ", "8 ", "9 "};
+    case SearchKind::Format:
+        // An item's position is its rule id in the catalogue.
+        return {"Any", "Unlimited", "Legal", "Restricted", "Banned"};
+    case SearchKind::Ownership:
+        return {"Any", "Owned", "Not Owned"};
+    case SearchKind::Rarity:
+        // Spelt as the catalogue's rarity names are.
+        return {"Any", "Common", "Land", "Miscelaneous", "Rare", "Starter", "Uncommon", "Other"};
+    case SearchKind::List:
+    case SearchKind::Check:
+    case SearchKind::Text:
+        break;
+    }
+    return {};
+}
+
+SearchCriteria SearchCriteria::Cleared()
+{
+    SearchCriteria criteria;
+    criteria.SetChecked(SearchTag::Name);
+    return criteria;
+}
+
+QString SearchCriteria::Text(SearchTag tag) const
+{
+    return m_texts.value(tag, ChoiceItems(SearchControlOf(tag).Kind).value(0));
+}
+
+} // namespace game
