@@ -3,7 +3,7 @@
 cmake_policy(VERSION 3.25)
 
 # The programs delete these in ordinary use, so they are delivered once and never put back.
-set(delivered_once "^catalogue/Images/")
+set(delivered_once "^(catalogue/Images/|dfltsccmds.lst$|Themes/Default.OrlTheme$)")
 
 get_filename_component(destination "$ENV{DESTDIR}${CMAKE_INSTALL_PREFIX}" ABSOLUTE)
 set(manifest "${destination}/.installed")

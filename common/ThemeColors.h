@@ -12,7 +12,8 @@ enum class ThemeRole { Col, Back, Frame, Button, ButtonText, BG, Text, TextBG, L
 constexpr int kThemeRoles = 11;
 
 enum class ColorChannel { Red, Green, Blue };
-constexpr std::array kColorChannels = {ColorChannel::Red, ColorChannel::Green, ColorChannel::Blue};
+inline constexpr std::array<ColorChannel, 3> kColorChannels = {ColorChannel::Red, ColorChannel::Green,
+                                                               ColorChannel::Blue};
 
 QString RoleName(ThemeRole role);
 QString ChannelName(ColorChannel channel);

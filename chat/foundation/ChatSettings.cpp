@@ -14,16 +14,11 @@ struct Option {
 };
 
 constexpr Option<bool> kSwitches[] = {
-    {"WriteLog", &ChatSettings::WriteLog},
-    {"UseAdvancedLog", &ChatSettings::UseAdvancedLog},
-    {"IndividualLog", &ChatSettings::IndividualLog},
-    {"TimeStampChat", &ChatSettings::TimeStampChat},
-    {"RegisterNicks", &ChatSettings::RegisterNicks},
-    {"EnableIgnore", &ChatSettings::EnableIgnore},
-    {"QueryServers", &ChatSettings::QueryServers},
-    {"ShortStyleAd", &ChatSettings::ShortStyleAd},
-    {"NoticeEnabled", &ChatSettings::NoticeEnabled},
-    {"AutoShowServerList", &ChatSettings::AutoShowServerList},
+    {"WriteLog", &ChatSettings::WriteLog},           {"UseAdvancedLog", &ChatSettings::UseAdvancedLog},
+    {"IndividualLog", &ChatSettings::IndividualLog}, {"TimeStampChat", &ChatSettings::TimeStampChat},
+    {"RegisterNicks", &ChatSettings::RegisterNicks}, {"EnableIgnore", &ChatSettings::EnableIgnore},
+    {"QueryServers", &ChatSettings::QueryServers},   {"ShortStyleAd", &ChatSettings::ShortStyleAd},
+    {"NoticeEnabled", &ChatSettings::NoticeEnabled}, {"AutoShowServerList", &ChatSettings::AutoShowServerList},
     {"AutoAdvertise", &ChatSettings::AutoAdvertise},
 };
 

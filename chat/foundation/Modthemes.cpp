@@ -31,12 +31,10 @@ constexpr FontSlot kFonts[] = {
 };
 
 constexpr std::pair<ThemeRole, QColor> kBuiltInColors[] = {
-    {ThemeRole::Col, {32, 104, 147}},      {ThemeRole::Back, {192, 192, 192}},
-    {ThemeRole::Frame, {32, 104, 147}},    {ThemeRole::Button, {192, 192, 0}},
-    {ThemeRole::ButtonText, {0, 0, 0}},    {ThemeRole::BG, {23, 104, 147}},
-    {ThemeRole::Text, {0, 0, 0}},          {ThemeRole::TextBG, {220, 220, 220}},
-    {ThemeRole::LabelBG, {192, 192, 192}}, {ThemeRole::LabelText, {0, 0, 0}},
-    {ThemeRole::Picture, {32, 104, 147}},
+    {ThemeRole::Col, {32, 104, 147}},   {ThemeRole::Back, {192, 192, 192}},   {ThemeRole::Frame, {32, 104, 147}},
+    {ThemeRole::Button, {192, 192, 0}}, {ThemeRole::ButtonText, {0, 0, 0}},   {ThemeRole::BG, {23, 104, 147}},
+    {ThemeRole::Text, {0, 0, 0}},       {ThemeRole::TextBG, {220, 220, 220}}, {ThemeRole::LabelBG, {192, 192, 192}},
+    {ThemeRole::LabelText, {0, 0, 0}},  {ThemeRole::Picture, {32, 104, 147}},
 };
 
 constexpr std::array<int, kTextTypes> kBuiltInCategoryColors = {1,  1,  2,  3,  4,  5, 6, 7, 8, 9,

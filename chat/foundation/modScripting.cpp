@@ -5,10 +5,10 @@ namespace {
 
 constexpr auto kTagMarker = "|<TAG>";
 
-const QStringList kKeywords = {"DES",      "MENUITEM", "MENUITEMTREE", "MENUSUBITEM", "FORM",  "FBEGIN",
-                               "FEND",     "TEXTBOX",  "COMBOBOX",     "LISTBOX",     "CHECKBOX", "ITEMS",
-                               "LABEL",    "TIMER",    "COMMAND",      "TAG",         "SEND",  "SET",
-                               "GET",      "SAVE",     "CONFIRM",      "IF",          "SHOW"};
+const QStringList kKeywords = {"DES",   "MENUITEM", "MENUITEMTREE", "MENUSUBITEM", "FORM",     "FBEGIN",
+                               "FEND",  "TEXTBOX",  "COMBOBOX",     "LISTBOX",     "CHECKBOX", "ITEMS",
+                               "LABEL", "TIMER",    "COMMAND",      "TAG",         "SEND",     "SET",
+                               "GET",   "SAVE",     "CONFIRM",      "IF",          "SHOW"};
 
 QString KeywordOf(const QString& action)
 {

@@ -74,8 +74,8 @@ bool PaintControl(QWidget& control, const Modthemes& theme)
     } else if (IsAnyOf<QPushButton>(control)) {
         PaintAsButton(control, theme);
     } else if (IsAnyOf<QTabBar>(control)) {
-        SetColors(control, {QPalette::Button, QPalette::Window}, theme.Color(ThemeRole::Button),
-                  {QPalette::WindowText}, theme.Color(ThemeRole::ButtonText));
+        SetColors(control, {QPalette::Button, QPalette::Window}, theme.Color(ThemeRole::Button), {QPalette::WindowText},
+                  theme.Color(ThemeRole::ButtonText));
     } else if (IsAnyOf<QLabel>(control)) {
         control.setFont(theme.ButtonFont);
         PaintAsLabel(control, theme, ThemeRole::LabelBG);
