@@ -12,6 +12,7 @@
 #include "game/foundation/History.h"
 #include "game/foundation/ScreenMetrics.h"
 #include "game/foundation/Seats.h"
+#include "game/foundation/catalogue/Database.h"
 #include "game/foundation/clsCardInfo.h"
 #include "game/foundation/clsPlayer.h"
 #include "game/foundation/clsSpectator.h"
@@ -45,6 +46,7 @@ public:
     ErrorReporter Errors;
     game::History History;
 
+    Database Db;
     BasicLands BasicLandTitles;
     QMap<int, QString> DbSetIds;
     QMap<int, ListedCard> DbCardIds;

@@ -6,7 +6,10 @@ namespace game {
 
 class Startup;
 
-/// What every window does once it is built and named: takes the theme while themes are on, then its texts.
+/// Set this property to true on a control that paints itself: the theme passes over it and all that it holds.
+inline constexpr auto kUnthemedProperty = "unthemed";
+
+/// What every window does once it is built and named: takes its texts and, while themes are on, the theme.
 void PrepareForm(QWidget& form, const Startup& startup);
 
 /// Colours and fonts a window's controls by their kind. Without a theme file only the theme editor and the card

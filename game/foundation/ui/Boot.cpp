@@ -1,0 +1,84 @@
+#include "game/foundation/ui/Boot.h"
+
+#include "common/ui/LoadLanguage.h"
+#include "common/ui/Prompts.h"
+#include "game/foundation/Startup.h"
+#include "game/foundation/startup/StartupSequence.h"
+#include "game/foundation/ui/FormLayout.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFileDialog>
+#include <QScreen>
+
+namespace game {
+namespace {
+
+constexpr int kTextUnknownSwitch = 8071;
+constexpr int kTextWhereIsCatalogue = 11010;
+
+// A server without a screen has nobody to press OK.
+bool IsHeadless()
+{
+    return QGuiApplication::platformName() == "offscreen";
+}
+
+// There is no log yet, so a terminal gets the text too.
+void TellAndWait(const QString& text)
+{
+    qWarning().noquote() << text;
+    if (!IsHeadless())
+        ShowMessage(nullptr, {text, {}, QMessageBox::Warning});
+}
+
+// Never waits: a report may come from a timer or a peer's record.
+void ShowReport(const QString& report)
+{
+    QWidget* parent = QApplication::activeModalWidget();
+    QMessageBox* box = OpenMessage(parent ? parent : QApplication::activeWindow(), {report, {}, QMessageBox::Warning});
+    if (!box->parent())
+        SetTopMost(*box, true);
+}
+
+QString ChooseCatalogue(const Startup& startup)
+{
+    if (IsHeadless())
+        return {};
+    return QFileDialog::getOpenFileName(nullptr, startup.GetLangText(kTextWhereIsCatalogue), startup.Folder.File("db"),
+                                        "mystral.mdb (mystral.mdb empty.mdb)");
+}
+
+bool Prepare(Startup& startup, const CommandLine& line)
+{
+    const QObject untilReturn;
+    QObject::connect(&startup.Errors, &ErrorReporter::Reported, &untilReturn, &TellAndWait);
+    return RunStartupSequence(startup, line,
+                              {QGuiApplication::primaryScreen()->size(), CatalogueInstallFolder(startup.Folder),
+                               [&] { return ChooseCatalogue(startup); }});
+}
+
+} // namespace
+
+std::optional<CommandLine> Boot(Startup& startup, const QStringList& arguments)
+{
+    // The chat program reads the version from here.
+    startup.Settings.SetText("Version", Startup::GetVersionString());
+    if (!LoadLanguage(startup.Language, startup.Folder, startup.Settings))
+        return std::nullopt;
+    QDir::setCurrent(startup.Folder.Path());
+
+    const std::optional<CommandLine> line = CommandLine::Read(arguments, startup.Options);
+    if (!line) {
+        TellAndWait(startup.GetLangText(kTextUnknownSwitch));
+        return std::nullopt;
+    }
+    if (!Prepare(startup, *line))
+        return std::nullopt;
+    startup.Settings.Sync();
+
+    // Queued, so that a window which is just opening or closing has done so before the box picks its parent.
+    QObject::connect(&startup.Errors, &ErrorReporter::Reported, &startup.Errors, &ShowReport, Qt::QueuedConnection);
+    return line;
+}
+
+} // namespace game
