@@ -81,7 +81,7 @@ void TranslateForm(QWidget& form, const LanguageTable& texts)
         translator.ReplaceProperty(*action, "text", kLongIdLength);
         translator.ReplaceProperty(*action, "toolTip", kLongIdLength);
     }
-    for (QWidget* control : form.findChildren<QWidget*>() << &form) {
+    for (QWidget* control : form.findChildren<QWidget*>() + QWidgetList{&form}) {
         translator.TranslateCaption(*control);
         translator.ReplaceProperty(*control, "toolTip");
         translator.ReplaceProperty(*control, "accessibleName");

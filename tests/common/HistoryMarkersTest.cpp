@@ -9,7 +9,7 @@ TEST(HistoryMarkers, EachSegmentTakesItsLookFromItsFirstCharacter)
     const HistoryLine line = SplitHistoryLine("*Anna \t#Oak\t§ too\t,#1\t\t%big\tplain", true);
 
     const QList<HistorySegment> expected = {
-        {"Anna ", yellow}, {"Oak", green},         {"§ too", green},     {"#1", Qt::white},
+        {"Anna ", yellow}, {"Oak", green},          {"§ too", green},     {"#1", Qt::white},
         {"", Qt::white},   {"big", Qt::blue, true}, {"plain", Qt::white},
     };
     EXPECT_TRUE(line.Segments == expected);

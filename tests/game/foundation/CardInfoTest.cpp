@@ -21,12 +21,9 @@ TEST(CardInfo, ColoursAndToolTipsOfLandsAndSpells)
         QString ColorText;
         bool HasToolTip;
     } cases[] = {
-        {Card("L", "Lagoon"), "Blue", false},
-        {Card("L", "Frozen Lagoon"), "A", false},
-        {Card("L", "Old Mill"), "A", true},
-        {Card("Z", "Pact", "2GWG"), "Green/White", true},
-        {Card("Z", "Pact", "3"), "Multicolor", true},
-        {Card("", "Blank"), "", false},
+        {Card("L", "Lagoon"), "Blue", false},         {Card("L", "Frozen Lagoon"), "A", false},
+        {Card("L", "Old Mill"), "A", true},           {Card("Z", "Pact", "2GWG"), "Green/White", true},
+        {Card("Z", "Pact", "3"), "Multicolor", true}, {Card("", "Blank"), "", false},
     };
     const TestStartup startup;
     for (const auto& [card, colorText, hasToolTip] : cases) {

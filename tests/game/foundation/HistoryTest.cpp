@@ -60,8 +60,8 @@ TEST_F(HistoryTest, BrokenMessagesDoNoHarm)
 {
     for (const char* text : {"·", "·x:y", "·9999", "·9999::a\t·9999", "·9999::·9999"})
         here.History.AddText(text);
-    EXPECT_EQ(here.HistoryLines, QStringList({"", "", "<A1> puts it into <A2>", "a puts it into <A2>",
-                                              "·9999 puts it into <A2>"}));
+    EXPECT_EQ(here.HistoryLines,
+              QStringList({"", "", "<A1> puts it into <A2>", "a puts it into <A2>", "·9999 puts it into <A2>"}));
 }
 
 TEST_F(HistoryTest, TheLevelHidesLinesButTheLogGetsThemAll)

@@ -13,9 +13,9 @@ TEST(Options, AbsentValuesTakeTheDefaultButEmptyOrBrokenOnesDoNot)
     EXPECT_EQ(startup.Options.ServerPass, kDefaultAdminPassword);
 
     const std::pair<QString, QString> stored[] = {
-        {"SearchDir", ""},         {"ServerPass", " "},      {"Password", " clear "},   {"Male", "True"},
-        {"AvatarsEnabled", "yes"}, {"AutoSave", "-1"},       {"KickInactiveInX", "3x"}, {"MessageLevel", "2x"},
-        {"DefaultLife", "100000"},
+        {"SearchDir", ""},         {"ServerPass", " "},       {"Password", " clear "},
+        {"Male", "True"},          {"AvatarsEnabled", "yes"}, {"AutoSave", "-1"},
+        {"KickInactiveInX", "3x"}, {"MessageLevel", "2x"},    {"DefaultLife", "100000"},
     };
     for (const auto& [key, value] : stored)
         startup.Settings.SetText(key, value);

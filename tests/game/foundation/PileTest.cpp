@@ -54,8 +54,13 @@ TEST_F(Pile, PositionsOutsideThePileChangeNothing)
 
 TEST_F(Pile, TheSplitShuffleIsOnePerfectRiffle)
 {
-    for (const auto& [before, after] : Cases{{"", ""}, {"A", "A"}, {"AB", "BA"}, {"ABC", "CAB"}, {"ABCD", "CADB"},
-                                             {"ABCDE", "CADBE"}, {"ABCDEFG", "EAFBGCD"}}) {
+    for (const auto& [before, after] : Cases{{"", ""},
+                                             {"A", "A"},
+                                             {"AB", "BA"},
+                                             {"ABC", "CAB"},
+                                             {"ABCD", "CADB"},
+                                             {"ABCDE", "CADBE"},
+                                             {"ABCDEFG", "EAFBGCD"}}) {
         clsDeck pile = Make(before);
         pile.SplitShuffle();
         EXPECT_EQ(Letters(pile), after);
