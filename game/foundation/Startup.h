@@ -16,6 +16,7 @@
 #include "game/foundation/clsCardInfo.h"
 #include "game/foundation/clsPlayer.h"
 #include "game/foundation/clsSpectator.h"
+#include "game/foundation/pictures/CardPictures.h"
 #include "game/foundation/theme/Modthemes.h"
 #include "platform/Paths.h"
 #include "platform/SettingsStore.h"
@@ -53,6 +54,7 @@ public:
     CardInfoMap CardInfos;
     CardInfoMap Tokens;
     CardRegistry Cards;
+    CardPictures Pictures{*this};
 
     Seats<clsPlayer, kPlayerSeats> Players;
     Seats<clsSpectator, kSpectatorSeats> Spectators;

@@ -1,0 +1,214 @@
+#include "game/foundation/pictures/CardPictures.h"
+
+#include "game/foundation/Startup.h"
+#include "game/foundation/pictures/PictureAddresses.h"
+#include "platform/Download.h"
+#include "platform/Files.h"
+
+#include <QFileInfo>
+#include <QImage>
+
+#include <algorithm>
+
+namespace game {
+namespace {
+
+constexpr int kTextDownloading = 9088;
+constexpr int kTextDownloadFailed = 9089;
+
+constexpr auto kCardBack = "images/tessmark.jpg";
+const QStringList kFrameColors = {"R", "G", "U", "W", "B", "Z"};
+
+bool IsFile(const QString& path)
+{
+    return QFileInfo(path).isFile();
+}
+
+bool IsAbsolute(const QString& path)
+{
+    return path.startsWith('/') || path.indexOf(':') == 1;
+}
+
+} // namespace
+
+CardPictures::CardPictures(Startup& startup)
+    : m_startup(startup)
+{
+}
+
+CardPicture CardPictures::FindCardPicture(int cardId)
+{
+    if (const clsCardInfo* info = m_startup.GetCardInfo(cardId)) {
+        if (const QString path = ExistingPicture(*info, true); !path.isEmpty())
+            return {path, true};
+        RequestCardPicture(cardId);
+    }
+    return StandIn(cardId);
+}
+
+CardPicture CardPictures::DiscardDamaged(int cardId, const QString& path)
+{
+    if (const clsCardInfo* info = m_startup.GetCardInfo(cardId); info && path == ExistingPicture(*info, true)) {
+        if (QFile::remove(path))
+            RequestCardPicture(cardId);
+    }
+    return StandIn(cardId);
+}
+
+CardPicture CardPictures::StandIn(int cardId) const
+{
+    const clsCardInfo* info = m_startup.GetCardInfo(cardId);
+    const QString color = info ? info->GetColorCode(m_startup.BasicLandTitles) : QString();
+    const QString letter = kFrameColors.contains(color) ? color.toLower() : "a";
+    const QString frame = m_startup.Folder.File("images/" + letter + "frm.jpg");
+    return {IsFile(frame) ? frame : m_startup.Folder.File(kCardBack)};
+}
+
+QString CardPictures::ResolveImagePath(const clsCardInfo& info, bool large) const
+{
+    const QString& stored = large ? info.LargeImagePath : info.SmallImagePath;
+    if (stored.isEmpty())
+        return {};
+
+    const GameOptions& options = m_startup.Options;
+    const QString path = IsAbsolute(stored) ? ResolvePath(stored) : ResolvePath(options.ImageDir, stored);
+    if (IsFile(path) || options.CDImageDir.isEmpty())
+        return path;
+    const QString second = ResolvePath(options.CDImageDir, stored);
+    return IsFile(second) ? second : ResolvePath(options.ImageDir, stored);
+}
+
+// The file of the size asked for, else that of the other; empty when there is neither.
+QString CardPictures::ExistingPicture(const clsCardInfo& info, bool large) const
+{
+    for (const bool size : {large, !large}) {
+        if (const QString path = ResolveImagePath(info, size); IsFile(path))
+            return path;
+    }
+    return {};
+}
+
+QByteArray CardPictures::PictureBytes(int cardId, bool large) const
+{
+    const clsCardInfo* info = m_startup.GetCardInfo(cardId);
+    const QString path = info ? ExistingPicture(*info, large) : QString();
+    return path.isEmpty() ? QByteArray() : ReadFile(path).ValueOr({});
+}
+
+void CardPictures::RequestCardPicture(int cardId)
+{
+    if (!m_startup.Options.DownloadMissingEnabled())
+        return;
+
+    m_requests[cardId].CardID = cardId;
+    DownloadCardImage(cardId);
+}
+
+const clsMissing* CardPictures::GetPictureRequest(int cardId) const
+{
+    const auto request = m_requests.constFind(cardId);
+    return request == m_requests.cend() ? nullptr : &*request;
+}
+
+void CardPictures::DownloadCardImage(int cardId)
+{
+    const clsCardInfo* info = m_startup.GetCardInfo(cardId);
+    const auto request = m_requests.find(cardId);
+    if (!m_askedPlayers.isEmpty() || !info || request == m_requests.end())
+        return;
+
+    if (request->WebSources == clsMissing::Web::Untried && m_startup.Options.OptionsDownloadPicturesFromInternet) {
+        const QList<QUrl> addresses = PictureAddresses(m_startup, *info);
+        request->WebSources = addresses.isEmpty() ? clsMissing::Web::Tried : clsMissing::Web::Fetching;
+        if (!addresses.isEmpty()) {
+            m_startup.History.AddText(m_startup.GetLangText(kTextDownloading, "Image"));
+            FetchFromWeb(cardId, addresses);
+        }
+    }
+    if (request->WebSources != clsMissing::Web::Fetching && m_startup.Options.OptionsDownloadMissing)
+        AskPlayers(*request);
+}
+
+void CardPictures::DownloadMissingImages()
+{
+    for (const int cardId : m_requests.keys())
+        DownloadCardImage(cardId);
+}
+
+void CardPictures::FetchFromWeb(int cardId, QList<QUrl> addresses)
+{
+    const QUrl address = addresses.takeFirst();
+    DownloadUrl(address, this, [this, cardId, addresses](const Expected<QByteArray>& body) {
+        if (!m_requests.contains(cardId) || (body && StorePicture(cardId, *body)))
+            return;
+        if (!addresses.isEmpty()) {
+            FetchFromWeb(cardId, addresses);
+            return;
+        }
+        m_requests[cardId].WebSources = clsMissing::Web::Tried;
+        m_startup.History.AddText(m_startup.GetLangText(kTextDownloadFailed, "Image"));
+        DownloadCardImage(cardId);
+    });
+}
+
+void CardPictures::AskPlayers(clsMissing& request)
+{
+    QStringList players = OtherPlayers();
+    players.removeIf([&request](const QString& name) { return request.TriedPlayers.contains(name); });
+    if (players.isEmpty())
+        return;
+
+    request.TriedPlayers += players;
+    m_askedPlayers = players;
+    emit PictureWanted(int(request.CardID));
+}
+
+void CardPictures::ReceiveCardImage(int cardId, const QByteArray& data)
+{
+    m_askedPlayers.clear();
+    if (m_requests.contains(cardId))
+        StorePicture(cardId, data);
+    DownloadMissingImages();
+}
+
+void CardPictures::PlayersChanged()
+{
+    if (m_askedPlayers.isEmpty())
+        return;
+
+    const QStringList present = OtherPlayers();
+    if (std::ranges::none_of(m_askedPlayers, [&present](const QString& name) { return present.contains(name); })) {
+        m_askedPlayers.clear();
+        DownloadMissingImages();
+    }
+}
+
+bool CardPictures::StorePicture(int cardId, const QByteArray& data)
+{
+    const clsCardInfo* info = m_startup.GetCardInfo(cardId);
+    if (!info || QImage::fromData(data).isNull())
+        return false;
+
+    const QString path = ResolveImagePath(*info, !info->LargeImagePath.isEmpty());
+    if (!IsFile(path)) {
+        if (const Result written = WriteFile(path, data); !written) {
+            m_startup.WriteLog("Picture not stored: " + written.Error());
+            return false;
+        }
+    }
+    m_requests.remove(cardId);
+    emit PictureArrived(cardId);
+    return true;
+}
+
+QStringList CardPictures::OtherPlayers() const
+{
+    QStringList names;
+    for (const clsPlayer* player : m_startup.Players.Occupied()) {
+        if (player->GetIndex() != m_startup.LocalPlayerIndex && player->tcpClient >= 0)
+            names << player->Name;
+    }
+    return names;
+}
+
+} // namespace game

@@ -1,0 +1,498 @@
+#include "game/table/Table.h"
+
+#include "game/foundation/Startup.h"
+#include "game/table/DeckLegality.h"
+#include "game/table/PlayArea.h"
+#include "game/table/executors/Executors.h"
+#include "game/table/executors/Failures.h"
+
+#include <algorithm>
+
+namespace game {
+namespace {
+
+constexpr int kTextFaceDownCard = 1163;
+constexpr int kTextUnknownCard = 9200;
+
+template <typename Occupant>
+Occupant* TakeSeat(Occupant* occupant, const Participant& who)
+{
+    const int seat = occupant->GetIndex();
+    Participant& participant = *occupant;
+    participant = who;
+    participant.Init(seat, who.Width, who.Height);
+    return occupant;
+}
+
+} // namespace
+
+Table::Table(Startup& startup)
+    : MyPlayAreaWidth(startup.Screen.ScreenWidth * kTwipsPerPixel)
+    , MyPlayAreaHeight(startup.Screen.ScreenHeight * kTwipsPerPixel)
+    , PicPlayerWidth(startup.Screen.VirtualToScreen(PlayerAreaSize(ShownPiles::Graveyard).width()))
+    , m_startup(startup)
+    , m_executors(std::make_unique<Executors>(startup, *this))
+{
+    CalcPlayArea();
+}
+
+Table::~Table() = default;
+
+bool Table::IsTableRecord(const QString& command) const
+{
+    return m_executors->Knows(command);
+}
+
+Result Table::Apply(const Record& record, std::optional<int> source)
+{
+    return m_executors->Apply(record, source);
+}
+
+Result Table::ApplyQuietly(const Record& record)
+{
+    return m_executors->ApplyQuietly(record);
+}
+
+bool Table::TablesDiffer(const Result& applied)
+{
+    return applied.Error() == kNoSuchCard.Reason || applied.Error() == kNoSuchPosition.Reason;
+}
+
+QList<Record> Table::TakeFollowUps()
+{
+    return m_executors->TakeFollowUps();
+}
+
+clsPlayer* Table::Player(int seat) const
+{
+    return m_startup.Players[seat];
+}
+
+clsDeck* Table::Pile(int seat, Zone zone) const
+{
+    clsPlayer* player = Player(seat);
+    return player ? PileOf(*player, zone) : nullptr;
+}
+
+SeatState Table::Seat(int seat) const
+{
+    return Player(seat) ? m_seats[seat] : SeatState();
+}
+
+QRect Table::AreaRect(int seat) const
+{
+    if (!Player(seat))
+        return {};
+
+    const SeatState& state = m_seats[seat];
+    const QSize size = PlayerAreaSize(state.Shown);
+    const bool unmoved = state.Position == kUnmovedArea;
+    return KeepInPlayArea(unmoved ? DefaultPlayerArea(seat, size, m_playArea) : QRect(state.Position, size), m_playArea);
+}
+
+CardPtr Table::CardInPlay(int number) const
+{
+    return m_corners.contains(number) ? m_startup.GetCardByNumber(number) : nullptr;
+}
+
+QList<CardPtr> Table::UnplacedCards() const
+{
+    QList<CardPtr> cards = m_startup.Cards.All();
+    cards.removeIf([placed = PlacedCards()](const CardPtr& card) { return placed.contains(card->GetCardNumber()); });
+    return cards;
+}
+
+bool Table::IsPlaced(const clsCard& card) const
+{
+    const auto holdsCard = [&card](const clsDeck* pile) { return pile->PositionOf(card.GetCardNumber()) != 0; };
+    return card.InPlay || std::ranges::any_of(m_startup.Players.Occupied(), [&](clsPlayer* player) {
+               return std::ranges::any_of(player->Piles(), holdsCard);
+           });
+}
+
+QSet<int> Table::PlacedCards() const
+{
+    QSet<int> placed(m_stacking.begin(), m_stacking.end());
+    for (clsPlayer* player : m_startup.Players.Occupied()) {
+        for (const clsDeck* pile : player->Piles()) {
+            for (const CardPtr& card : pile->Cards())
+                placed.insert(card->GetCardNumber());
+        }
+    }
+    return placed;
+}
+
+QRect Table::CardRect(int number) const
+{
+    const CardPtr card = CardInPlay(number);
+    if (!card)
+        return {};
+    return KeepInPlayArea({m_corners[number], card->Tapped ? kCardSize.transposed() : kCardSize}, m_playArea);
+}
+
+QPoint Table::CardCentre(int number) const
+{
+    return m_corners.value(number) + kHalfCard;
+}
+
+bool Table::HasControl(int seat) const
+{
+    return seat >= 0 && seat == m_startup.LocalPlayerIndex;
+}
+
+bool Table::IsPresent(int seat) const
+{
+    const clsPlayer* player = Player(seat);
+    return player && IsConnected(*player);
+}
+
+bool Table::CanSee(int seat, Zone zone) const
+{
+    const clsDeck* pile = Pile(seat, zone);
+    return pile && (pile->IsVisible(m_startup.LocalPlayerIndex) || (zone == Zone::Hand && HasControl(seat)));
+}
+
+QString Table::GetCardTitle(const clsCard& card) const
+{
+    const clsCardInfo* info = m_startup.GetCardInfo(card.GetID());
+    return info ? info->CardTitle : m_startup.GetLangText(kTextUnknownCard);
+}
+
+QString Table::GetCardDisplayName(const clsCard& card) const
+{
+    return card.State & CardState::kFaceDown ? m_startup.GetLangText(kTextFaceDownCard) : GetCardTitle(card);
+}
+
+void Table::CalcPlayArea()
+{
+    const QSize size = CommonPlayArea(m_startup, m_serving, MyPlayAreaWidth);
+    const QSize limited = size.boundedTo(m_serverPlayArea.value_or(size));
+    m_playArea = QRect(kPlayAreaLeft, 0, limited.width() - kPlayAreaLeft, limited.height());
+    emit PlayAreaChanged();
+}
+
+void Table::SetServing(bool serving)
+{
+    m_serving = serving;
+    CalcPlayArea();
+}
+
+void Table::SetServerPlayArea(std::optional<QSize> size)
+{
+    m_serverPlayArea = size && !size->isEmpty() ? size : std::nullopt;
+    CalcPlayArea();
+}
+
+clsPlayer* Table::LoadPlayer(int seat, const Participant& who)
+{
+    if (!m_startup.Players.IsValid(seat))
+        return nullptr;
+
+    // `who` may be the very record that is about to go.
+    const Participant newcomer = who;
+    UnloadPlayer(seat);
+    clsPlayer* player = TakeSeat(m_startup.Players.Load(seat, 0, 0, m_startup.Screen), newcomer);
+    m_seats[seat] = {};
+    emit SeatLoaded(seat);
+    CalcPlayArea();
+    return player;
+}
+
+clsSpectator* Table::LoadSpectator(int seat, const Participant& who)
+{
+    if (!m_startup.Spectators.IsValid(seat))
+        return nullptr;
+
+    const Participant newcomer = who;
+    clsSpectator* spectator = TakeSeat(m_startup.Spectators.Load(seat, 0, 0), newcomer);
+    emit SpectatorsChanged();
+    CalcPlayArea();
+    return spectator;
+}
+
+void Table::UnloadPlayer(int seat)
+{
+    if (!Player(seat))
+        return;
+
+    PlayClear(seat);
+    ReleaseControlledCards(seat);
+    m_startup.Players.Unload(seat);
+    emit SeatUnloaded(seat);
+    m_startup.Pictures.PlayersChanged();
+    if (m_turn.ActivePlayer == seat) {
+        m_turn.ActivePlayer = -1;
+        emit TurnChanged();
+    }
+    CalcPlayArea();
+}
+
+void Table::UnloadSpectator(int seat)
+{
+    if (!m_startup.Spectators[seat])
+        return;
+
+    m_startup.Spectators.Unload(seat);
+    emit SpectatorsChanged();
+    CalcPlayArea();
+}
+
+void Table::UnloadAll()
+{
+    for (int seat = 0; seat < kPlayerSeats; ++seat)
+        UnloadPlayer(seat);
+    for (int seat = 0; seat < kSpectatorSeats; ++seat)
+        UnloadSpectator(seat);
+
+    m_awaitedCardIds.clear();
+    m_startup.LoadTokens();
+    HandBulkMove = false;
+    SetTurn({});
+    SetServerPlayArea(std::nullopt);
+}
+
+void Table::PlayClear(int seat)
+{
+    clsPlayer* player = Player(seat);
+    if (!player)
+        return;
+
+    for (const CardPtr& card : GatherCards(seat))
+        m_startup.RemoveCardByNumber(card->GetCardNumber());
+    player->Clear();
+    m_verdictsDue.removeAll(seat);
+    NotifyPilesChanged(seat);
+}
+
+void Table::PlayReset(int seat)
+{
+    clsPlayer* player = Player(seat);
+    if (!player)
+        return;
+
+    const QList<CardPtr> sideboard = player->Sideboard.Cards();
+    QList<CardPtr> cards = GatherCards(seat);
+    for (const CardPtr& card : sideboard) {
+        if (cards.removeOne(card))
+            player->Sideboard.AddCard(card);
+    }
+    for (const CardPtr& card : cards)
+        player->Library.AddCard(card);
+    for (clsDeck* pile : {&player->Library, &player->Hand, &player->Graveyard})
+        pile->RevealTo = pile->ControlTo = seat;
+    NotifyPilesChanged(seat);
+}
+
+// Takes the seat's cards from wherever they lie and returns them by rising number, an order on which all tables agree.
+// Its tokens vanish, and other players' cards in its piles go to their owners' piles of the same kind.
+QList<CardPtr> Table::GatherCards(int seat)
+{
+    for (clsPlayer* holder : m_startup.Players.Occupied()) {
+        for (const Zone zone : kPiles) {
+            clsDeck& pile = *PileOf(*holder, zone);
+            for (int position = pile.GetCount(); position >= 1; --position) {
+                const int owner = pile.CardAt(position)->GetPlayerIndex();
+                if (owner == seat) {
+                    pile.Remove(position);
+                    if (holder->GetIndex() != seat)
+                        emit PileChanged(holder->GetIndex(), zone);
+                } else if (holder->GetIndex() == seat) {
+                    Pile(owner, zone)->AddCardTop(pile.Remove(position));
+                    emit PileChanged(owner, zone);
+                }
+            }
+        }
+    }
+
+    QList<CardPtr> cards;
+    for (const CardPtr& card : m_startup.Cards.All()) {
+        if (card->GetPlayerIndex() != seat)
+            continue;
+        RemovePlayCard(card->GetCardNumber());
+        if (card->IsToken)
+            m_startup.RemoveCardByNumber(card->GetCardNumber());
+        else
+            cards.append(card);
+    }
+    std::ranges::sort(cards, {}, &clsCard::GetCardNumber);
+    return cards;
+}
+
+void Table::ReleaseControlledCards(int seat)
+{
+    for (const int number : std::as_const(m_stacking)) {
+        const CardPtr card = CardInPlay(number);
+        if (card->Controller == seat) {
+            card->Controller = card->GetPlayerIndex();
+            emit CardChanged(number);
+        }
+    }
+}
+
+void Table::SetSeat(int seat, const SeatState& state)
+{
+    if (!Player(seat))
+        return;
+
+    m_seats[seat] = {state.Life, BoundedPosition(state.Position.x(), state.Position.y()),
+                     std::clamp(state.Shown, ShownPiles::Graveyard, ShownPiles::Sideboard)};
+    emit SeatChanged(seat);
+}
+
+void Table::SetTurn(const TurnState& turn)
+{
+    m_turn = turn;
+    m_turn.Phase = std::clamp(turn.Phase, 0, kPhases - 1);
+    m_turn.Combat = m_turn.Phase == kCombatPhase ? std::clamp(turn.Combat, 0, kCombatSteps - 1) : kNoCombat;
+    emit TurnChanged();
+}
+
+Result Table::CreateCards(int owner, const QList<int>& numbers, const QList<int>& ids)
+{
+    if (!Player(owner))
+        return kNoSuchSeat;
+    if (numbers.size() != ids.size() || QSet<int>(numbers.begin(), numbers.end()).size() != numbers.size())
+        return kMalformed;
+    for (const int number : numbers) {
+        if (number < 1 || number > kHighestCardNumber)
+            return kMalformed;
+        if (m_startup.Cards.Contains(number))
+            return kNumberInUse;
+    }
+
+    EnsureCardInfos(ids);
+    for (qsizetype i = 0; i < numbers.size(); ++i)
+        m_startup.CreateCard(ids[i], numbers[i], owner);
+    return {};
+}
+
+Result Table::RestorePile(int seat, Zone zone, const QList<int>& numbers)
+{
+    clsDeck* pile = Pile(seat, zone);
+    if (!pile)
+        return kNoSuchSeat;
+
+    QSet<int> placed = PlacedCards();
+    for (const int number : numbers) {
+        const CardPtr card = m_startup.GetCardByNumber(number);
+        if (!card || card->IsToken || placed.contains(number))
+            return kNoSuchCard;
+        placed.insert(number);
+    }
+
+    for (const int number : numbers)
+        pile->AddCard(m_startup.GetCardByNumber(number));
+    emit PileChanged(seat, zone);
+    return {};
+}
+
+void Table::CreatePlayCard(const CardPtr& card, const QPoint& centre)
+{
+    const int number = card->GetCardNumber();
+    card->InPlay = true;
+    m_corners[number] = BoundedPosition(qint64(centre.x()) - kHalfCard.x(), qint64(centre.y()) - kHalfCard.y());
+    m_stacking.append(number);
+    if (HasControl(card->GetPlayerIndex()))
+        LastPlacedCard = number;
+    emit CardEnteredPlay(number);
+}
+
+void Table::MovePlayCard(int number, const QPoint& corner)
+{
+    if (!m_stacking.removeOne(number))
+        return;
+
+    m_stacking.append(number);
+    m_corners[number] = BoundedPosition(corner.x(), corner.y());
+    emit CardMoved(number);
+}
+
+void Table::RemovePlayCard(int number)
+{
+    const CardPtr card = CardInPlay(number);
+    if (!card)
+        return;
+
+    LastPlacedCard = 0;
+    m_stacking.removeOne(number);
+    m_corners.remove(number);
+    card->InPlay = false;
+    emit CardLeftPlay(number);
+
+    card->Tapped = false;
+    card->State = 0;
+    card->Counter.clear();
+    card->Text.clear();
+    card->LinkTo = 0;
+    card->Controller = card->GetPlayerIndex();
+    for (const int other : std::as_const(m_stacking)) {
+        if (const CardPtr follower = CardInPlay(other); follower->LinkTo == number)
+            follower->LinkTo = 0;
+    }
+    if (card->IsToken)
+        m_startup.RemoveCardByNumber(number);
+}
+
+void Table::EnsureCardInfos(const QList<int>& cardIds)
+{
+    QList<int> needed;
+    for (const int id : cardIds) {
+        if (m_startup.HasCardInfo(id) || m_awaitedCardIds.contains(id))
+            continue;
+        m_awaitedCardIds.insert(id);
+        needed.append(id);
+    }
+    if (!needed.isEmpty())
+        emit CardInfoNeeded(needed);
+}
+
+void Table::CardInfoAnswered(int cardId)
+{
+    m_awaitedCardIds.remove(cardId);
+    if (const clsCardInfo* info = m_startup.GetCardInfo(cardId)) {
+        for (const CardPtr& card : m_startup.Cards) {
+            if (card->GetID() == cardId)
+                card->HasToolTip = info->ShowToolTip(m_startup.BasicLandTitles, m_startup.Tokens);
+        }
+        emit CardInfoChanged(cardId);
+    }
+    ReportDueVerdicts();
+}
+
+void Table::CheckDeckLegality(int seat)
+{
+    if (Player(seat) && !m_verdictsDue.contains(seat))
+        m_verdictsDue.append(seat);
+    ReportDueVerdicts();
+}
+
+void Table::ReportDueVerdicts()
+{
+    const auto isAwaited = [this](const CardPtr& card) { return m_awaitedCardIds.contains(card->GetID()); };
+    for (const int seat : std::exchange(m_verdictsDue, {})) {
+        if (std::ranges::any_of(CollectPlayerCards(m_startup, seat), isAwaited))
+            m_verdictsDue.append(seat);
+        else
+            ReportDeckLegality(m_startup, seat);
+    }
+}
+
+void Table::NotifySeatChanged(int seat)
+{
+    emit SeatChanged(seat);
+    m_startup.Pictures.PlayersChanged();
+}
+
+void Table::NotifyEverythingChanged()
+{
+    LastPlacedCard = 0;
+    emit EverythingChanged();
+}
+
+void Table::NotifyPilesChanged(int seat)
+{
+    for (const Zone zone : kPiles)
+        emit PileChanged(seat, zone);
+}
+
+} // namespace game
