@@ -1,6 +1,7 @@
 #include "game/table/DeckLegality.h"
 
 #include "game/foundation/Startup.h"
+#include "platform/Numbers.h"
 
 #include <algorithm>
 
@@ -43,8 +44,9 @@ QList<Copy> JudgedCopies(Startup& startup, const QList<CardPtr>& cards)
         if (!info || startup.BasicLandTitles.Titles().contains(info->CardTitle, Qt::CaseInsensitive))
             continue;
         if (!cycles.contains(info->CardSetName)) {
-            cycles[info->CardSetName] = startup.Db.DbLookup(
-                "SELECT CardsetCycleID FROM tlkpCardSets WHERE CardSetName = ? ORDER BY CardSetID", {info->CardSetName});
+            cycles[info->CardSetName] =
+                startup.Db.DbLookup("SELECT CardsetCycleID FROM tlkpCardSets WHERE CardSetName = ? ORDER BY CardSetID",
+                                    {info->CardSetName});
         }
         copies.append({info, ++counts[info->CardTitle.toUpper()], cycles[info->CardSetName]});
     }
@@ -123,8 +125,8 @@ void ReportDeckLegality(Startup& startup, int seat)
         startup.History.AddText(startup.GetLangText(kTextTooManyCopies, name), true);
     for (const Format& format : kFormats) {
         const bool legal = !tooMany
-            && std::ranges::all_of(copies, [&](const Copy& copy) { return IsAllowed(copy, format); })
-            && (format.Rule != &clsCardInfo::TournBlock || IsOneBlock(startup.Db, copies));
+                           && std::ranges::all_of(copies, [&](const Copy& copy) { return IsAllowed(copy, format); })
+                           && (format.Rule != &clsCardInfo::TournBlock || IsOneBlock(startup.Db, copies));
         startup.History.AddText(format.Caption + BooleanText(legal));
     }
 

@@ -22,8 +22,8 @@ void ShufflePlayerLibrary(Startup& startup, SessionLink& link, int seat)
 
     const GameOptions& options = startup.Options;
     const int kind = ShuffleKind::kFull | (options.OptionsLandStack ? ShuffleKind::kWithLands : 0)
-        | (options.OptionsSplitShuffle ? ShuffleKind::kWithSplits : 0)
-        | (options.OptionsCutDeck ? ShuffleKind::kWithCuts : 0);
+                     | (options.OptionsSplitShuffle ? ShuffleKind::kWithSplits : 0)
+                     | (options.OptionsCutDeck ? ShuffleKind::kWithCuts : 0);
 
     // A copy, so that only the record changes the table.
     clsDeck library = player->Library;

@@ -87,7 +87,8 @@ QRect Table::AreaRect(int seat) const
     const SeatState& state = m_seats[seat];
     const QSize size = PlayerAreaSize(state.Shown);
     const bool unmoved = state.Position == kUnmovedArea;
-    return KeepInPlayArea(unmoved ? DefaultPlayerArea(seat, size, m_playArea) : QRect(state.Position, size), m_playArea);
+    return KeepInPlayArea(unmoved ? DefaultPlayerArea(seat, size, m_playArea) : QRect(state.Position, size),
+                          m_playArea);
 }
 
 CardPtr Table::CardInPlay(int number) const

@@ -146,13 +146,14 @@ void MoveExecutors::TellMove(const Move& move, const QString& titles)
         to = m_startup.GetLangText(move.Modified ? kTextAtBottom : kTextAtDepth, to, move.CardsAbove + qint64(1));
 
     if (move.Count > 1) {
-        m_effects.Say(kTextMovesSeveral, mover, move.Count, from, to, titles.isEmpty() ? "" : ": " + CardSegment(titles));
+        m_effects.Say(kTextMovesSeveral, mover, move.Count, from, to,
+                      titles.isEmpty() ? "" : ": " + CardSegment(titles));
         return;
     }
 
     const bool inPlay = move.From == Zone::Play || move.To == Zone::Play;
-    const QString card =
-        CardSegment(titles.isEmpty() ? m_startup.GetLangText(inPlay ? kTextFaceDownCard : kTextACard).trimmed() : titles);
+    const QString card = CardSegment(
+        titles.isEmpty() ? m_startup.GetLangText(inPlay ? kTextFaceDownCard : kTextACard).trimmed() : titles);
     const bool ownPile = move.From != Zone::Play && move.Source == move.Receiver;
     int text = kTextMoves;
     if (move.To == Zone::Void)
