@@ -3,6 +3,7 @@
 #include "common/Security.h"
 #include "game/foundation/LanguageMessages.h"
 #include "game/foundation/TextHelpers.h"
+#include "game/foundation/catalogue/SpoilerFile.h"
 #include "platform/Files.h"
 
 #include <utility>
@@ -61,6 +62,7 @@ void Startup::LoadTokens()
 {
     CardInfos.clear();
     Tokens.clear();
+    ParseSpoilerFile(*this, Folder.File(kTokenSpoilerFile), Tokens);
 }
 
 CardPtr Startup::CreateCard(int cardId, int cardNumber, int owner)

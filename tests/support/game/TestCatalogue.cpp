@@ -22,7 +22,6 @@ TestCatalogue::TestCatalogue()
 TestCatalogue::TestCatalogue(Database& database)
     : m_database(database)
 {
-    m_database.Query("PRAGMA synchronous = OFF");
 }
 
 int TestCatalogue::AddSet(const QString& name, int cycle)

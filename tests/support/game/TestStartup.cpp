@@ -1,6 +1,9 @@
 #include "tests/support/game/TestStartup.h"
 
+#include "platform/Files.h"
 #include "platform/Units.h"
+
+#include <stdexcept>
 
 namespace game {
 
@@ -13,9 +16,23 @@ TestStartup::TestStartup(int extras)
     for (int feature = 0; feature <= Feature::kFlipCards; ++feature)
         FeatureFlags.Set(feature, true);
 
+    OpenCatalogue(extras & WithSampleCatalogue);
+
     QObject::connect(&Errors, &ErrorReporter::Reported, [this](const QString& report) { Reports.append(report); });
     QObject::connect(&History, &game::History::LineAdded,
                      [this](const QList<HistorySegment>& segments) { HistoryLines.append(PlainText(segments)); });
+}
+
+void TestStartup::OpenCatalogue(bool sample)
+{
+    Options.MainDir = File("catalogue");
+    Options.ImageDir = File("catalogue/Images");
+    Result opened = sample ? Result() : CopyFile(File("db/empty.mdb"), File("catalogue/mystral.mdb"));
+    if (opened)
+        opened = Db.Open(Options.MainDir, Folder.Path());
+    if (!opened)
+        throw std::runtime_error(opened.Error().toStdString());
+    Db.Query("PRAGMA synchronous = OFF");
 }
 
 clsPlayer& TestStartup::SeatPlayer(int seat, const QString& name)
