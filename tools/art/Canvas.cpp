@@ -113,7 +113,8 @@ void DrawSigil(QPainter& painter, QPointF centre, double radius, int points, con
     const int ticks = points * 6;
     for (int tick = 0; tick < ticks; ++tick) {
         const double turn = static_cast<double>(tick) / ticks;
-        painter.drawLine(OnCircle(centre, radius * (tick % 3 ? 0.91 : 0.86), turn), OnCircle(centre, radius * 0.95, turn));
+        painter.drawLine(OnCircle(centre, radius * (tick % 3 ? 0.91 : 0.86), turn),
+                         OnCircle(centre, radius * 0.95, turn));
     }
     painter.restore();
 }

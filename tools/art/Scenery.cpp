@@ -9,11 +9,10 @@ namespace {
 constexpr int kRanges = 4;
 
 const QHash<QString, QString> kFigureOfClass = {
-    {"Soldier", "soldier"}, {"Warrior", "soldier"}, {"Knight", "knight"},   {"Skeleton", "knight"},
-    {"Wizard", "mage"},     {"Cleric", "mage"},     {"Shaman", "mage"},     {"Druid", "mage"},
-    {"Ranger", "archer"},   {"Rogue", "archer"},    {"Bird", "bird"},       {"Dragon", "dragon"},
-    {"Wolf", "wolf"},       {"Hound", "wolf"},      {"Elk", "elk"},         {"Serpent", "serpent"},
-    {"Golem", "golem"},     {"Spirit", "spirit"},   {"Shade", "spirit"},    {"Treefolk", "tree"},
+    {"Soldier", "soldier"}, {"Warrior", "soldier"}, {"Knight", "knight"}, {"Skeleton", "knight"}, {"Wizard", "mage"},
+    {"Cleric", "mage"},     {"Shaman", "mage"},     {"Druid", "mage"},    {"Ranger", "archer"},   {"Rogue", "archer"},
+    {"Bird", "bird"},       {"Dragon", "dragon"},   {"Wolf", "wolf"},     {"Hound", "wolf"},      {"Elk", "elk"},
+    {"Serpent", "serpent"}, {"Golem", "golem"},     {"Spirit", "spirit"}, {"Shade", "spirit"},    {"Treefolk", "tree"},
     {"Elemental", "flame"},
 };
 
@@ -66,8 +65,17 @@ QPainterPath Fir()
 QPainterPath Tower()
 {
     QPainterPath path;
-    path.addPolygon(QPolygonF({{-0.09, 0.3}, {-0.07, -0.6}, {-0.12, -0.64}, {0, -1}, {0.12, -0.64}, {0.07, -0.6},
-                               {0.08, -0.25}, {0.2, -0.25}, {0.26, -0.45}, {0.32, -0.25}, {0.32, 0.3}}));
+    path.addPolygon(QPolygonF({{-0.09, 0.3},
+                               {-0.07, -0.6},
+                               {-0.12, -0.64},
+                               {0, -1},
+                               {0.12, -0.64},
+                               {0.07, -0.6},
+                               {0.08, -0.25},
+                               {0.2, -0.25},
+                               {0.26, -0.45},
+                               {0.32, -0.25},
+                               {0.32, 0.3}}));
     return path;
 }
 

@@ -85,13 +85,17 @@ QMap<QString, QByteArray> ComposeSounds()
 {
 
     return {
-        {"sounds/active.wav", Wave({{Voice::Bell, 0, 0.5, 523}, {Voice::Bell, 0.11, 0.5, 659}, {Voice::Bell, 0.22, 0.8, 784}})},
+        {"sounds/active.wav",
+         Wave({{Voice::Bell, 0, 0.5, 523}, {Voice::Bell, 0.11, 0.5, 659}, {Voice::Bell, 0.22, 0.8, 784}})},
         {"sounds/badluck.wav", Wave({{Voice::Bell, 0, 0.4, 311}, {Voice::Bell, 0.16, 0.7, 220}})},
         {"sounds/chat.wav", Wave({{Voice::Bell, 0, 0.12, 880}, {Voice::Bell, 0.06, 0.22, 1175}})},
-        {"sounds/combat.wav", Wave({{Voice::Drum, 0, 0.25, 110}, {Voice::Drum, 0.15, 0.25, 110}, {Voice::Drum, 0.3, 0.5, 147}})},
-        {"sounds/defence.wav", Wave({{Voice::Paper, 0, 0.06, 9000}, {Voice::Bell, 0, 0.5, 392}, {Voice::Bell, 0, 0.4, 587}})},
+        {"sounds/combat.wav",
+         Wave({{Voice::Drum, 0, 0.25, 110}, {Voice::Drum, 0.15, 0.25, 110}, {Voice::Drum, 0.3, 0.5, 147}})},
+        {"sounds/defence.wav",
+         Wave({{Voice::Paper, 0, 0.06, 9000}, {Voice::Bell, 0, 0.5, 392}, {Voice::Bell, 0, 0.4, 587}})},
         {"sounds/phase.wav", Wave({{Voice::Drum, 0, 0.09, 700}})},
-        {"sounds/reset.wav", Wave({{Voice::Paper, 0, 0.5, 1500}, {Voice::Bell, 0.1, 0.4, 587}, {Voice::Bell, 0.25, 0.7, 392}})},
+        {"sounds/reset.wav",
+         Wave({{Voice::Paper, 0, 0.5, 1500}, {Voice::Bell, 0.1, 0.4, 587}, {Voice::Bell, 0.25, 0.7, 392}})},
         {"sounds/shuffle.wav", Wave(Riffle())},
         {"sounds/slap.wav", Wave({{Voice::Paper, 0, 0.13, 12000}, {Voice::Drum, 0, 0.12, 190}})},
     };

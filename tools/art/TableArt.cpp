@@ -89,8 +89,9 @@ QMap<QString, QImage> PaintTableArt(Figures& figures)
     for (const auto& [name, color] : buttons)
         pictures["buttons/" + name + ".bmp"] = PaintButton(color);
 
-    const std::pair<QString, QString> marks[] = {{"White", "W"}, {"Blue", "U"},      {"Black", "B"}, {"Red", "R"},
-                                                 {"Green", "G"}, {"Colorless", "X"}, {"Land", "L"}, {"Multi", "Z"}, {"All", ""}};
+    const std::pair<QString, QString> marks[] = {{"White", "W"}, {"Blue", "U"},  {"Black", "B"},
+                                                 {"Red", "R"},   {"Green", "G"}, {"Colorless", "X"},
+                                                 {"Land", "L"},  {"Multi", "Z"}, {"All", ""}};
     for (const auto& [name, symbol] : marks)
         pictures["Images/Color" + name + ".bmp"] = PaintColorMark(symbol, figures);
     return pictures;
