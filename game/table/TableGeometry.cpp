@@ -5,9 +5,9 @@
 namespace game {
 namespace {
 
-constexpr int kAreaWidth = 300 * kTwipsPerPixel;
-constexpr int kAreaHeight = 150 * kTwipsPerPixel;
-constexpr int kPileWidth = 72 * kTwipsPerPixel;
+constexpr int kAreaWidth = 312 * kTwipsPerPixel;
+constexpr int kAreaHeight = 160 * kTwipsPerPixel;
+constexpr int kPileWidth = 81 * kTwipsPerPixel;
 constexpr int kAreaMargin = 8 * kTwipsPerPixel;
 constexpr qint64 kFarthest = 10'000'000;
 

@@ -1,0 +1,51 @@
+#include "game/foundation/ui/PictureCache.h"
+
+#include "game/foundation/PicRotate.h"
+
+#include <QImageReader>
+
+namespace game {
+
+namespace {
+
+constexpr qsizetype kBytesPerPixel = 4;
+
+QImage Decode(const QString& path)
+{
+    QImageReader reader(path);
+    // Downloaded pictures are stored under the catalogue's file names, whatever their format.
+    reader.setDecideFormatFromContent(true);
+    return reader.read();
+}
+
+} // namespace
+
+PictureCache::PictureCache(qsizetype maxBytes)
+    : m_pictures(maxBytes)
+{
+}
+
+QPixmap PictureCache::Scaled(const QString& path, const QSize& size)
+{
+    const Key key(path, size);
+    const QPixmap* known = m_pictures.object(key);
+    return known ? *known : Remember(key, Decode(path));
+}
+
+QPixmap PictureCache::Scaled(const QImage& picture, const QSize& size)
+{
+    const Key key(QString::number(picture.cacheKey()), size);
+    const QPixmap* known = m_pictures.object(key);
+    return known ? *known : Remember(key, picture);
+}
+
+QPixmap PictureCache::Remember(const Key& key, const QImage& picture)
+{
+    if (picture.isNull())
+        return {};
+    const QPixmap scaled = QPixmap::fromImage(PicRotate::StretchPicture(picture, key.second, true));
+    m_pictures.insert(key, new QPixmap(scaled), kBytesPerPixel * scaled.width() * scaled.height());
+    return scaled;
+}
+
+} // namespace game

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <QCache>
+#include <QPixmap>
+#include <QString>
+
+namespace game {
+
+/// Picture files at the sizes in which they are shown. Those unused for longest go when the limit is reached.
+class PictureCache {
+public:
+    static constexpr qsizetype kDefaultBytes = 24 * 1024 * 1024;
+
+    explicit PictureCache(qsizetype maxBytes = kDefaultBytes);
+
+    /// The whole picture stretched to `size`; null when the file is missing or no picture.
+    QPixmap Scaled(const QString& path, const QSize& size);
+    QPixmap Scaled(const QImage& picture, const QSize& size);
+
+    qsizetype Bytes() const { return m_pictures.totalCost(); }
+
+private:
+    using Key = std::pair<QString, QSize>;
+
+    QPixmap Remember(const Key& key, const QImage& picture);
+
+    QCache<Key, QPixmap> m_pictures;
+};
+
+} // namespace game

@@ -1,0 +1,81 @@
+#pragma once
+
+#include "game/table/Zone.h"
+
+#include <QDialog>
+#include <QMap>
+
+class QComboBox;
+class QLabel;
+class QLayout;
+class QMouseEvent;
+class QPushButton;
+class QTreeWidget;
+
+namespace game {
+
+class SessionLink;
+class Startup;
+class Table;
+class TableDrag;
+
+/// The pile viewer: lists a pile, or its top cards, and moves single cards out of it. The table goes on meanwhile.
+class dlgLibrary : public QDialog {
+    Q_OBJECT
+
+public:
+    static constexpr int kWholePile = -1;
+
+    dlgLibrary(Startup& startup, const Table& table, SessionLink& link, TableDrag& drag, QWidget* parent);
+
+    /// Asks how many cards to show, and shows them. Whether the user may look at the pile is for the caller to say.
+    void ViewZoneCards(int seat, Zone zone);
+
+    /// How many cards from the top are shown.
+    int DeckCount() const { return m_deckCount; }
+
+    void done(int result) override;
+
+signals:
+    void CardSelected(int cardId);
+    void CardInfoRequested(int cardId);
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void CreateList();
+    QLayout* CreateButtons();
+    int AskCount(int seat, Zone zone);
+    void Open(int seat, Zone zone, int count);
+    void OfferMoves();
+    void FillZoneViewer();
+    void Select(int row);
+    int SelectedRow() const;
+    int SelectedCardId() const;
+    void MoveSelectedCard(Zone target, int depth);
+    void AfterMove(int row);
+    void PressList(const QMouseEvent& event);
+    void ReleaseList(const QMouseEvent& event);
+    void Announce(int wholePileText, int topCardsText, const QString& english);
+    const clsDeck* Deck() const;
+
+    Startup& m_startup;
+    const Table& m_table;
+    SessionLink& m_link;
+    TableDrag& m_drag;
+
+    int m_seat = -1;
+    Zone m_zone = Zone::Library;
+    bool m_own = false;
+    int m_deckCount = 0;
+    bool dragOn = false;
+
+    QTreeWidget* lstLibrary;
+    QLabel* Label1;
+    QComboBox* cmbMoveTo;
+    QMap<Zone, QPushButton*> m_moveButtons;
+    QPushButton* cmdToBottom;
+};
+
+} // namespace game

@@ -1,0 +1,88 @@
+#include "game/table/ui/panel/HistoryView.h"
+
+#include <QScrollBar>
+
+#include <chrono>
+
+namespace game {
+
+namespace {
+
+constexpr std::chrono::milliseconds kBatchTime(25);
+
+void InsertLine(QTextCursor& cursor, const QList<HistorySegment>& segments)
+{
+    qsizetype room = HistoryView::kMaxLineLength;
+    for (const HistorySegment& segment : segments) {
+        QTextCharFormat format;
+        format.setForeground(segment.Color);
+        if (segment.Large)
+            format.setFontPointSize(HistorySegment::kLargePointSize);
+        const QString text = segment.Text.left(room);
+        cursor.insertText(text, format);
+        room -= text.size();
+    }
+}
+
+} // namespace
+
+HistoryView::HistoryView(QWidget* parent)
+    : QPlainTextEdit(parent)
+{
+    setReadOnly(true);
+    setFocusPolicy(Qt::ClickFocus);
+    setMaximumBlockCount(kMaxLines);
+    setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Ignored);
+
+    m_batch.setSingleShot(true);
+    m_batch.setInterval(kBatchTime);
+    connect(&m_batch, &QTimer::timeout, this, &HistoryView::AppendWaitingLines);
+}
+
+void HistoryView::AddLine(const QList<HistorySegment>& segments)
+{
+    if (m_waiting.size() == kMaxLines)
+        m_waiting.removeFirst();
+    m_waiting << segments;
+    if (!m_batch.isActive())
+        m_batch.start();
+}
+
+void HistoryView::resizeEvent(QResizeEvent* event)
+{
+    const bool following = ShowsNewestLine();
+    QPlainTextEdit::resizeEvent(event);
+    if (following)
+        ShowNewestLine();
+}
+
+void HistoryView::AppendWaitingLines()
+{
+    // Whoever has scrolled back is reading, and is left there.
+    const bool following = ShowsNewestLine();
+
+    QTextCursor cursor(document());
+    cursor.movePosition(QTextCursor::End);
+    cursor.beginEditBlock();
+    for (const QList<HistorySegment>& line : std::exchange(m_waiting, {})) {
+        if (!cursor.atStart())
+            cursor.insertBlock();
+        InsertLine(cursor, line);
+    }
+    cursor.endEditBlock();
+
+    if (following)
+        ShowNewestLine();
+}
+
+bool HistoryView::ShowsNewestLine() const
+{
+    return verticalScrollBar()->value() >= verticalScrollBar()->maximum() - 1;
+}
+
+void HistoryView::ShowNewestLine()
+{
+    verticalScrollBar()->setValue(verticalScrollBar()->maximum());
+}
+
+} // namespace game

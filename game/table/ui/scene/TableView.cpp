@@ -1,0 +1,94 @@
+#include "game/table/ui/scene/TableView.h"
+
+#include "game/foundation/PicRotate.h"
+#include "game/table/ui/scene/TableScene.h"
+
+#include <QPixmapCache>
+
+#include <algorithm>
+
+namespace game {
+
+namespace {
+
+constexpr double kSmallestFit = 0.7;
+constexpr int kItemCacheKilobytes = 32 * 1024;
+constexpr QColor kCloth(30, 72, 58);
+constexpr QColor kBeyondTable(14, 15, 18);
+constexpr QColor kEdgeLine(150, 156, 164);
+
+} // namespace
+
+TableView::TableView(TableScene& scene, double screenScale, QWidget* parent)
+    : QGraphicsView(&scene, parent)
+    , m_screenScale(screenScale)
+{
+    setFrameShape(NoFrame);
+    setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    setTransformationAnchor(NoAnchor);
+    setFocusPolicy(Qt::NoFocus);
+    setInteractive(false);
+    setRenderHint(QPainter::SmoothPixmapTransform);
+    viewport()->setMouseTracking(true);
+    // The items keep their drawing there, and the usual limit holds only some two hundred cards.
+    QPixmapCache::setCacheLimit(std::max(QPixmapCache::cacheLimit(), kItemCacheKilobytes));
+
+    connect(&scene, &QGraphicsScene::sceneRectChanged, this, &TableView::FitPlayArea);
+    FitPlayArea();
+}
+
+void TableView::SetBackground(const QImage& picture)
+{
+    m_background = picture;
+    m_stretched = {};
+    viewport()->update();
+}
+
+QPointF TableView::ScenePoint(const QPointF& globalPoint) const
+{
+    return viewportTransform().inverted().map(viewport()->mapFromGlobal(globalPoint));
+}
+
+void TableView::resizeEvent(QResizeEvent* event)
+{
+    QGraphicsView::resizeEvent(event);
+    FitPlayArea();
+}
+
+void TableView::FitPlayArea()
+{
+    const QSizeF wanted = sceneRect().size() * m_screenScale;
+    if (wanted.isEmpty())
+        return;
+    // The pixel allows for the rounding of the panel's width on a scaled screen.
+    const double fit = std::min((width() + 1) / wanted.width(), (height() + 1) / wanted.height());
+    const double scale = m_screenScale * std::clamp(fit, kSmallestFit, 1.0);
+    const Qt::ScrollBarPolicy scrolling = fit < kSmallestFit ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff;
+    setHorizontalScrollBarPolicy(scrolling);
+    setVerticalScrollBarPolicy(scrolling);
+    setTransform(QTransform::fromScale(scale, scale));
+    viewport()->update();
+}
+
+void TableView::drawBackground(QPainter* painter, const QRectF& exposed)
+{
+    const QRect table = viewportTransform().mapRect(sceneRect()).toRect();
+    const QSize pixels = table.size() * devicePixelRatio();
+    if (!m_background.isNull() && m_stretched.size() != pixels)
+        m_stretched = QPixmap::fromImage(PicRotate::StretchPicture(m_background, pixels, true));
+
+    painter->fillRect(exposed, kBeyondTable);
+    painter->save();
+    painter->resetTransform();
+    if (m_background.isNull())
+        painter->fillRect(table, kCloth);
+    else
+        painter->drawPixmap(table, m_stretched);
+    const QRect edge = table.adjusted(0, 0, 1, 1);
+    painter->setPen(kEdgeLine);
+    painter->drawLine(edge.topRight(), edge.bottomRight());
+    painter->drawLine(edge.bottomLeft(), edge.bottomRight());
+    painter->restore();
+}
+
+} // namespace game

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <QGraphicsView>
+#include <QImage>
+#include <QPixmap>
+
+namespace game {
+
+class TableScene;
+
+/// Shows the play area on its background. In a window that is too small for it the table shrinks a little, so that
+/// all of it stays in sight, and beyond that it scrolls.
+class TableView : public QGraphicsView {
+    Q_OBJECT
+
+public:
+    TableView(TableScene& scene, double screenScale, QWidget* parent = nullptr);
+
+    /// A null picture leaves the plain cloth.
+    void SetBackground(const QImage& picture);
+
+    QPointF ScenePoint(const QPointF& globalPoint) const;
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+    void drawBackground(QPainter* painter, const QRectF& exposed) override;
+
+private:
+    void FitPlayArea();
+
+    double m_screenScale;
+    QImage m_background;
+    QPixmap m_stretched;
+};
+
+} // namespace game
