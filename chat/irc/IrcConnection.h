@@ -1,0 +1,73 @@
+#pragma once
+
+#include "chat/irc/SendQueue.h"
+
+#include <QObject>
+#include <QTimer>
+
+class QTcpSocket;
+
+namespace chat {
+
+class Conversations;
+struct modGlobals;
+
+/// The one connection to an IRC server: opening it, trying the other servers, sending, and closing it.
+class IrcConnection : public QObject {
+    Q_OBJECT
+
+public:
+    IrcConnection(modGlobals& globals, Conversations& conversations);
+    ~IrcConnection() override;
+
+    /// Connects, or disconnects when the last request was to connect.
+    void FileConnect_Click();
+    /// Says QUIT and lets the server close the connection; an attempt ends at once.
+    void Disconnect();
+    /// "&Connect" or "&Disconnect": what the next request will do.
+    QString Caption() const;
+
+    bool IsConnected() const;
+    bool IsClosed() const { return !m_socket; }
+    /// The server has yet to give its first real reply.
+    bool Connecting() const { return m_connecting; }
+    void ServerAnswered(const QString& serverName);
+    void SetServerName(const QString& serverName);
+
+    /// Queues one line. Yields false, and drops the line, while there is no connection.
+    bool SendData(const QString& line);
+    /// Lines that belong together, with a longer pause after each.
+    void SendLines(const QStringList& lines);
+    void SendFirst(const QString& line);
+
+signals:
+    void CaptionChanged(const QString& caption);
+    void Received(const QString& text);
+    /// A connection, or an attempt at one, has ended.
+    void Closed();
+
+private:
+    void Connect();
+    void SetWanted(bool wanted);
+    void Register();
+    void Write(QString line);
+
+    void OnError();
+    void OnClosed();
+    void TryNextServer();
+    void GiveUp();
+    void DropSocket();
+    void Report(const QString& text);
+
+    modGlobals& m_globals;
+    Conversations& m_conversations;
+    QTcpSocket* m_socket = nullptr;
+    SendQueue m_queue;
+    QTimer m_quitLimit;
+    bool m_wanted = false;
+    bool m_connecting = false;
+    /// The network's servers that this request has still to try.
+    QStringList m_untried;
+};
+
+} // namespace chat

@@ -1,0 +1,197 @@
+#include "chat/irc/exchange/ServerExchange.h"
+
+#include "chat/foundation/clsServer.h"
+#include "chat/irc/IrcSession.h"
+#include "chat/irc/exchange/Advertisement.h"
+
+#include <algorithm>
+
+namespace chat {
+
+namespace {
+
+/// The fields with which LISTR and LIST begin.
+enum Field { kListerChallenge, kAskerChallenge, kProof, kFirstEntry };
+
+/// Of the 512 characters of a line, the server needs some for our nick, user name and host.
+constexpr qsizetype kLongestSentLine = 400;
+
+} // namespace
+
+ServerExchange::ServerExchange(IrcSession& session, ServerOffer& offer)
+    : m_session(session)
+    , m_offer(offer)
+    , m_security(session.Globals.Proofs)
+{
+}
+
+void ServerExchange::Process(const QString& nick, const QString& message, const QString& payload)
+{
+    using Handler = void (ServerExchange::*)(const QString&, const QStringList&);
+    static const QHash<QString, Handler> kHandlers = {
+        {"SERVERS", &ServerExchange::Servers},   {"SERVING", &ServerExchange::Serving},
+        {"LISTR", &ServerExchange::ListRequest}, {"LIST", &ServerExchange::List},
+        {"INVITE", &ServerExchange::Invite},     {"ADMIN", &ServerExchange::Admin},
+        {"ACCEPT", &ServerExchange::Accept},     {"REJECT", &ServerExchange::Reject},
+    };
+    if (const Handler handler = kHandlers.value(message.toUpper()))
+        (this->*handler)(nick, payload.split(u':'));
+}
+
+void ServerExchange::Tick()
+{
+    m_offer.Tick();
+    for (auto offer = m_accepted.begin(); offer != m_accepted.end();)
+        offer = --offer->TicksLeft > 0 ? std::next(offer) : m_accepted.erase(offer);
+}
+
+void ServerExchange::Reset()
+{
+    m_offer.End();
+    m_accepted.clear();
+}
+
+void ServerExchange::Servers(const QString& nick, const QStringList&)
+{
+    if (!PublicEntries().isEmpty())
+        SendChallenge(nick);
+}
+
+void ServerExchange::Serving(const QString& nick, const QStringList& fields)
+{
+    const Participant peer = PeerRecord(nick);
+    if (!peer || fields[kListerChallenge].isEmpty())
+        return;
+    peer->ClientRandom = fields[kListerChallenge];
+    const QString& own = m_session.Globals.OwnChallenge;
+    const QStringList request = {peer->ClientRandom, own, m_security.ClientCheck(peer->ClientRandom, own)};
+    m_session.SendCtcpRequest(nick, "SERVER LISTR " + request.join(u':'));
+}
+
+void ServerExchange::ListRequest(const QString& nick, const QStringList& fields)
+{
+    const Participant peer = PeerRecord(nick);
+    if (!peer || fields.size() < kFirstEntry)
+        return;
+    peer->ClientRandom = fields[kAskerChallenge];
+    peer->ClientResponse = fields[kProof];
+    if (!m_security.VerifyClientCheck(m_session.Globals.OwnChallenge, peer->ClientRandom, peer->ClientResponse))
+        return;
+
+    const std::optional<ListEntry> offered = m_offer.Take(nick);
+    const QStringList proof = {fields[kListerChallenge], fields[kAskerChallenge],
+                               m_security.ServerCheck(fields[kListerChallenge], fields[kAskerChallenge])};
+    const QString head = "SERVER LIST " + proof.join(u':');
+    const qsizetype room = kLongestSentLine - NoticeLine(nick, CtcpText(head)).size();
+    for (const QString& entries : WriteListEntries(offered ? QList{*offered} : PublicEntries(), room))
+        m_session.SendCtcpReply(nick, head + entries);
+}
+
+void ServerExchange::List(const QString& nick, const QStringList& fields)
+{
+    const Participant peer = PeerRecord(nick);
+    if (!peer || fields.size() < kFirstEntry)
+        return;
+    peer->ClientRandom = fields[kListerChallenge];
+    peer->ClientResponse = fields[kProof];
+    if (!m_security.VerifyServerCheck(peer->ClientRandom, m_session.Globals.OwnChallenge, peer->ClientResponse))
+        return;
+
+    for (ListEntry& entry : ReadListEntries(fields.sliced(kFirstEntry))) {
+        DropUnaskedPasswords(nick, entry);
+        Learn(*peer, entry);
+    }
+}
+
+void ServerExchange::Invite(const QString& nick, const QStringList&)
+{
+    AskAboutOffer(nick, ServerOffer::Kind::Invite, " is Inviting you to a Match, Accept the invitiaion?");
+}
+
+void ServerExchange::Admin(const QString& nick, const QStringList&)
+{
+    AskAboutOffer(nick, ServerOffer::Kind::Admin, " is Giving you Admin access to thier servers, Accept It?");
+}
+
+void ServerExchange::Accept(const QString& nick, const QStringList&)
+{
+    if (m_offer.Accept(nick))
+        SendChallenge(nick);
+}
+
+void ServerExchange::Reject(const QString& nick, const QStringList&)
+{
+    m_offer.Reject(nick);
+}
+
+void ServerExchange::SendChallenge(const QString& nick)
+{
+    if (!m_session.IsOwnNick(nick))
+        m_session.SendCtcpReply(nick, "SERVER SERVING " + m_session.Globals.OwnChallenge);
+}
+
+void ServerExchange::AskAboutOffer(const QString& nick, ServerOffer::Kind kind, const QString& question)
+{
+    const auto accept = [this, nick, kind](const QString&) {
+        m_accepted.insert(nick.toUpper(), {kind});
+        m_session.SendCtcpRequest(nick, "SERVER ACCEPT");
+    };
+    const auto reject = [this, nick] { m_session.SendCtcpRequest(nick, "SERVER REJECT"); };
+    m_session.Prompts.Ask({Prompt::Kind::YesNo, "Invitation Received!", nick + question, accept, reject});
+}
+
+/// The record of another user in the first channel that has one.
+Participant ServerExchange::PeerRecord(const QString& nick) const
+{
+    if (m_session.IsOwnNick(nick))
+        return nullptr;
+    for (const ChannelConversation* channel : m_session.Windows.Channels()) {
+        if (Participant record = channel->ChatParticipants.Find(nick))
+            return record;
+    }
+    return nullptr;
+}
+
+QList<ListEntry> ServerExchange::PublicEntries() const
+{
+    QList<ListEntry> entries;
+    for (const auto& server : AdvertisedServers(m_session.Globals)) {
+        if (const ListEntry entry = PublicEntry(*server, m_session.Globals); FitsListField(entry.Host + entry.Port))
+            entries.append(entry);
+    }
+    return entries;
+}
+
+/// Anyone could otherwise replace the passwords that we hold, or make us open a link to any address.
+void ServerExchange::DropUnaskedPasswords(const QString& nick, ListEntry& entry)
+{
+    const auto offer = m_accepted.constFind(nick.toUpper());
+    if (offer == m_accepted.cend())
+        entry.Password.clear();
+    if (offer == m_accepted.cend() || offer->Kind != ServerOffer::Kind::Admin)
+        entry.AdminPassword.clear();
+    if (!entry.Password.isEmpty() || !entry.AdminPassword.isEmpty())
+        m_accepted.erase(offer);
+}
+
+void ServerExchange::Learn(clsUserInformation& peer, const ListEntry& entry)
+{
+    GameServerList& servers = m_session.Globals.GameServers;
+    peer.AddServer(entry.Host, entry.Port, entry.Password, entry.AdminPassword);
+    const int index = servers.Place(peer.GetServer(entry.Host, entry.Port));
+
+    clsServer& server = *servers.At(index);
+    server.RPCount = entry.Players;
+    server.RSCount = entry.Spectators;
+    if (!entry.Password.isEmpty())
+        server.Password = entry.Password;
+    if (!entry.AdminPassword.isEmpty())
+        server.AdminPassword = entry.AdminPassword;
+
+    if (server.AdminPassword.isEmpty())
+        emit ServerLearned(index);
+    else
+        emit ConnectServer(index);
+}
+
+} // namespace chat

@@ -1,0 +1,163 @@
+#include "chat/irc/interpreter/ChannelEvents.h"
+
+#include "chat/irc/IrcSession.h"
+
+#include <QHash>
+
+namespace chat {
+
+namespace {
+
+void Show(Conversation& window, const ParsedLine& line, const QString& text, TextType type)
+{
+    if (!line.SenderIgnored)
+        window.AddText("*** " + text, type);
+}
+
+void ShowPart(Conversation& window, const ParsedLine& line)
+{
+    Show(window, line, line.SourceNick + " has left " + line.ChannelName + u'(' + line.Line + u')', TextType::Part);
+}
+
+QString NameOfSender(const ParsedLine& line, const ChannelConversation& channel)
+{
+    return channel.ChatParticipants.StatusPrefix(line.SourceNick) + line.Sender();
+}
+
+void ApplyChange(const ModeChange& change, const ModeRules& rules, ChannelConversation& channel)
+{
+    if (change.Letter == u'o')
+        channel.ChatParticipants.SetStatus(change.Argument, &clsUserInformation::Oped, change.Adding);
+    else if (change.Letter == u'v')
+        channel.ChatParticipants.SetStatus(change.Argument, &clsUserInformation::Voiced, change.Adding);
+    else if (!rules.IsMemberOrList(change.Letter))
+        channel.ApplyMode(change);
+}
+
+} // namespace
+
+ChannelEvents::ChannelEvents(IrcSession& session)
+    : m_session(session)
+{
+}
+
+void ChannelEvents::HandleJoining(const ParsedLine& line, ChannelConversation& channel)
+{
+    static const QHash<QString, Handler> kHandlers = {
+        {"JOIN", &ChannelEvents::Join},
+        {"332", &ChannelEvents::Topic},
+        {"353", &ChannelEvents::Names},
+        {"366", &ChannelEvents::EndOfNames},
+    };
+    if (const Handler handler = kHandlers.value(line.Command))
+        (this->*handler)(line, channel);
+}
+
+bool ChannelEvents::HandleJoined(const ParsedLine& line, ChannelConversation& channel)
+{
+    static const QHash<QString, Handler> kHandlers = {
+        {"JOIN", &ChannelEvents::Join},    {"PART", &ChannelEvents::Part},     {"KICK", &ChannelEvents::Kick},
+        {"TOPIC", &ChannelEvents::Topic},  {"MODE", &ChannelEvents::Mode},     {"324", &ChannelEvents::ModesInForce},
+        {"367", &ChannelEvents::BanEntry}, {"368", &ChannelEvents::EndOfBans},
+    };
+    const Handler handler = kHandlers.value(line.Command);
+    if (handler)
+        (this->*handler)(line, channel);
+    return handler != nullptr;
+}
+
+void ChannelEvents::PartWithoutWindow(const ParsedLine& line)
+{
+    ShowPart(m_session.Windows.ServerMessages(), line);
+    if (m_session.IsOwnNick(line.SourceNick))
+        m_session.Windows.SetState(line.ChannelName, JoinState::NotJoined);
+}
+
+void ChannelEvents::Join(const ParsedLine& line, ChannelConversation& channel)
+{
+    // The own nick comes with the name list.
+    if (line.SourceNick.isEmpty() || m_session.IsOwnNick(line.SourceNick))
+        return;
+    channel.ChatParticipants.Join(line.SourceNick);
+    Show(channel, line, line.SourceNick + " has joined " + channel.Name() + " (" + line.SourceHost + u')',
+         TextType::Join);
+}
+
+void ChannelEvents::Part(const ParsedLine& line, ChannelConversation& channel)
+{
+    ShowPart(channel, line);
+    if (m_session.IsOwnNick(line.SourceNick)) {
+        m_session.Windows.SetState(channel.Name(), JoinState::NotJoined);
+        channel.ClearModes();
+    }
+    channel.ChatParticipants.Remove(line.SourceNick);
+}
+
+void ChannelEvents::Kick(const ParsedLine& line, ChannelConversation& channel)
+{
+    Show(channel, line,
+         NameOfSender(line, channel) + " Kicked " + line.Target + u' ' + channel.Name() + u'(' + line.Line + u')',
+         TextType::Kick);
+    channel.ChatParticipants.Remove(line.Target);
+}
+
+void ChannelEvents::Topic(const ParsedLine& line, ChannelConversation& channel)
+{
+    channel.SetTopic(line.Trailing);
+}
+
+void ChannelEvents::Names(const ParsedLine& line, ChannelConversation& channel)
+{
+    channel.ChatParticipants.AddNames(line.Trailing.split(u' ', Qt::SkipEmptyParts));
+}
+
+void ChannelEvents::EndOfNames(const ParsedLine&, ChannelConversation& channel)
+{
+    channel.ChatParticipants.EndNames();
+    m_session.Windows.SetState(channel.Name(), JoinState::Joined);
+    m_session.SendData("MODE " + channel.Name());
+    if (m_session.Settings.QueryServers)
+        m_session.ProbeChannel(channel.Name());
+}
+
+void ChannelEvents::Mode(const ParsedLine& line, ChannelConversation& channel)
+{
+    const QString sets = NameOfSender(line, channel) + " Sets ";
+    QList<ModeChange> onChannel;
+    for (const ModeChange& change : m_session.Modes.Pair(line.ModeText)) {
+        ApplyChange(change, m_session.Modes, channel);
+        if (change.Argument.isEmpty())
+            onChannel.append(change);
+        else
+            Show(channel, line, sets + change.Argument + " mode " + ModeText({{change.Adding, change.Letter}}),
+                 TextType::Mode);
+    }
+    if (!onChannel.isEmpty())
+        Show(channel, line, sets + channel.Name() + " mode " + ModeText(onChannel), TextType::Mode);
+}
+
+void ChannelEvents::ModesInForce(const ParsedLine& line, ChannelConversation& channel)
+{
+    channel.ClearModes();
+    for (const ModeChange& change : m_session.Modes.Pair(line.ModeText))
+        ApplyChange(change, m_session.Modes, channel);
+    Show(channel, line, "Channel " + channel.Name() + " Modes are " + line.ModeText, TextType::Normal);
+}
+
+void ChannelEvents::BanEntry(const ParsedLine& line, ChannelConversation& channel)
+{
+    const QStringList words = line.ModeText.split(u' ');
+    if (words.first().isEmpty() || channel.HasBan(words.first()))
+        return;
+    bool dated = false;
+    const qint64 time = words.value(2).toLongLong(&dated);
+    channel.BanList.append({words.first(), words.value(1), dated ? std::optional(time) : std::nullopt});
+}
+
+void ChannelEvents::EndOfBans(const ParsedLine& line, ChannelConversation& channel)
+{
+    channel.AddText(u'<' + line.Sender() + "> " + line.Trailing);
+    emit channel.BanListEnded();
+}
+
+} // namespace chat

@@ -1,0 +1,111 @@
+#include "chat/irc/interpreter/Ctcp.h"
+
+#include "chat/foundation/Utilities.h"
+#include "chat/irc/IrcSession.h"
+#include "chat/irc/exchange/ServerExchange.h"
+#include "chat/irc/protocol/ParsedLine.h"
+
+#include <QDateTime>
+#include <QHash>
+
+namespace chat {
+
+namespace {
+
+const QString kProductName = "Tavrune Chat";
+const QString kWebSite = "tavrune.invalid";
+
+const QHash<QString, QString> kReplyLabels = {
+    {"SOURCE", "Source"}, {"USERINFO", "Userinfo"}, {"CLIENTINFO", "ClientInfo"},
+    {"ERRMSG", "Errmsg"}, {"FINGER", "Finger"},
+};
+
+/// The text of the NOTICE that answers a request; nothing for a keyword that is not answered.
+std::optional<QString> AnswerTo(const QString& keyword, const QString& message)
+{
+    const QHash<QString, QString> answers = {
+        {"PING", message},
+        {"VERSION", CtcpText("VERSION " + kProductName + u':' + GetVersionString() + ":WIN32")},
+        {"SOURCE", CtcpText("SOURCE " + kWebSite + ":Tavrune Software:TavruneSetup.exe")},
+        {"USERINFO", {}},
+        {"CLIENTINFO", {}},
+        {"ERRMSG", CtcpText("ERRMSG " + message)},
+        {"TIME", CtcpText("TIME " + QString::number(QDateTime::currentSecsSinceEpoch()))},
+        {"FINGER", CtcpText("FINGER Not Supported")},
+    };
+    return answers.contains(keyword) ? std::optional(answers[keyword]) : std::nullopt;
+}
+
+QString UserLine(const QString& nick, const QString& label, const QString& value)
+{
+    return "*** User: " + nick + u' ' + label + ": " + value;
+}
+
+/// The line that shows a reply; empty when there is nothing to show.
+QString ReplyLine(const QString& nick, const QString& keyword, const QString& argument)
+{
+    if (kReplyLabels.contains(keyword))
+        return argument.isEmpty() ? QString() : UserLine(nick, kReplyLabels[keyword], argument);
+
+    bool isMoment = false;
+    const qint64 moment = argument.toUInt(&isMoment);
+    if (isMoment && keyword == u"TIME")
+        return UserLine(nick, "Localtime", UnixToDate(moment));
+    if (isMoment && keyword == u"PING") {
+        const QString seconds = QString::number(QDateTime::currentSecsSinceEpoch() - moment);
+        return "Ping to " + nick + " \00309" + seconds + "\003 Second/s";
+    }
+    return {};
+}
+
+} // namespace
+
+Ctcp::Ctcp(IrcSession& session, ServerExchange& exchange)
+    : m_session(session)
+    , m_exchange(exchange)
+{
+}
+
+void Ctcp::CTCPProcess(const ParsedLine& line, ChannelConversation* channel)
+{
+    const QString& nick = line.SourceNick;
+    const QStringList words = QString(line.Trailing).remove(kCtcpDelimiter).split(u' ');
+    const QString keyword = words.first().toUpper();
+    const QString text = words.mid(1).join(u' ');
+
+    if (keyword == u"ACTION") {
+        ShowAction(nick, text, channel);
+    } else if (keyword == u"SERVER") {
+        m_exchange.Process(nick, words.value(1), words.value(2));
+    } else if (keyword == u"VERSION" && !text.isEmpty()) {
+        TakeVersion(nick, text);
+    } else if (keyword == u"VERSION" || line.Command != u"NOTICE") {
+        if (const std::optional<QString> answer = AnswerTo(keyword, line.Trailing))
+            m_session.SendData(NoticeLine(nick, *answer));
+    } else if (const QString reply = ReplyLine(nick, keyword, words.value(1)); !reply.isEmpty()) {
+        m_session.Windows.ServerMessages().AddText(reply);
+    }
+}
+
+void Ctcp::ShowAction(const QString& nick, const QString& text, ChannelConversation* channel)
+{
+    const QString prefix = channel ? channel->ChatParticipants.StatusPrefix(nick) : QString();
+    Conversation& window = channel ? *channel : m_session.Windows.Private(nick);
+    window.AddText("** " + prefix + nick + u' ' + text, TextType::Action);
+}
+
+void Ctcp::TakeVersion(const QString& nick, const QString& version)
+{
+    if (std::exchange(VersionRequested, false))
+        m_session.Windows.ServerMessages().AddText(UserLine(nick, "Version", version));
+
+    const bool isOrlisk = SameName(version.section(u':', 0, 0), kProductName);
+    for (ChannelConversation* channel : m_session.Windows.Channels()) {
+        if (const Participant record = channel->ChatParticipants.Find(nick))
+            record->IsOrlisk = isOrlisk;
+    }
+    if (isOrlisk)
+        m_session.SendCtcpRequest(nick, "SERVER SERVERS");
+}
+
+} // namespace chat

@@ -1,0 +1,152 @@
+#include "chat/irc/interpreter/Interpreter.h"
+
+#include "chat/irc/IrcSession.h"
+#include "chat/irc/interpreter/UpdateNick.h"
+
+#include <QDateTime>
+#include <QSet>
+
+namespace chat {
+
+namespace {
+
+/// A server sends these before it has decided to admit us.
+const QSet<QString> kPreliminaries = {"NOTICE", "PING", "ERROR"};
+/// These count even from an ignored sender, or the name list and the modes would go wrong.
+const QSet<QString> kStateChanges = {"JOIN", "PART", "QUIT", "NICK", "KICK", "MODE", "TOPIC"};
+
+void RecordSender(const ParsedLine& line, ChannelConversation& channel)
+{
+    if (line.SourceHost.isEmpty())
+        return;
+    const Participant sender = channel.ChatParticipants.Record(line.SourceNick);
+    sender->Email = line.SourceHost;
+    sender->IsOrlisk = line.SenderIsOrlisk;
+    sender->Serving = line.SenderServing;
+}
+
+} // namespace
+
+Interpreter::Interpreter(IrcSession& session, Ctcp& ctcp)
+    : m_session(session)
+    , m_nickServ(session)
+    , m_replies(session)
+    , m_channelEvents(session)
+    , m_router(session, ctcp, m_nickServ)
+{
+}
+
+void Interpreter::ChatExecute(const QString& inData)
+{
+    // A status window that the user has closed comes back with the next thing the server says.
+    m_session.Windows.ServerMessages();
+    for (const QString& line : m_framer.Take(inData))
+        Execute(ParseLine(line));
+}
+
+void Interpreter::Reset()
+{
+    m_framer = {};
+    m_nickServ.Reset();
+    m_replies.Reset();
+}
+
+void Interpreter::Execute(ParsedLine line)
+{
+    NoteFirstReply(line);
+    line.SenderIgnored = CheckIgnoreList(line.SourceNick);
+    if (line.SenderIgnored && !kStateChanges.contains(line.Command))
+        return;
+    if (!line.SenderIgnored && line.LeadCommand.isEmpty()
+        && line.Trailing.contains(m_session.Settings.PlayerName, Qt::CaseInsensitive))
+        emit Mentioned();
+
+    if (m_replies.Handle(line))
+        return;
+    if (line.ChannelName.isEmpty())
+        ExecuteWithoutChannel(line);
+    else if (line.IsErrorReply())
+        ExecuteChannelError(line);
+    else
+        ExecuteInChannel(line);
+}
+
+void Interpreter::NoteFirstReply(const ParsedLine& line)
+{
+    if (m_session.Connection.Connecting() && !kPreliminaries.contains(line.Command))
+        m_session.Connection.ServerAnswered(line.ServerPrefix);
+}
+
+bool Interpreter::CheckIgnoreList(const QString& nick)
+{
+    IgnoreMap& ignores = m_session.Globals.IgnoreList;
+    if (!m_session.Settings.EnableIgnore || nick.isEmpty() || !ignores.Contains(nick))
+        return false;
+    const qint64 expiry = ignores.Value(nick);
+    const bool ignored = expiry <= 0 || expiry > QDateTime::currentSecsSinceEpoch();
+    m_session.SendData((ignored ? "SILENCE +" : "SILENCE -") + nick);
+    if (!ignored)
+        ignores.Remove(nick);
+    return ignored;
+}
+
+void Interpreter::ExecuteWithoutChannel(const ParsedLine& line)
+{
+    if (line.Command == u"QUIT" || line.Command == u"NICK")
+        UpdateNick(m_session, line);
+    else
+        m_router.RouteUnjoined(line, m_session.Windows.ServerMessages());
+}
+
+void Interpreter::ExecuteInChannel(const ParsedLine& line)
+{
+    Conversations& windows = m_session.Windows;
+    if (line.Command == u"PART" && !windows.FindChannel(line.ChannelName)) {
+        m_channelEvents.PartWithoutWindow(line);
+        return;
+    }
+    if (line.Command == u"JOIN" && m_session.IsOwnNick(line.SourceNick))
+        windows.SetState(line.ChannelName, JoinState::Requested);
+
+    ChannelConversation& channel = windows.Channel(line.ChannelName);
+    RecordSender(line, channel);
+    switch (windows.StateOf(line.ChannelName)) {
+    case JoinState::NotJoined:
+        if (line.Command == u"PART")
+            UpdateNick(m_session, line);
+        else
+            m_router.RouteUnjoined(line, channel);
+        break;
+    case JoinState::Requested:
+        m_channelEvents.HandleJoining(line, channel);
+        break;
+    case JoinState::Joined:
+        if (!m_channelEvents.HandleJoined(line, channel))
+            m_router.RouteJoined(line, channel);
+        break;
+    }
+}
+
+void Interpreter::ExecuteChannelError(const ParsedLine& line)
+{
+    Conversations& windows = m_session.Windows;
+    Conversation& status = windows.ServerMessages();
+    if (line.Command == u"473")
+        status.AddText(line.ChannelName + " is invite Only");
+
+    // An error opens no window: one that answers the PART of a closed window would bring that window back.
+    ChannelConversation* channel = windows.FindChannel(line.ChannelName);
+    if (channel && windows.StateOf(line.ChannelName) == JoinState::Joined) {
+        (line.Command == u"403" ? status : *channel).AddText(line.Line, TextType::Info2);
+        return;
+    }
+    windows.SetState(line.ChannelName, JoinState::NotJoined);
+    if (channel) {
+        channel->AddText(line.Trailing);
+    } else {
+        status.AddText(line.ChannelName + ": " + line.Trailing);
+        emit status.AttentionWanted();
+    }
+}
+
+} // namespace chat

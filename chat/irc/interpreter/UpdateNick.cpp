@@ -1,0 +1,61 @@
+#include "chat/irc/interpreter/UpdateNick.h"
+
+#include "chat/irc/IrcSession.h"
+#include "chat/irc/protocol/ParsedLine.h"
+
+namespace chat {
+
+namespace {
+
+void Show(Conversation& window, const ParsedLine& line, const QString& text, TextType type)
+{
+    if (!line.SenderIgnored)
+        window.AddText(text, type);
+}
+
+void Leave(ChannelConversation& channel, const ParsedLine& line, const QString& place)
+{
+    if (!channel.ChatParticipants.Find(line.SourceNick))
+        return;
+    Show(channel, line, "* " + line.SourceNick + " Has left " + place, TextType::Part);
+    channel.ChatParticipants.Remove(line.SourceNick);
+}
+
+void Quit(Conversations& windows, const ParsedLine& line)
+{
+    for (ChannelConversation* channel : windows.Channels())
+        Leave(*channel, line, "IRC(" + channel->Name() + u')');
+    if (Conversation* talk = windows.FindPrivate(line.SourceNick))
+        Show(*talk, line, "*** " + line.SourceNick + " Has Disconnected", TextType::Normal);
+}
+
+void ChangeNick(IrcSession& session, const ParsedLine& line)
+{
+    const QString& nick = line.SourceNick;
+    const QString& newNick = line.Target;
+    if (session.IsOwnNick(nick))
+        session.Settings.PlayerName = newNick;
+    for (ChannelConversation* channel : session.Windows.Channels()) {
+        if (!channel->ChatParticipants.Find(nick))
+            continue;
+        Show(*channel, line, "* " + nick + " is now known as " + newNick, TextType::Nick);
+        channel->ChatParticipants.Rename(nick, newNick);
+    }
+    if (Conversation* talk = session.Windows.FindPrivate(nick))
+        talk->Rename(newNick);
+}
+
+} // namespace
+
+void UpdateNick(IrcSession& session, const ParsedLine& line)
+{
+    if (line.Command == u"QUIT") {
+        Quit(session.Windows, line);
+    } else if (line.Command == u"NICK" && !line.Target.isEmpty()) {
+        ChangeNick(session, line);
+    } else if (ChannelConversation* channel = session.Windows.FindChannel(line.ChannelName)) {
+        Leave(*channel, line, channel->Name());
+    }
+}
+
+} // namespace chat

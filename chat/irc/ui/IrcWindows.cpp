@@ -1,0 +1,118 @@
+#include "chat/irc/ui/IrcWindows.h"
+
+#include "chat/irc/IrcClient.h"
+#include "chat/irc/ui/frmMDIChannel.h"
+#include "chat/irc/ui/frmPrivateMessage.h"
+#include "common/ui/Prompts.h"
+
+#include <QMdiArea>
+#include <QScopedValueRollback>
+
+namespace chat {
+
+namespace {
+
+/// The size of a window without a saved position: a share of the main window, but no less than this.
+constexpr QSize kSmallestFirstSize = {440, 240};
+constexpr double kChannelShare = 0.85;
+constexpr double kPrivateShare = 0.6;
+
+} // namespace
+
+IrcWindows::IrcWindows(IrcClient& client, QMdiArea& area)
+    : m_client(client)
+    , m_area(area)
+    , m_options(client.Session(), area)
+{
+    // Otherwise a window that minimises itself beside a maximised one would be maximised instead.
+    area.setOption(QMdiArea::DontMaximizeSubWindowOnActivation);
+    m_minimiseTimer.setSingleShot(true);
+    connect(&m_minimiseTimer, &QTimer::timeout, this, &IrcWindows::MinimisePrivateWindows);
+    connect(&area, &QMdiArea::subWindowActivated, this, &IrcWindows::OnActivated);
+    connect(&client.Session().Windows, &Conversations::Opened, this, &IrcWindows::OpenWindow);
+    connect(&client.Session().Prompts, &PromptQueue::CurrentChanged, this, &IrcWindows::ShowPrompt);
+}
+
+IrcWindows::~IrcWindows()
+{
+    m_area.disconnect(this);
+    delete m_promptBox;
+    qDeleteAll(m_area.findChildren<ChatWindow*>());
+}
+
+ChatWindow* IrcWindows::MakeWindow(Conversation& conversation)
+{
+    auto* channel = qobject_cast<ChannelConversation*>(&conversation);
+    if (!channel)
+        return new frmPrivateMessage(m_client, conversation);
+
+    auto* window = new frmMDIChannel(m_client, *channel);
+    connect(window, &frmMDIChannel::OptionsWanted, channel, [this, channel] { m_options.Open(*channel); });
+    connect(window, &frmMDIChannel::PrivateWindowWanted, this,
+            [this](const QString& nick) { emit m_client.Session().Windows.Private(nick).AttentionWanted(); });
+    return window;
+}
+
+void IrcWindows::OpenWindow(Conversation* conversation)
+{
+    QMdiSubWindow* previous = m_area.currentSubWindow();
+    ChatWindow* window = MakeWindow(*conversation);
+    const double share = conversation->Kind() == Conversation::Role::Channel ? kChannelShare : kPrivateShare;
+    m_area.addSubWindow(window);
+    window->resize((m_area.size() * share).expandedTo(kSmallestFirstSize));
+    window->Open();
+    // The status window comes back unasked, and must not take the user's typing.
+    if (previous && conversation->Kind() == Conversation::Role::Status)
+        m_area.setActiveSubWindow(previous);
+}
+
+void IrcWindows::OnActivated(QMdiSubWindow* window)
+{
+    if (!window || m_minimising)
+        return;
+    if (auto* chatWindow = qobject_cast<ChatWindow*>(window))
+        chatWindow->StopBlink();
+    // Not now: the area is still in the middle of switching windows.
+    m_minimiseTimer.start();
+}
+
+void IrcWindows::MinimisePrivateWindows()
+{
+    QMdiSubWindow* current = m_area.currentSubWindow();
+    const QScopedValueRollback minimising(m_minimising, true);
+    for (QMdiSubWindow* window : m_area.subWindowList()) {
+        if (!current || window == current || window->isMinimized() || !qobject_cast<frmPrivateMessage*>(window))
+            continue;
+        // Minimising a window activates it.
+        window->showMinimized();
+        m_area.setActiveSubWindow(current);
+    }
+}
+
+void IrcWindows::ShowPrompt()
+{
+    if (m_promptBox) {
+        m_promptBox->hide();
+        std::exchange(m_promptBox, nullptr)->deleteLater();
+    }
+    PromptQueue& prompts = m_client.Session().Prompts;
+    const Prompt* prompt = prompts.Current();
+    if (!prompt)
+        return;
+
+    if (prompt->Asks == Prompt::Kind::YesNo) {
+        // It may take the focus while the user is typing, so Enter and the blank must not say Yes.
+        const Message question{prompt->Text, prompt->Title, QMessageBox::NoIcon, QMessageBox::Yes | QMessageBox::No,
+                               QMessageBox::No};
+        m_promptBox = OpenMessage(&m_area, question, [&prompts](QMessageBox::StandardButton answer) {
+            answer == QMessageBox::Yes ? prompts.Accept() : prompts.Decline();
+        });
+    } else {
+        const Question question{prompt->Text, prompt->Title, {}, prompt->Asks == Prompt::Kind::Password};
+        m_promptBox = OpenAskText(&m_area, question, [&prompts](const std::optional<QString>& answer) {
+            answer ? prompts.Accept(*answer) : prompts.Decline();
+        });
+    }
+}
+
+} // namespace chat

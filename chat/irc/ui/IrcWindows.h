@@ -1,0 +1,41 @@
+#pragma once
+
+#include "chat/irc/ui/ChannelOptionsOpener.h"
+
+#include <QObject>
+#include <QPointer>
+#include <QTimer>
+
+class QMdiArea;
+class QMdiSubWindow;
+
+namespace chat {
+
+class ChatWindow;
+class IrcClient;
+
+/// Gives each conversation of the client its child window, and shows the questions that the client raises.
+class IrcWindows : public QObject {
+    Q_OBJECT
+
+public:
+    IrcWindows(IrcClient& client, QMdiArea& area);
+    /// Takes the windows with it, since they cannot outlive the client.
+    ~IrcWindows() override;
+
+private:
+    ChatWindow* MakeWindow(Conversation& conversation);
+    void OpenWindow(Conversation* conversation);
+    void OnActivated(QMdiSubWindow* window);
+    void MinimisePrivateWindows();
+    void ShowPrompt();
+
+    IrcClient& m_client;
+    QMdiArea& m_area;
+    ChannelOptionsOpener m_options;
+    QPointer<QDialog> m_promptBox;
+    QTimer m_minimiseTimer;
+    bool m_minimising = false;
+};
+
+} // namespace chat

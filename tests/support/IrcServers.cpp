@@ -1,0 +1,192 @@
+#include "tests/support/IrcServers.h"
+
+#include "platform/Ansi.h"
+#include "platform/Files.h"
+#include "tests/support/Testing.h"
+
+#include <QStandardPaths>
+#include <QTcpServer>
+#include <QTimer>
+
+#include <algorithm>
+#include <stdexcept>
+
+namespace {
+
+using namespace std::chrono_literals;
+
+constexpr char kNgIrcdSettings[] = R"([Global]
+Name = irc.test.invalid
+Info = test
+AdminInfo1 = test
+AdminInfo2 = test
+AdminEMail = test@test.invalid
+Listen = 127.0.0.1
+Ports = @PORT@
+MotdPhrase = "test"
+[Limits]
+MaxConnectionsIP = 0
+MaxJoins = 0
+MaxNickLength = 30
+MaxPenaltyTime = 0
+[Options]
+DNS = no
+Ident = no
+PAM = no
+IncludeDir =
+)";
+
+constexpr char kInspIrcdSettings[] = R"(<server name="irc.test.invalid" description="test" id="001" network="TestNet">
+<admin name="test" nick="test" email="test@test.invalid">
+<path datadir="@DIR@" logdir="@DIR@" runtimedir="@DIR@">
+<bind address="127.0.0.1" port="@LINKPORT@" type="servers">
+<bind address="127.0.0.1" port="@PORT@" type="clients">
+<connect allow="*" resolvehostnames="no" useident="no" fakelag="no" threshold="1000000" commandrate="100000000"
+         recvq="10M" softsendq="10M" hardsendq="10M" localmax="1000" globalmax="1000" maxchans="100" timeout="60"
+         pingfreq="120">
+<dns server="127.0.0.1" timeout="1">
+<performance clonesonconnect="no">
+<module name="spanningtree">
+<module name="services_account">
+<module name="deaf">
+<link name="services.test.invalid" ipaddr="127.0.0.1" port="@LINKPORT@" allowmask="127.0.0.1"
+      sendpass="link" recvpass="link">
+<uline server="services.test.invalid" silent="yes">
+)";
+
+constexpr char kAthemeSettings[] = R"(loadmodule "modules/protocol/inspircd";
+loadmodule "modules/backend/opensex";
+loadmodule "modules/crypto/pbkdf2v2";
+loadmodule "modules/nickserv/main";
+loadmodule "modules/nickserv/register";
+loadmodule "modules/nickserv/identify";
+loadmodule "modules/nickserv/info";
+loadmodule "modules/nickserv/help";
+loadmodule "modules/chanserv/main";
+serverinfo {
+  name = "services.test.invalid"; desc = "test"; numeric = "00A"; recontime = 1; netname = "TestNet";
+  hidehostsuffix = "users.test.invalid"; adminname = "test"; adminemail = "test@test.invalid";
+  registeremail = "test@test.invalid"; loglevel = { error; info; network; }; maxlogins = 100; maxusers = 1000;
+  mdlimit = 30; emaillimit = 1000; emailtime = 300; auth = none; casemapping = rfc1459;
+};
+uplink "irc.test.invalid" { host = "127.0.0.1"; port = @LINKPORT@; password = "link"; };
+# "spam", which needs ChanServ, greets unregistered nicks.
+nickserv {
+  nick = "NickServ"; user = "NickServ"; host = "services.test.invalid"; real = "Nickname Services"; spam; maxnicks = 5;
+};
+chanserv { nick = "ChanServ"; user = "ChanServ"; host = "services.test.invalid"; real = "Channel Services"; };
+general { flood_msgs = 0; ratelimit_uses = 0; commit_interval = 5; };
+)";
+
+void Require(bool condition, const QString& failure)
+{
+    if (!condition)
+        throw std::runtime_error(failure.toStdString());
+}
+
+QString ProgramPath(const QString& name)
+{
+    const QString path = QStandardPaths::findExecutable(name);
+    return path.isEmpty() ? QStandardPaths::findExecutable(name, {"/usr/sbin", "/usr/local/sbin"}) : path;
+}
+
+} // namespace
+
+IrcNetwork::IrcNetwork()
+{
+    QTcpServer clients;
+    QTcpServer link;
+    Require(clients.listen(QHostAddress::LocalHost) && link.listen(QHostAddress::LocalHost), "No free port");
+    m_port = clients.serverPort();
+    m_linkPort = link.serverPort();
+}
+
+IrcNetwork::~IrcNetwork()
+{
+    for (const auto& process : m_processes) {
+        process->kill();
+        process->waitForFinished();
+    }
+}
+
+QString IrcNetwork::WriteSettings(const QString& name, QString text) const
+{
+    text.replace("@PORT@", QString::number(m_port)).replace("@LINKPORT@", QString::number(m_linkPort));
+    const QString path = m_folder.filePath(name);
+    Require(bool(WriteFile(path, text.replace("@DIR@", Folder()).toUtf8())), "Cannot write " + path);
+    return path;
+}
+
+void IrcNetwork::Start(const QString& program, const QStringList& arguments)
+{
+    QProcess& process = *m_processes.emplace_back(std::make_unique<QProcess>());
+    process.setProcessChannelMode(QProcess::MergedChannels);
+    process.setStandardOutputFile(m_folder.filePath(program + ".out"));
+    process.start(ProgramPath(program), arguments);
+    Require(process.waitForStarted(), program + " did not start: " + process.errorString());
+}
+
+void IrcNetwork::WaitUntilListening() const
+{
+    const auto accepts = [this] {
+        QTcpSocket probe;
+        probe.connectToHost(Host(), m_port);
+        return probe.waitForConnected();
+    };
+    Require(WaitUntil(accepts), "The IRC server does not listen");
+}
+
+NgIrcd::NgIrcd()
+{
+    Start("ngircd", {"-n", "-f", WriteSettings("ngircd.conf", kNgIrcdSettings)});
+    WaitUntilListening();
+}
+
+InspIrcd::InspIrcd()
+{
+    Start("inspircd",
+          {"--nofork", "--nopid", "--runasroot", "--config", WriteSettings("inspircd.conf", kInspIrcdSettings)});
+    WaitUntilListening();
+    Start("atheme-services", {"-n", "-c", WriteSettings("atheme.conf", kAthemeSettings), "-D", Folder(), "-l",
+                              Folder() + "/atheme.log", "-p", Folder() + "/atheme.pid"});
+
+    IrcPeer probe(*this, "probe");
+    QTimer poll;
+    poll.callOnTimeout([&probe] { probe.Send("ISON NickServ"); });
+    poll.start(100ms);
+    Require(probe.Receives("303 probe :NickServ"), "The services did not link");
+}
+
+IrcPeer::IrcPeer(const IrcNetwork& network, const QString& nick)
+{
+    QObject::connect(&m_socket, &QTcpSocket::readyRead, [this] { Read(); });
+    m_socket.connectToHost(network.Host(), network.Port());
+    Send("NICK " + nick);
+    Send("USER peer 0 * :Peer");
+    Require(Receives(" 001 " + nick), nick + " was not welcomed");
+}
+
+void IrcPeer::Send(const QString& line)
+{
+    m_socket.write(ToAnsi(line) + "\r\n");
+}
+
+bool IrcPeer::Receives(const QString& part)
+{
+    return WaitUntil([&] { return HasReceived(part); });
+}
+
+bool IrcPeer::HasReceived(const QString& part) const
+{
+    return std::ranges::any_of(m_lines, [&part](const QString& line) { return line.contains(part); });
+}
+
+void IrcPeer::Read()
+{
+    while (m_socket.canReadLine()) {
+        const QString line = FromAnsi(m_socket.readLine()).trimmed();
+        if (line.startsWith("PING "))
+            Send("PONG " + line.section(u' ', 1));
+        m_lines.append(line);
+    }
+}

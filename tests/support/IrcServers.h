@@ -1,0 +1,67 @@
+#pragma once
+
+// Real IRC servers on loopback, each a child process that ends with its fixture. One that does not come up throws.
+
+#include <QProcess>
+#include <QTcpSocket>
+#include <QTemporaryDir>
+
+#include <memory>
+#include <vector>
+
+/// The processes and files of one test network.
+class IrcNetwork {
+public:
+    IrcNetwork(const IrcNetwork&) = delete;
+    IrcNetwork& operator=(const IrcNetwork&) = delete;
+    virtual ~IrcNetwork();
+
+    static QString Host() { return "127.0.0.1"; }
+    static QString Name() { return "irc.test.invalid"; }
+    quint16 Port() const { return m_port; }
+
+protected:
+    IrcNetwork();
+
+    QString Folder() const { return m_folder.path(); }
+    /// Writes a settings file, filling in @PORT@, @LINKPORT@ and @DIR@, and yields its path.
+    QString WriteSettings(const QString& name, QString text) const;
+    void Start(const QString& program, const QStringList& arguments);
+    void WaitUntilListening() const;
+
+private:
+    QTemporaryDir m_folder;
+    quint16 m_port = 0;
+    quint16 m_linkPort = 0;
+    std::vector<std::unique_ptr<QProcess>> m_processes;
+};
+
+/// ngIRCd, without services.
+class NgIrcd : public IrcNetwork {
+public:
+    NgIrcd();
+};
+
+/// InspIRCd with Atheme's NickServ and ChanServ.
+class InspIrcd : public IrcNetwork {
+public:
+    InspIrcd();
+};
+
+/// A bare IRC user, who sends what it is told to and keeps what it receives.
+class IrcPeer {
+public:
+    /// Returns once the server has welcomed it.
+    IrcPeer(const IrcNetwork& network, const QString& nick);
+
+    void Send(const QString& line);
+    /// Waits for a line that contains `part`.
+    [[nodiscard]] bool Receives(const QString& part);
+    bool HasReceived(const QString& part) const;
+
+private:
+    void Read();
+
+    QStringList m_lines;
+    QTcpSocket m_socket;
+};
