@@ -25,6 +25,11 @@ constexpr int kTitleColumn = 1;
 constexpr int kLastSortColumn = 3;
 constexpr int kWheelStepsPerPage = 4;
 
+int ColumnPixels(int twips)
+{
+    return std::max(1, TwipsToPixels(twips));
+}
+
 // Paints cells and lines itself: spans would cost a pass over every row after each change.
 class CellPainter : public QStyledItemDelegate {
 public:
@@ -123,14 +128,17 @@ int Grid::TopRow() const
 
 void Grid::SetColumnTwips(int column, int twips)
 {
+    m_columnTwips.insert(column, twips);
     setColumnHidden(column, twips <= 0);
     if (twips > 0)
-        setColumnWidth(column, std::max(1, TwipsToPixels(twips)));
+        setColumnWidth(column, ColumnPixels(twips));
 }
 
 int Grid::ColumnTwips(int column) const
 {
-    return PixelsToTwips(columnWidth(column));
+    // A width that the user left alone is not rounded to pixels.
+    const int given = m_columnTwips.value(column);
+    return given > 0 && ColumnPixels(given) == columnWidth(column) ? given : PixelsToTwips(columnWidth(column));
 }
 
 void Grid::SetScreenScale(double scale)

@@ -91,6 +91,7 @@ private:
 
     GridModel* m_model;
     QHash<int, std::function<void()>> m_keys;
+    QHash<int, int> m_columnTwips;
     QColor m_selectionColor{0, 0, 128};
     double m_screenScale = 1;
     int m_wheelTurn = 0;

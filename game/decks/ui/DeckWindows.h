@@ -1,0 +1,40 @@
+#pragma once
+
+#include <QObject>
+#include <QPointer>
+
+class QWidget;
+
+namespace game {
+
+class SessionLink;
+class Startup;
+class frmDataEnv;
+class frmSelectDeck;
+
+/// Opens the deck editor and the deck picker for the table, at most one of each, and passes on what is chosen.
+class DeckWindows : public QObject {
+    Q_OBJECT
+
+public:
+    DeckWindows(Startup& startup, SessionLink& link, QWidget& table);
+    ~DeckWindows() override;
+
+    void cmdDeckEditor_Click();
+    void mnuPlayerLoadDeck_Click();
+    /// Offers to save a changed deck first. False when the editor stays open because that failed.
+    bool CloseDeckEditor();
+
+signals:
+    /// An id of 0 stands for no deck: it loads nothing, and takes the place of the deck chosen before.
+    void DeckChosen(int seat, int deckId, const QString& deckName);
+
+private:
+    Startup& m_startup;
+    SessionLink& m_link;
+    QWidget& m_table;
+    QPointer<frmDataEnv> m_editor;
+    QPointer<frmSelectDeck> m_picker;
+};
+
+} // namespace game
