@@ -5,8 +5,10 @@ build_packages=(g++ cmake ninja-build pkg-config ccache mold libgl-dev qt6-base-
     qt6-qpa-plugins qt6-translations-l10n libqt6sql6-sqlite libsqlite3-dev mdbtools-dev libsodium-dev
     fonts-liberation ca-certificates xdg-utils)
 
-test_packages=(git clang-format libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth openbox xdotool wmctrl scrot
+test_packages=(clang-format libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth openbox xdotool wmctrl scrot
     trayer ngircd inspircd atheme-services)
+
+clang_packages=(clang clang-tidy libclang-rt-dev llvm)
 
 install_missing() {
     local package missing=() as_root=()
