@@ -18,16 +18,19 @@ struct Field {
 
 constexpr int kLeftLine = int(Qt::AlignLeft | Qt::AlignVCenter) | Qt::TextSingleLine;
 constexpr int kRightLine = int(Qt::AlignRight | Qt::AlignVCenter) | Qt::TextSingleLine;
-constexpr Field lblCardName = {{26, 20, 260, 28}, 19, kLeftLine};
-constexpr Field lblCardCost = {{26, 20, 260, 28}, 17, kRightLine};
-constexpr Field lblCardType = {{26, 250, 260, 24}, 15, kLeftLine};
-constexpr Field lblCardText = {{30, 284, 252, 114}, 15, int(Qt::AlignLeft | Qt::AlignTop) | Qt::TextWordWrap};
-constexpr Field lblCardPT = {{186, 402, 100, 26}, 20, kRightLine};
-constexpr Field kSmallTitle = {{28, 56, 256, 188}, 44, int(Qt::AlignCenter) | Qt::TextWordWrap};
+constexpr Field lblCardName = {{25, 18, 262, 32}, 19, kLeftLine};
+constexpr Field lblCardCost = {{25, 18, 262, 32}, 17, kRightLine};
+constexpr Field lblCardType = {{25, 254, 262, 25}, 15, kLeftLine};
+constexpr Field lblCardText = {{27, 287, 258, 112}, 15, int(Qt::AlignLeft | Qt::AlignTop) | Qt::TextWordWrap};
+constexpr Field lblCardPT = {{231, 399, 63, 30}, 19, Qt::AlignCenter};
+constexpr Field kSmallTitle = {{20, 53, 272, 160}, 44, int(Qt::AlignCenter) | Qt::TextWordWrap};
 
 constexpr int kSmallestFontPixels = 8;
 constexpr qreal kCostGap = 8;
-constexpr QColor kTextInk(24, 20, 16);
+constexpr qreal kPlateRadius = 6;
+constexpr QColor kInk(24, 20, 16);
+constexpr QColor kPlate(240, 234, 218);
+constexpr auto kPlainFamily = "Times New Roman";
 
 bool IsGiven(const QString& value)
 {
@@ -37,33 +40,31 @@ bool IsGiven(const QString& value)
 /// The symbols go with the name font: without that one, both are plain.
 QFont CardFont(const QString& family)
 {
-    QFont font(QFontDatabase::hasFamily("Goudy Medieval") ? family : "Times New Roman");
+    QFont font(QFontDatabase::hasFamily("Goudy Medieval") ? family : kPlainFamily);
     font.setBold(true);
     return font;
 }
 
-void FitFont(QPainter& painter, QFont font, const Field& field, const QString& text)
+/// In the largest size that fits the field. Yields the width taken.
+qreal Draw(QPainter& painter, QFont font, const Field& field, const QString& text)
 {
-    const auto fits = [&] {
-        const QSizeF needed = QFontMetricsF(font).boundingRect(field.Rect, field.Flags, text).size();
-        return needed.width() <= field.Rect.width() && needed.height() <= field.Rect.height();
-    };
+    const auto needed = [&] { return QFontMetricsF(font).boundingRect(field.Rect, field.Flags, text).size(); };
     font.setPixelSize(field.FontPixels);
-    while (font.pixelSize() > kSmallestFontPixels && !fits())
+    while (font.pixelSize() > kSmallestFontPixels && needed().boundedTo(field.Rect.size()) != needed())
         font.setPixelSize(font.pixelSize() - 1);
     painter.setFont(font);
+    painter.setPen(kInk);
+    painter.drawText(field.Rect, field.Flags, text);
+    return needed().width();
 }
 
-/// White on its own shadow, which can be read on a frame of any colour. Yields the width taken.
-qreal DrawRaised(QPainter& painter, const QFont& font, const Field& field, const QString& text)
+/// For where the frame has no plate to write on.
+void DrawPlate(QPainter& painter, const QRectF& rect)
 {
-    FitFont(painter, font, field, text);
-    const qreal depth = 1 / painter.transform().m11();
-    painter.setPen(Qt::black);
-    painter.drawText(field.Rect.translated(depth, depth), field.Flags, text);
-    painter.setPen(Qt::white);
-    painter.drawText(field.Rect, field.Flags, text);
-    return QFontMetricsF(painter.font()).horizontalAdvance(text);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(kInk);
+    painter.setBrush(kPlate);
+    painter.drawRoundedRect(rect, kPlateRadius, kPlateRadius);
 }
 
 void ScaleToFrame(QPainter& painter, const QPixmap& frame)
@@ -89,21 +90,20 @@ void DrawTextsOnFrame(QPixmap& frame, const clsCardInfo& info)
     QPainter painter(&frame);
     ScaleToFrame(painter, frame);
 
+    const qreal costWidth = Draw(painter, CardFont("MystralSymbols"), lblCardCost, info.CastingCost);
     Field name = lblCardName;
-    name.Rect.adjust(0, 0, -DrawRaised(painter, CardFont("MystralSymbols"), lblCardCost, info.CastingCost) - kCostGap,
-                     0);
-    DrawRaised(painter, CardFont("Goudy Medieval"), name, info.CardTitle);
+    name.Rect.adjust(0, 0, -costWidth - kCostGap, 0);
+    Draw(painter, CardFont("Goudy Medieval"), name, info.CardTitle);
 
-    QFont plain("Times New Roman");
+    QFont plain(kPlainFamily);
+    QString text = info.OracleText.isEmpty() ? info.RulesText : info.OracleText;
+    Draw(painter, plain, lblCardText, text.replace(u'@', u','));
     plain.setBold(true);
-    DrawRaised(painter, plain, lblCardType, TypeLine(info));
-    DrawRaised(painter, plain, lblCardPT, PowerToughnessText(info));
-
-    const QString text = QString(info.OracleText.isEmpty() ? info.RulesText : info.OracleText).replace(u'@', u',');
-    plain.setBold(false);
-    FitFont(painter, plain, lblCardText, text);
-    painter.setPen(kTextInk);
-    painter.drawText(lblCardText.Rect, lblCardText.Flags, text);
+    Draw(painter, plain, lblCardType, TypeLine(info));
+    if (IsGiven(info.Power)) {
+        DrawPlate(painter, lblCardPT.Rect);
+        Draw(painter, plain, lblCardPT, PowerToughnessText(info));
+    }
 }
 
 void DrawTitleOnFrame(QPixmap& frame, const clsCardInfo& info)
@@ -112,7 +112,8 @@ void DrawTitleOnFrame(QPixmap& frame, const clsCardInfo& info)
     ScaleToFrame(painter, frame);
     QFont font;
     font.setBold(true);
-    DrawRaised(painter, font, kSmallTitle, info.CardTitle);
+    DrawPlate(painter, kSmallTitle.Rect);
+    Draw(painter, font, kSmallTitle, info.CardTitle);
 }
 
 QString PowerToughnessText(const clsCardInfo& info)
