@@ -1,6 +1,7 @@
 #include "game/table/Table.h"
 
 #include "game/foundation/Startup.h"
+#include "game/foundation/catalogue/CardRecords.h"
 #include "game/table/DeckLegality.h"
 #include "game/table/PlayArea.h"
 #include "game/table/executors/Executors.h"
@@ -440,8 +441,12 @@ void Table::EnsureCardInfos(const QList<int>& cardIds)
     for (const int id : cardIds) {
         if (m_startup.HasCardInfo(id) || m_awaitedCardIds.contains(id))
             continue;
-        m_awaitedCardIds.insert(id);
-        needed.append(id);
+        if (const std::optional<clsCardInfo> info = ReadCardInfo(m_startup.Db, id)) {
+            m_startup.AddCardInfo(*info);
+        } else {
+            m_awaitedCardIds.insert(id);
+            needed.append(id);
+        }
     }
     if (!needed.isEmpty())
         emit CardInfoNeeded(needed);

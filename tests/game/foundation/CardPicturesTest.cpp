@@ -1,0 +1,142 @@
+#include "platform/Files.h"
+#include "tests/support/Testing.h"
+#include "tests/support/game/TestStartup.h"
+
+#include <QBuffer>
+#include <QSignalSpy>
+#include <QTcpServer>
+#include <QTcpSocket>
+
+namespace game {
+namespace {
+
+using testing::ElementsAre;
+
+QByteArray PictureData()
+{
+    QImage picture(4, 4, QImage::Format_RGB32);
+    picture.fill(Qt::red);
+    QBuffer buffer;
+    picture.save(&buffer, "JPEG");
+    return buffer.data();
+}
+
+// Has a picture only below /site/, and keeps the paths that it was asked for.
+struct PictureServer : QTcpServer {
+    PictureServer()
+    {
+        listen(QHostAddress::LocalHost);
+        connect(this, &QTcpServer::newConnection, [this] {
+            QTcpSocket* socket = nextPendingConnection();
+            connect(socket, &QTcpSocket::readyRead, [this, socket] { Answer(*socket); });
+        });
+    }
+
+    void Answer(QTcpSocket& socket)
+    {
+        if (!socket.peek(socket.bytesAvailable()).contains("\r\n\r\n"))
+            return;
+        Paths << QString::fromLatin1(socket.readAll().split(' ').value(1));
+        const QByteArray body = Paths.last().startsWith("/site/") ? PictureData() : "no picture";
+        socket.write("HTTP/1.0 200 OK\r\nContent-Length: " + QByteArray::number(body.size()) + "\r\n\r\n" + body);
+        socket.disconnectFromHost();
+    }
+
+    QString Address(const QString& path) const { return "http://127.0.0.1:" + QString::number(serverPort()) + path; }
+
+    QStringList Paths;
+};
+
+struct Pictures : testing::Test {
+    Pictures()
+    {
+        startup.Options.ImageDir = startup.File("pictures");
+        startup.SeatPlayer(0, "Ann");
+        for (const int id : {1, 2}) {
+            const QString file = QString::number(id) + ".jpg";
+            startup.AddCardInfo({.CardID = id,
+                                 .CardTitle = "Æther-Fox, Who's Next?",
+                                 .CardSetName = "Dawn of Embers",
+                                 .ColorCode = "R",
+                                 .Version = "C",
+                                 .SmallImagePath = "Small\\" + file,
+                                 .LargeImagePath = "Large\\" + file});
+        }
+    }
+
+    QString Put(const QString& path, const QByteArray& data = PictureData())
+    {
+        EXPECT_TRUE(WriteFile(startup.File(path), data));
+        return startup.File(path);
+    }
+
+    TestStartup startup;
+    CardPictures& pictures = startup.Pictures;
+    QSignalSpy wanted{&pictures, &CardPictures::PictureWanted};
+    QSignalSpy arrived{&pictures, &CardPictures::PictureArrived};
+};
+
+TEST_F(Pictures, TheBestFileThereIsStandsForTheCard)
+{
+    const QString frame = Put("images/rfrm.jpg");
+    EXPECT_EQ(pictures.FindCardPicture(1).Path, frame);
+    EXPECT_FALSE(pictures.FindCardPicture(1).IsReal);
+    EXPECT_EQ(pictures.GetPictureRequest(1), nullptr);
+
+    startup.Options.CDImageDir = startup.File("disc");
+    for (const char* path : {"pictures/small/1.jpg", "disc/large/1.jpg", "pictures/large/1.jpg"}) {
+        const QString better = Put(path);
+        EXPECT_EQ(pictures.FindCardPicture(1).Path, better);
+    }
+
+    const QString damaged = Put("pictures/large/2.jpg", "damaged");
+    EXPECT_EQ(pictures.DiscardDamaged(2, damaged).Path, frame);
+    EXPECT_FALSE(QFile::exists(damaged));
+    pictures.DiscardDamaged(2, frame);
+    EXPECT_TRUE(QFile::exists(frame));
+}
+
+TEST_F(Pictures, TheWebSourcesAreTriedInTurnAndOnce)
+{
+    PictureServer server;
+    startup.Options.OptionsDownloadPicturesFromInternet = true;
+    startup.Settings.SetText("PictureServer", server.Address("/cards/"));
+    startup.Settings.SetText("PictureSite", server.Address("/site/"));
+
+    pictures.FindCardPicture(1);
+    pictures.FindCardPicture(1);
+    ASSERT_TRUE(WaitUntil([&] { return arrived.count() == 1; }));
+    EXPECT_THAT(server.Paths,
+                ElementsAre("/cards/aether_Fox_Whos_Next%3F3.jpg", "/site/DOE/%C3%86ther-Fox%2C%20Who%27s%20Next%3F.jpeg"));
+    EXPECT_TRUE(pictures.FindCardPicture(1).IsReal);
+
+    startup.Settings.SetText("PictureSite", "");
+    pictures.FindCardPicture(2);
+    ASSERT_TRUE(WaitUntil([&] { return startup.HistoryLines.contains("Download failed: Image"); }));
+    EXPECT_EQ(server.Paths.size(), 3);
+}
+
+TEST_F(Pictures, EachPlayerIsAskedOnceAndForOnePictureAtATime)
+{
+    startup.Options.OptionsDownloadMissing = true;
+    startup.SeatPlayer(1, "Bob");
+    pictures.FindCardPicture(1);
+    pictures.FindCardPicture(2);
+    ASSERT_EQ(wanted.count(), 1);
+
+    pictures.ReceiveCardImage(1, "no picture");
+    ASSERT_EQ(wanted.count(), 2);
+    EXPECT_EQ(wanted[1][0].toInt(), 2);
+    EXPECT_FALSE(pictures.FindCardPicture(1).IsReal);
+
+    // Bob goes without answering, and the newcomer is asked from the start.
+    startup.SeatPlayer(1, "Cy");
+    pictures.PlayersChanged();
+    ASSERT_EQ(wanted.count(), 3);
+    pictures.ReceiveCardImage(1, PictureData());
+    EXPECT_EQ(pictures.PictureBytes(1, true), PictureData());
+    EXPECT_EQ(arrived.count(), 1);
+}
+
+} // namespace
+} // namespace game
