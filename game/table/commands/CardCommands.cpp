@@ -163,8 +163,9 @@ void CardCommands::ViewInfo(int number, const std::function<void(int cardId)>& s
     if (!card || (faceDown && !IsControlled(number)))
         return;
 
+    // After a possessive, the name of a face-down card goes without its article.
     const QStringList arguments = {m_startup.GetLocalName(), m_startup.GetPossessiveName(card->GetPlayerIndex()),
-                                   m_table.GetCardDisplayName(*card).mid(faceDown ? 1 : 0)};
+                                   m_table.GetCardDisplayName(*card).section(' ', faceDown ? 1 : 0)};
     SendLangMessage(m_startup, m_link, kTextViewing, arguments);
     show(card->GetID());
     SendLangMessage(m_startup, m_link, kTextStoppedViewing, arguments);

@@ -9,8 +9,8 @@ namespace game {
 
 /// The base of the commands of one topic, which turn the user's wishes into records.
 ///
-/// The table moves on while a menu or prompt is open. So a command takes a seat or a card number, looks it up and checks
-/// the user's right to it when it runs, and does nothing when either has gone.
+/// The table moves on while a menu or prompt is open. So a command takes a seat or a card number, looks it up and
+/// checks the user's right to it when it runs, and does nothing when either has gone.
 class CommandGroup {
 public:
     CommandGroup(Startup& startup, Table& table, SessionLink& link)

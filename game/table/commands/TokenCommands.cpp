@@ -52,7 +52,7 @@ QString TokenCommands::DefaultTokenText(int cardId) const
 
     const clsCardInfo& info = token->second;
     const QString text = info.Power + '/' + info.Toughness + ' ' + info.ColorText(m_startup.BasicLandTitles).toLower()
-        + ' ' + info.CreatureClassName;
+                         + ' ' + info.CreatureClassName;
     // The text is edited in a box of one line.
     return info.RulesText.isEmpty() ? text : text + " - " + info.RulesText.simplified();
 }

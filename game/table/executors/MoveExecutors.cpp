@@ -152,8 +152,8 @@ void MoveExecutors::TellMove(const Move& move, const QString& titles)
     }
 
     const bool inPlay = move.From == Zone::Play || move.To == Zone::Play;
-    const QString card = CardSegment(
-        titles.isEmpty() ? m_startup.GetLangText(inPlay ? kTextFaceDownCard : kTextACard).trimmed() : titles);
+    const QString card =
+        CardSegment(titles.isEmpty() ? m_startup.GetLangText(inPlay ? kTextFaceDownCard : kTextACard) : titles);
     const bool ownPile = move.From != Zone::Play && move.Source == move.Receiver;
     int text = kTextMoves;
     if (move.To == Zone::Void)

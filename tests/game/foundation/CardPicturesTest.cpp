@@ -106,8 +106,8 @@ TEST_F(Pictures, TheWebSourcesAreTriedInTurnAndOnce)
     pictures.FindCardPicture(1);
     pictures.FindCardPicture(1);
     ASSERT_TRUE(WaitUntil([&] { return arrived.count() == 1; }));
-    EXPECT_THAT(server.Paths,
-                ElementsAre("/cards/aether_Fox_Whos_Next%3F3.jpg", "/site/DOE/%C3%86ther-Fox%2C%20Who%27s%20Next%3F.jpeg"));
+    EXPECT_THAT(server.Paths, ElementsAre("/cards/aether_Fox_Whos_Next%3F3.jpg",
+                                          "/site/DOE/%C3%86ther-Fox%2C%20Who%27s%20Next%3F.jpeg"));
     EXPECT_TRUE(pictures.FindCardPicture(1).IsReal);
 
     startup.Settings.SetText("PictureSite", "");

@@ -38,8 +38,11 @@ TEST(CardFlags, SendExactlyTheirRecords)
         {{"=S;I=1;B=2"}, kAttacking, true, {"=S;I=1;B=1"}},
         {{"=S;I=1;B=65"}, kAttacking, true, {"=S;I=1;B=64"}},
         {{"=S;I=1;B=1"}, kBlocking, true, {"=COMBAT;I=2", "=H;T=*Ann defends with \t%23Card 1", "=S;I=1;B=2"}},
-        {{"=GIVECARDCONTROLTO;F=0;P=1;S=1"}, kUsesEffect, true, {"=H;T=*Bob Uses the effect of \t%23Card 1 ", "=S;I=1;B=4"}},
-        {{"=S;I=1;B=212"}, kTargeted, true, {"=H;T=%23 a face-down card\t* is targeted", "=S;I=1;B=216"}},
+        {{"=GIVECARDCONTROLTO;F=0;P=1;S=1"},
+         kUsesEffect,
+         true,
+         {"=H;T=*Bob Uses the effect of \t%23Card 1 ", "=S;I=1;B=4"}},
+        {{"=S;I=1;B=212"}, kTargeted, true, {"=H;T=%23a face-down card\t* is targeted", "=S;I=1;B=216"}},
         {{"=S;I=1;B=1"}, kFaceDown, true, {"=S;I=1;B=17"}},
         {{"=S;I=1;B=1"}, kDoesNotUntap, true, {"=H;T=%23Card 1\t* is set to not untap as normal", "=S;I=1;B=65"}},
         {{}, kFlipped, true, {"=H;T=%23Card 1\t* is Flipped", "=S;I=1;B=128"}},
@@ -155,22 +158,19 @@ TEST_F(Commands, AMulliganAndAResetLeaveTheSameOrderEverywhere)
     relay();
 
     commands.Piles.Mulligan(0);
-    EXPECT_THAT(relay(),
-                ElementsAre("=M;F=HAND;T=LIBRARY;P=0;S=0;C=4", HasText("=LIBRARYSHUFFLED;I=0;"),
-                            "=M;F=LIBRARY;T=HAND;P=0;S=0;C=3"));
+    EXPECT_THAT(relay(), ElementsAre("=M;F=HAND;T=LIBRARY;P=0;S=0;C=4", HasText("=LIBRARYSHUFFLED;I=0;"),
+                                     "=M;F=LIBRARY;T=HAND;P=0;S=0;C=3"));
 
     commands.Piles.ShuffleHand(0);
     commands.Piles.DiscardRandom(0);
     commands.Piles.ReturnGraveyard(0);
-    EXPECT_THAT(relay(),
-                ElementsAre(HasText("=HAND;P=0;CONTENTS="), "=H;T=*Ann shuffled her hand.",
-                            "=H;T=*Ann discards a random card", HasText("=M;F=HAND;T=GRAVEYARD;P=0;S=0;I="),
-                            "=M;F=GRAVEYARD;T=LIBRARY;P=0;S=0;C=1", HasText(";T=4")));
+    EXPECT_THAT(relay(), ElementsAre(HasText("=HAND;P=0;CONTENTS="), "=H;T=*Ann shuffled her hand.",
+                                     "=H;T=*Ann discards a random card", HasText("=M;F=HAND;T=GRAVEYARD;P=0;S=0;I="),
+                                     "=M;F=GRAVEYARD;T=LIBRARY;P=0;S=0;C=1", HasText(";T=4")));
 
     commands.Piles.Reset(0);
-    EXPECT_THAT(relay(),
-                ElementsAre("=H;T=*Ann resets", "=SETHANDVISIBLE;I=0;C=0", "=PLAYRESET;I=0", "=SETLIFE;I=0;VALUE=20",
-                            HasText("=LIBRARYSHUFFLED;I=0;")));
+    EXPECT_THAT(relay(), ElementsAre("=H;T=*Ann resets", "=SETHANDVISIBLE;I=0;C=0", "=PLAYRESET;I=0",
+                                     "=SETLIFE;I=0;VALUE=20", HasText("=LIBRARYSHUFFLED;I=0;")));
 }
 
 TEST_F(Commands, PhasesAndCombatStepsWrapAround)
@@ -180,10 +180,8 @@ TEST_F(Commands, PhasesAndCombatStepsWrapAround)
         void (TurnCommands::*Command)();
         QString Phase, Combat;
     } cases[] = {
-        {{"=PHASE;I=1"}, &TurnCommands::NextPhase, "2", "0"},
-        {{"=PHASE;I=4"}, &TurnCommands::NextPhase, "0", "0"},
-        {{"=PHASE;I=0"}, &TurnCommands::NextCombat, "2", "1"},
-        {{}, &TurnCommands::NextCombat, "2", "2"},
+        {{"=PHASE;I=1"}, &TurnCommands::NextPhase, "2", "0"},   {{"=PHASE;I=4"}, &TurnCommands::NextPhase, "0", "0"},
+        {{"=PHASE;I=0"}, &TurnCommands::NextCombat, "2", "1"},  {{}, &TurnCommands::NextCombat, "2", "2"},
         {{"=COMBAT;I=3"}, &TurnCommands::NextCombat, "2", "0"},
     };
     for (const auto& [before, command, phase, combat] : cases) {
@@ -196,7 +194,8 @@ TEST_F(Commands, PhasesAndCombatStepsWrapAround)
 TEST_F(Commands, ASavedDeckHoldsTheSeatsCardsButNoToken)
 {
     TestCatalogue catalogue(startup.Db);
-    Given({"=GIVECARDCONTROLTO;F=1;P=0;S=11", "=ALLOWSAVING;I=1;C=-1", "=C;ID=101;I=50;P=1;TOK=1", "=PLAY;I=50;X=0;Y=0"});
+    Given(
+        {"=GIVECARDCONTROLTO;F=1;P=0;S=11", "=ALLOWSAVING;I=1;C=-1", "=C;ID=101;I=50;P=1;TOK=1", "=PLAY;I=50;X=0;Y=0"});
 
     EXPECT_EQ(commands.Decks.SaveDeck(1, "It's Bob's"), DeckSaver::Outcome::Saved);
     EXPECT_THAT(link.TakeRecords(), ElementsAre("=H;T=*Ann saving Bob's deck"));

@@ -49,8 +49,9 @@ TEST_F(DeckLoading, ADeckOfTheCatalogueReplacesTheSeatsCards)
 
     loader.PlayerLoadDeck(0, catalogue.AddDeck("a;b", {kOwl, kFox, kFox}, {kEel}), "a;b");
     EXPECT_THAT(link.TakeRecords(),
-                ElementsAre("=H;T=*Ann loads a deck", "=PLAYCLEAR;I=0", "=SETLIFE;I=0;VALUE=20", "=SETLIFE;I=0;VALUE=30",
-                            "=SETDECKNAME;I=0;NAME=a%3Bb", "=ALLOWSAVING;I=0;C=0", "=A;P=0;I=19;L=1,1,2;S=4",
+                ElementsAre("=H;T=*Ann loads a deck", "=PLAYCLEAR;I=0", "=SETLIFE;I=0;VALUE=20",
+                            "=SETLIFE;I=0;VALUE=30", "=SETDECKNAME;I=0;NAME=a%3Bb", "=ALLOWSAVING;I=0;C=0",
+                            "=A;P=0;I=19;L=1,1,2;S=4",
                             "=LIBRARYSHUFFLED;I=0;CONTENTS=" + Contents(0, Zone::Library) + ";T=44"));
     EXPECT_EQ(Contents(0, Zone::Sideboard), "22");
     EXPECT_EQ(startup.Cards.Count(), 4 + 8);

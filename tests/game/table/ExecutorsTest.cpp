@@ -14,7 +14,7 @@ const QString kAnnPlays = "=M;F=LIBRARY;T=PLAY;P=0;S=0;X=9000;Y=6000";
 const QString kBobPlays = "=M;F=LIBRARY;T=PLAY;P=1;S=1;X=9000;Y=3000";
 const QStringList kAnnsToken = {"=C;ID=101;I=50;P=0;TAP=0;CNT=;TXT=Wolf;TOK=1", "=PLAY;I=50;X=7000;Y=7000;S=0"};
 
-struct Executors : testing::Test, DealtTable {};
+struct TableRecords : testing::Test, DealtTable {};
 
 TEST(Moves, TakeFromAPositionAndPutAtADepth)
 {
@@ -36,7 +36,7 @@ TEST(Moves, TakeFromAPositionAndPutAtADepth)
     }
 }
 
-TEST_F(Executors, ARefusedRecordChangesNothing)
+TEST_F(TableRecords, ARefusedRecordChangesNothing)
 {
     Given({kAnnPlays});
     const QString before = Snapshot();
@@ -78,7 +78,7 @@ TEST_F(Executors, ARefusedRecordChangesNothing)
     EXPECT_THAT(TakeHistory(), IsEmpty());
 }
 
-TEST_F(Executors, TheHistoryNamesOnlyCardsThatTheReaderMaySee)
+TEST_F(TableRecords, TheHistoryNamesOnlyCardsThatTheReaderMaySee)
 {
     const std::pair<QString, QString> steps[] = {
         {"=M;F=LIBRARY;T=HAND;P=0;S=0", "Ann draws Card 1"},
@@ -99,7 +99,7 @@ TEST_F(Executors, TheHistoryNamesOnlyCardsThatTheReaderMaySee)
     }
 }
 
-TEST_F(Executors, ACardLeavesPlayAsItCameAndATokenVanishes)
+TEST_F(TableRecords, ACardLeavesPlayAsItCameAndATokenVanishes)
 {
     const QString dealt = Snapshot();
     Given({kAnnPlays, "=T;I=1", "=S;I=1;B=193", "=SETCOUNTER;I=1;TEXT=3", "=GIVECARDCONTROLTO;F=0;P=1;S=1"});
@@ -111,7 +111,7 @@ TEST_F(Executors, ACardLeavesPlayAsItCameAndATokenVanishes)
     EXPECT_EQ(table.LastPlacedCard, 0);
 }
 
-TEST_F(Executors, FlippingMarksTheTextOnceAndTurningOverIsTold)
+TEST_F(TableRecords, FlippingMarksTheTextOnceAndTurningOverIsTold)
 {
     Given({kAnnPlays, "=SETCARDTEXT;I=1;TEXT=x", "=S;I=1;B=128", "=S;I=1;B=129"});
     EXPECT_EQ(table.CardInPlay(1)->Text, "-Flipped-x");
@@ -123,7 +123,7 @@ TEST_F(Executors, FlippingMarksTheTextOnceAndTurningOverIsTold)
     EXPECT_THAT(TakeHistory(), ElementsAre("Ann turns Card 1 face down", "Ann turns Card 1 face up"));
 }
 
-TEST_F(Executors, LinkedCardsFollowAndARingEnds)
+TEST_F(TableRecords, LinkedCardsFollowAndARingEnds)
 {
     Given({kAnnPlays, kAnnPlays, kAnnPlays, "=O;S=1;X=6000;Y=1000", "=O;S=2;X=6300;Y=1300", "=O;S=3;X=6600;Y=1600"});
     table.CardInPlay(2)->LinkTo = 1;
@@ -131,16 +131,15 @@ TEST_F(Executors, LinkedCardsFollowAndARingEnds)
     table.CardInPlay(1)->LinkTo = 3;
 
     link.Run("=O;P=0;S=1;L=1;X=7000;Y=3000");
-    EXPECT_THAT(link.TakeRecords(),
-                ElementsAre("=O;P=0;S=1;L=1;X=7000;Y=3000", "=O;P=0;S=2;L=1;X=7300;Y=3300",
-                            "=O;P=0;S=3;L=1;X=7600;Y=3600"));
+    EXPECT_THAT(link.TakeRecords(), ElementsAre("=O;P=0;S=1;L=1;X=7000;Y=3000", "=O;P=0;S=2;L=1;X=7300;Y=3300",
+                                                "=O;P=0;S=3;L=1;X=7600;Y=3600"));
 
     // Another table, which has linked 2 to 3, answers in turn.
     link.Run("=O;P=0;S=2;L=1;X=8300;Y=5300");
     EXPECT_EQ(link.TakeRecords().size(), 1);
 }
 
-TEST_F(Executors, AResetGathersTheSeatsCardsFromEverywhere)
+TEST_F(TableRecords, AResetGathersTheSeatsCardsFromEverywhere)
 {
     startup.Options.DefaultLife = 30;
     Given({kAnnPlays, "=M;F=LIBRARY;T=GRAVEYARD;P=1;S=0", "=M;F=LIBRARY;T=HAND;P=0;S=1", "=SETHANDCONTROL;I=0;C=1"});
@@ -158,7 +157,7 @@ TEST_F(Executors, AResetGathersTheSeatsCardsFromEverywhere)
     EXPECT_THAT(link.TakeRecords(), ElementsAre("=PLAYRESET;I=1"));
 }
 
-TEST_F(Executors, ALeavingPlayerTakesTheirCardsAndReturnsThoseOfOthers)
+TEST_F(TableRecords, ALeavingPlayerTakesTheirCardsAndReturnsThoseOfOthers)
 {
     Given({kAnnPlays, kBobPlays, "=GIVECARDCONTROLTO;F=0;P=1;S=1", "=SETACTIVEPLAYER;I=1", "=UNLOADPLAYER;I=1"});
     EXPECT_THAT(table.CardsInPlay(), ElementsAre(1));
@@ -167,21 +166,13 @@ TEST_F(Executors, ALeavingPlayerTakesTheirCardsAndReturnsThoseOfOthers)
     EXPECT_EQ(startup.Cards.Count(), 8);
 }
 
-TEST_F(Executors, TurnsPhasesAndCombatSteps)
+TEST_F(TableRecords, TurnsPhasesAndCombatSteps)
 {
     const std::pair<QString, TurnState> steps[] = {
-        {"=SETACTIVEPLAYER;I=1", {1, 1}},
-        {"=COMBAT;I=2", {1, 1}},
-        {"=PHASE;I=2", {1, 1, 2}},
-        {"=COMBAT;I=1", {1, 1, 2, 1}},
-        {"=PHASE;I=2", {1, 1, 2, 1}},
-        {"=PHASE;I=3", {1, 1, 3}},
-        {"=EoT;eot=1", {1, 1, 3, 0, 1}},
-        {"=SETACTIVEPLAYER;I=1", {1, 1}},
-        {"=EoT;eot=2", {1, 1, 0, 0, 2}},
-        {"=SETACTIVEPLAYER;I=1", {2, 1}},
-        {"=PHASE;I=4", {2, 1, 4}},
-        {"=UNTAPALL;SOURCE=0", {2, 1}},
+        {"=SETACTIVEPLAYER;I=1", {1, 1}}, {"=COMBAT;I=2", {1, 1}},          {"=PHASE;I=2", {1, 1, 2}},
+        {"=COMBAT;I=1", {1, 1, 2, 1}},    {"=PHASE;I=2", {1, 1, 2, 1}},     {"=PHASE;I=3", {1, 1, 3}},
+        {"=EoT;eot=1", {1, 1, 3, 0, 1}},  {"=SETACTIVEPLAYER;I=1", {1, 1}}, {"=EoT;eot=2", {1, 1, 0, 0, 2}},
+        {"=SETACTIVEPLAYER;I=1", {2, 1}}, {"=PHASE;I=4", {2, 1, 4}},        {"=UNTAPALL;SOURCE=0", {2, 1}},
         {"=Turn;NB=0", {0, 1}},
     };
     for (const auto& [record, turn] : steps) {
@@ -190,7 +181,7 @@ TEST_F(Executors, TurnsPhasesAndCombatSteps)
     }
 }
 
-TEST_F(Executors, ANewTurnEndsTheActionsAndUntapsOnceIfWanted)
+TEST_F(TableRecords, ANewTurnEndsTheActionsAndUntapsOnceIfWanted)
 {
     startup.Options.AutoUntap = true;
     Given({kAnnPlays, kAnnPlays, kBobPlays, "=T;I=1", "=T;I=2", "=T;I=11", "=S;I=1;B=17", "=S;I=2;B=72"});
@@ -205,11 +196,11 @@ TEST_F(Executors, ANewTurnEndsTheActionsAndUntapsOnceIfWanted)
     EXPECT_TRUE(table.CardInPlay(11)->Tapped);
 }
 
-TEST_F(Executors, ARestoredCardIsExactlyWhereAndWhatItWas)
+TEST_F(TableRecords, ARestoredCardIsExactlyWhereAndWhatItWas)
 {
     Given({kAnnPlays, "=O;S=1;X=-333;Y=77777", "=S;I=1;B=128", "=SETCARDTEXT;I=1;TEXT="});
     const QPoint centre = table.CardCentre(1);
-    ASSERT_TRUE(table.ApplyQuietly(Record::Parse("=C;ID=101;I=60;P=0;TAP=0;CNT=;TXT=;TOK=0")));
+    ASSERT_TRUE(table.ApplyQuietly(Record::Parse(u"=C;ID=101;I=60;P=0;TAP=0;CNT=;TXT=;TOK=0")));
     ASSERT_TRUE(table.ApplyQuietly(
         Record("PLAY").Add("I", 60).Add("X", centre.x()).Add("Y", centre.y()).Add("S", 128).Add("CONTROLLER", 1)));
 
@@ -219,7 +210,7 @@ TEST_F(Executors, ARestoredCardIsExactlyWhereAndWhatItWas)
     EXPECT_THAT(TakeHistory(), IsEmpty());
 }
 
-TEST_F(Executors, ThePlayAreaFitsTheSmallestPresentScreenAndHoldsEverything)
+TEST_F(TableRecords, ThePlayAreaFitsTheSmallestPresentScreenAndHoldsEverything)
 {
     Participant small;
     small.Width = 17280;
@@ -290,7 +281,7 @@ private:
     QRandomGenerator m_random{20240611};
 };
 
-TEST_F(Executors, NoRunOfRecordsLosesOrDuplicatesACardOrSplitsTwoTables)
+TEST_F(TableRecords, NoRunOfRecordsLosesOrDuplicatesACardOrSplitsTwoTables)
 {
     DealtTable bobs;
     bobs.startup.LocalPlayerIndex = 1;

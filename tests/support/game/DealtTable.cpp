@@ -32,8 +32,9 @@ QString DealtTable::Snapshot() const
     QDebug out(&text);
     for (clsPlayer* player : startup.Players.Occupied()) {
         const SeatState seat = table.Seat(player->GetIndex());
-        out << '\n' << player->Name << player->Color << player->Deckname << player->AllowSaving << player->Targeted
-            << seat.Life << seat.Position << int(seat.Shown);
+        out << '\n'
+            << player->Name << player->Color << player->Deckname << player->AllowSaving << player->Targeted << seat.Life
+            << seat.Position << int(seat.Shown);
         for (const clsDeck* pile : player->Piles())
             out << pile->GetContents() << pile->GetVisible() << pile->RevealTo << pile->ControlTo;
     }
@@ -41,12 +42,14 @@ QString DealtTable::Snapshot() const
     QList<CardPtr> cards = startup.Cards.All();
     std::ranges::sort(cards, {}, &clsCard::GetCardNumber);
     for (const CardPtr& card : cards) {
-        out << '\n' << card->GetCardNumber() << card->InPlay << card->Tapped << card->State << card->Counter
-            << card->Text << card->Controller << table.CardCentre(card->GetCardNumber());
+        out << '\n'
+            << card->GetCardNumber() << card->InPlay << card->Tapped << card->State << card->Counter << card->Text
+            << card->Controller << table.CardCentre(card->GetCardNumber());
     }
 
     const TurnState& turn = table.Turn();
-    out << '\n' << table.CardsInPlay() << turn.Number << turn.ActivePlayer << turn.Phase << turn.Combat << turn.EndOfTurn;
+    out << '\n'
+        << table.CardsInPlay() << turn.Number << turn.ActivePlayer << turn.Phase << turn.Combat << turn.EndOfTurn;
     return text;
 }
 
