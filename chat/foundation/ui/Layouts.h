@@ -1,0 +1,29 @@
+#pragma once
+
+#include <QList>
+#include <QString>
+
+class QFormLayout;
+class QLayout;
+class QLineEdit;
+class QWidget;
+
+// The pieces from which the dialogs are laid out.
+
+namespace chat {
+
+constexpr int kOkText = 2028;
+constexpr int kCancelText = 2027;
+
+/// Adds a field with a named label, whose caption may be a text id.
+void AddField(QFormLayout& form, const QString& labelName, const QString& caption, QWidget* field);
+
+/// A text box that hides what is typed.
+QLineEdit* PasswordBox(const QString& name);
+
+/// Buttons side by side, some at the left edge and some at the right.
+QLayout* ButtonRow(const QList<QWidget*>& left, const QList<QWidget*>& right);
+/// Buttons one below the other, from the top.
+QLayout* ButtonColumn(const QList<QWidget*>& buttons);
+
+} // namespace chat
