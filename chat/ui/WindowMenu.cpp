@@ -37,7 +37,8 @@ void WindowMenu::ArrangeIcons()
 QList<QMdiSubWindow*> WindowMenu::Children(bool minimised) const
 {
     QList<QMdiSubWindow*> children = m_area.subWindowList();
-    children.removeIf([=](const QMdiSubWindow* child) { return child->isHidden() || child->isMinimized() != minimised; });
+    children.removeIf(
+        [=](const QMdiSubWindow* child) { return child->isHidden() || child->isMinimized() != minimised; });
     return children;
 }
 

@@ -116,7 +116,8 @@ QLayout* Links(const QString& version, const ProgramFolder& folder)
         Captioned<LinkLabel>("lblForum", 5049, kWebSite + "forum"),
         Captioned<LinkLabel>("lblCheckVersion", 5052, kWebSite + "download"),
         Captioned<LinkLabel>("lblSourceCode", 5050, kProjectSite + "source"),
-        Captioned<LinkLabel>("lblMailMe", 5051, "mailto:team@tavrune.example?subject=" + kGameProgram + "%20" + version),
+        Captioned<LinkLabel>("lblMailMe", 5051,
+                             "mailto:team@tavrune.example?subject=" + kGameProgram + "%20" + version),
         Named<LinkLabel>("lblTavruneCom", "tavrune.example", kWebSite),
         Named<LinkLabel>("lblProjectHost", "code.tavrune.example", kProjectSite),
     };

@@ -21,9 +21,9 @@ constexpr int kSwatchWidth = 30;
 constexpr int kDarkGray = 110;
 
 constexpr std::array<const char*, kTextTypes> kSampleTexts = {
-    "Normal Text", "Your Text",   "Operator Text", "Voice Text",   "Server Notice", "Channel Notice", "Action Text",
-    "Mode Text",   "Notify Text", "Topic Text",    "Wallop Text",  "Join Text",     "PartText",       "Highlight Text",
-    "Kick Text",   "Nick Text",   "Service Text",  "Invite Text",  "Info Text",     "Info2 Text"};
+    "Normal Text", "Your Text",   "Operator Text", "Voice Text",  "Server Notice", "Channel Notice", "Action Text",
+    "Mode Text",   "Notify Text", "Topic Text",    "Wallop Text", "Join Text",     "PartText",       "Highlight Text",
+    "Kick Text",   "Nick Text",   "Service Text",  "Invite Text", "Info Text",     "Info2 Text"};
 
 /// A read-only text box that acts on the left button and on the space bar.
 class ClickBox : public QLineEdit {
@@ -140,7 +140,8 @@ void CategoryEditor::ChooseColor(int number)
 void CategoryEditor::ChooseFont(TextType type)
 {
     bool chosen = false;
-    const QFont font = QFontDialog::getFont(&chosen, m_theme.ChatTextFont(type), window(), "Choose Button / Label Font");
+    const QFont font =
+        QFontDialog::getFont(&chosen, m_theme.ChatTextFont(type), window(), "Choose Button / Label Font");
     if (!chosen)
         return;
     m_theme.SetChatTextFont(type, font);

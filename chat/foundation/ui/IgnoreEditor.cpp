@@ -26,7 +26,8 @@ QString AskNickname(QWidget* parent, const Question& question)
 } // namespace
 
 IgnoreEditor::IgnoreEditor(const IgnoreMap& list)
-    : ListEditor({"picIgnore", "lblIList", "Ignore List:", "lstIgnore", {"Nick Name", "Expires"}, "cmdIOK", "cmdICancel"})
+    : ListEditor(
+        {"picIgnore", "lblIList", "Ignore List:", "lstIgnore", {"Nick Name", "Expires"}, "cmdIOK", "cmdICancel"})
 {
     AddButton("cmdIAdd", "Add", [this] { Add(); });
     AddRowButton("cmdIEdit", "Edit", [this](QTreeWidgetItem& row) { Edit(row); });

@@ -10,7 +10,8 @@ class frmTheme;
 class setup;
 struct modGlobals;
 
-/// Opens the identity dialog, the options and the theme editor, which lead to one another. There is one of each at most.
+/// Opens the identity dialog, the options and the theme editor, which lead to one another. There is one of each at
+/// most.
 class SettingsDialogs : public QObject {
     Q_OBJECT
 

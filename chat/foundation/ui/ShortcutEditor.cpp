@@ -22,8 +22,13 @@ constexpr auto kEditPrompt =
 } // namespace
 
 ShortcutEditor::ShortcutEditor(const ShortcutMap& shortcuts)
-    : ListEditor({"PicCmdSC", "Label4", "Command Short Cut List:", "lstCMDSC", {"ShortCut", "Original Command(s)"},
-                  "CmdSCOK", "CMDSCCancel"})
+    : ListEditor({"PicCmdSC",
+                  "Label4",
+                  "Command Short Cut List:",
+                  "lstCMDSC",
+                  {"ShortCut", "Original Command(s)"},
+                  "CmdSCOK",
+                  "CMDSCCancel"})
 {
     AddButton("cmdSCAdd", "Add", [this] { Add(); });
     AddRowButton("CmdSCEdit", "Edit", [this](QTreeWidgetItem& row) { Edit(row); });

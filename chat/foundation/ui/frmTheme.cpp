@@ -49,10 +49,10 @@ struct RoleRow {
 
 // Two to a row: a background, and the text on it.
 constexpr RoleRow kRoleRows[] = {
-    {ThemeRole::BG, "Label3", 5127},       {ThemeRole::Back, "Label9", 5060},
-    {ThemeRole::Button, "Label16", 5061},  {ThemeRole::ButtonText, "Label18", 5125},
-    {ThemeRole::LabelBG, "Label5", 5126},  {ThemeRole::LabelText, "Label11", 5132},
-    {ThemeRole::TextBG, "Label10", 5131},  {ThemeRole::Text, "Label8", 5129},
+    {ThemeRole::BG, "Label3", 5127},      {ThemeRole::Back, "Label9", 5060},
+    {ThemeRole::Button, "Label16", 5061}, {ThemeRole::ButtonText, "Label18", 5125},
+    {ThemeRole::LabelBG, "Label5", 5126}, {ThemeRole::LabelText, "Label11", 5132},
+    {ThemeRole::TextBG, "Label10", 5131}, {ThemeRole::Text, "Label8", 5129},
 };
 
 } // namespace

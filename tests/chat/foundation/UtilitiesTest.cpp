@@ -46,7 +46,8 @@ TEST(Utilities, PasswordsAreMaskedButHelpIsNot)
     const std::pair<QString, QString> cases[] = {
         {"identify other", "identify ********"},
         {"GHOST bob other", "GHOST bob ********"},
-        {"bob is now registered to a@b.c, with the password other.", "bob is now registered to a@b.c, with the password ********"},
+        {"bob is now registered to a@b.c, with the password other.",
+         "bob is now registered to a@b.c, with the password ********"},
         {"whatever s3cret it is", "whatever ******** it is"},
         {"Please type /msg NickServ IDENTIFY <password>", "Please type /msg NickServ IDENTIFY <password>"},
         {"Your password is incorrect", "Your password is incorrect"},
