@@ -7,9 +7,9 @@
 #include "game/table/ui/panel/BigCardView.h"
 #include "game/table/ui/panel/ChatInput.h"
 #include "game/table/ui/panel/HistoryView.h"
+#include "game/table/ui/panel/TurnBox.h"
 #include "platform/Units.h"
 
-#include <QComboBox>
 #include <QGridLayout>
 #include <QLabel>
 
@@ -94,11 +94,7 @@ void LeftPanel::CreateButtons()
 void LeftPanel::CreateTurnBoxes()
 {
     const auto box = [this](const QString& name, int nameId) {
-        auto* created = Named<QComboBox>(name);
-        created->setAccessibleName(m_startup.GetLangText(nameId));
-        created->setToolTip(created->accessibleName());
-        created->setFocusPolicy(Qt::NoFocus);
-        created->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
+        auto* created = Named<TurnBox>(name, m_startup.GetLangText(nameId));
         // A choice counts only once its record has changed the table.
         connect(created, &QComboBox::activated, this, &LeftPanel::ShowTurn, Qt::QueuedConnection);
         return created;
@@ -214,8 +210,10 @@ void LeftPanel::ShowTurn()
     cmbCombat->setCurrentIndex(turn.Combat);
 
     QPalette colors = cmbCombat->palette();
-    if (turn.Combat != kNoCombat)
+    if (turn.Combat != kNoCombat) {
         colors.setColor(QPalette::Button, kCombatRed);
+        colors.setColor(QPalette::ButtonText, Qt::black);
+    }
     cmbPhase->setPalette(colors);
 }
 

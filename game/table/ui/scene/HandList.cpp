@@ -18,7 +18,8 @@ constexpr qreal kGap = 3;
 constexpr QColor kWell(0, 0, 0, 110);
 constexpr QColor kSelection(255, 214, 130, 70);
 constexpr QColor kHandle(255, 255, 255, 110);
-constexpr QColor kChipEdge(255, 255, 255, 70);
+constexpr QColor kHiddenChip(36, 58, 104);
+constexpr QColor kChipEdge(255, 255, 255, 120);
 constexpr QColor kTitleInk(240, 240, 236);
 constexpr QColor kFaintInk(160, 166, 172);
 
@@ -89,7 +90,7 @@ void HandList::DrawRow(QPainter& painter, int row) const
         FillRounded(painter, rect, kGap, kSelection);
 
     const QRectF chip(rect.x() + kGap, rect.y() + kRowSpacing, kChipWidth, rect.height() - 2 * kRowSpacing);
-    FillRounded(painter, chip, 1, entry.Hidden ? kWell : ColorsOfCode(entry.ColorCode).Back);
+    FillRounded(painter, chip, 1, entry.Hidden ? kHiddenChip : ColorsOfCode(entry.ColorCode).Back);
     OutlineRounded(painter, chip, 1, kChipEdge, 0.6);
 
     // The cost gives way to a long title.
