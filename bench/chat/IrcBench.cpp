@@ -1,0 +1,89 @@
+#include "chat/irc/IrcClient.h"
+#include "chat/irc/ui/IrcWindows.h"
+#include "chat/irc/ui/frmMDIChannel.h"
+#include "tests/support/chat/TestGlobals.h"
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QMdiArea>
+
+#include <benchmark/benchmark.h>
+
+namespace {
+
+using namespace chat;
+
+constexpr int kFloodLines = 20'000;
+constexpr int kNames = 5'000;
+constexpr int kNamesPerReply = 40;
+/// About what one read from the socket yields in a flood.
+constexpr qsizetype kReadSize = 16 * 1024;
+
+/// A joined channel in view, with logging on.
+struct ChannelInView {
+    ChannelInView()
+    {
+        Globals->Settings.PlayerName = "me";
+        Area.resize(960, 640);
+        Area.show();
+        Client.ChatExecute(":me!u@h JOIN #x\r\n:irc.x 353 me = #x :me @op bob\r\n:irc.x 366 me #x :End\r\n");
+    }
+
+    /// Takes the text in as from the socket, with the event loop turning between reads, until all of it is painted.
+    void Absorb(const QString& text)
+    {
+        for (qsizetype start = 0; start < text.size(); start += kReadSize) {
+            Client.ChatExecute(text.mid(start, kReadSize));
+            QCoreApplication::processEvents();
+        }
+        Area.findChild<frmMDIChannel*>()->txtIncoming->Flush();
+        QCoreApplication::processEvents();
+    }
+
+    TestGlobals Globals;
+    IrcClient Client{*Globals};
+    QMdiArea Area;
+    IrcWindows Windows{Client, Area};
+};
+
+double ResidentMegabytes()
+{
+    QFile status("/proc/self/status");
+    if (!status.open(QIODevice::ReadOnly))
+        return 0;
+    return QString(status.readAll()).section("VmRSS:", 1).section("kB", 0, 0).toDouble() / 1024;
+}
+
+void ReceiveFlood(benchmark::State& state)
+{
+    QString flood;
+    for (int line = 0; line < kFloodLines; ++line) {
+        const QString link = line % 10 == 0 ? " www.tavrune.invalid/" + QString::number(line) : QString();
+        flood += ":bob!b@host.invalid PRIVMSG #x :Anyone for a \002sealed\002 game at table " + QString::number(line)
+                 + link + "\r\n";
+    }
+    ChannelInView channel;
+    channel.Absorb(flood);
+    const double afterFirst = ResidentMegabytes();
+    for ([[maybe_unused]] auto turn : state)
+        channel.Absorb(flood);
+    state.counters["MB"] = ResidentMegabytes();
+    state.counters["MB grown"] = ResidentMegabytes() - afterFirst;
+}
+BENCHMARK(ReceiveFlood)->Unit(benchmark::kMillisecond)->Iterations(10);
+
+void FillNameList(benchmark::State& state)
+{
+    QString replies = ":me!u@h JOIN #x";
+    for (int name = 0; name < kNames; ++name) {
+        replies += name % kNamesPerReply == 0 ? "\r\n:irc.x 353 me = #x :" : " ";
+        replies += (name % 50 == 0 ? "@user" : "user") + QString::number(name * 7919 % kNames);
+    }
+    replies += "\r\n:irc.x 366 me #x :End\r\n";
+    ChannelInView channel;
+    for ([[maybe_unused]] auto turn : state)
+        channel.Absorb(replies);
+}
+BENCHMARK(FillNameList)->Unit(benchmark::kMillisecond);
+
+} // namespace

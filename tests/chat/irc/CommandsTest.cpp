@@ -1,0 +1,78 @@
+#include "chat/irc/commands/ChannelOptions.h"
+#include "tests/chat/irc/ScriptedSession.h"
+
+using namespace chat;
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+using Commands = ScriptedSession;
+
+TEST_F(Commands, TypedLinesAreSentAndEchoed)
+{
+    struct Case {
+        QString Typed;
+        QStringList Sent;
+        QString Window = {};
+        QString Echo = {};
+    };
+    const Case cases[] = {
+        {"hello\r\nthere", {"PRIVMSG #x :hello there"}, "#x", "<@me> hello there"},
+        {"/me waves", {"PRIVMSG #x :|ACTION waves|"}, "#x", "* me waves"},
+        {"/j abc", {"JOIN #abc"}},
+        {"/join abc key", {"JOIN abc key"}},
+        {"/j  ", {}, "#x", "***JOIN Not Enough Paramaters"},
+        {"/msg bob hi you", {"PRIVMSG bob :hi you"}, "bob", "<me> hi you"},
+        {"/msg BOB again", {"PRIVMSG BOB :again"}, "bob", "<me> again"},
+        {"/msg bob", {}, "#x", "***MSG Not Enough Paramaters"},
+        {"/msg nickserv identify hush", {"PRIVMSG nickserv :identify hush"}, "nickserv", "<me> identify ********"},
+        {"/quit", {"QUIT "}},
+        {"/both bob", {"KICK #x bob", "JOIN #answer"}},
+    };
+    Welcome();
+    Globals->CommandShortcuts.Set("BOTH", "kick <C> $1/join #$?");
+    ChannelConversation& channel = Enter("#x");
+    for (const Case& expected : cases) {
+        Type(expected.Typed, &channel);
+        EXPECT_EQ(Sent(), expected.Sent) << expected.Typed;
+        EXPECT_EQ(LastLine(expected.Window), expected.Echo) << expected.Typed;
+    }
+    Type("/msg eve hi", Session.Windows.FindPrivate("bob"));
+    EXPECT_EQ(LastLine("bob"), "=->eve<-= hi");
+}
+
+TEST_F(Commands, WhatWasNotSentIsNotEchoed)
+{
+    StartConnecting(Server.serverPort());
+    Type("too early", &Session.Windows.Private("bob"));
+    AcceptClient();
+    Type("/me speaks to nobody", &Session.Windows.Channel("#empty"));
+
+    EXPECT_THAT(Sent(), IsEmpty());
+    EXPECT_THAT(Lines("bob") + Lines("#empty"), IsEmpty());
+}
+
+TEST(BanMask, NeverNamesEverybody)
+{
+    const std::tuple<QString, BanStyle, QString> cases[] = {
+        {"u@a.b.c", BanStyle::Domain, "*!*@*.b.c"},           {"u@a.b.c", BanStyle::UserAtDomain, "*!u@*.b.c"},
+        {"u@a.b.c", BanStyle::NickAtDomain, "n!u@*.b.c"},     {"u@a.b.c", BanStyle::Exact, "n!u@a.b.c"},
+        {"u@user/cloak", BanStyle::Domain, "*!*@user/cloak"}, {"", BanStyle::Domain, "n!*@*"},
+    };
+    for (const auto& [address, style, mask] : cases)
+        EXPECT_EQ(BanMaskFor("n", address, style), mask);
+}
+
+TEST(ChannelOptions, BecomeTopicAndModeLines)
+{
+    const ChannelOptions keyed{.Modes = "kcr", .Key = "old"};
+    const std::tuple<ChannelOptions, ChannelOptions, QStringList> cases[] = {
+        {{}, {}, {}},
+        {{.Topic = "a", .Modes = "tn"}, {.Topic = "A", .Modes = "tn"}, {"TOPIC #c :A", "MODE #c +tn"}},
+        {{.Bans = {"a", "b", "c"}}, {.Bans = {"new", "b", "new"}}, {"MODE #c +b-bb new a c"}},
+        {keyed, {.Modes = "lz z", .Limit = "5"}, {"MODE #c +lz-kc 5 old"}},
+        {{.Modes = "l", .Limit = "5"}, {.Modes = "r", .Limit = "5"}, {"MODE #c -l"}},
+        {{}, {.Modes = "kl", .Limit = "5"}, {"MODE #c +l 5"}},
+    };
+    for (const auto& [before, after, lines] : cases)
+        EXPECT_EQ(OptionCommands("#c", before, after, {}), lines);
+}

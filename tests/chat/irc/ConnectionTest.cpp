@@ -1,0 +1,137 @@
+#include "tests/chat/irc/ScriptedSession.h"
+
+#include <QSignalSpy>
+
+using namespace chat;
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+using Connection = ScriptedSession;
+
+TEST_F(Connection, RegistersAndCountsOnlyARealReplyAsSuccess)
+{
+    StartConnecting(Server.serverPort());
+    EXPECT_THAT(AcceptClient(), ElementsAre("NICK me", "USER orlisk 127.0.0.1 127.0.0.1 :orlisk@tavrune.invalid"));
+
+    Socket->write(":irc.x NOTICE * :Looking up\r\nPING :a b\r\n\r\nping :\r\nNOTICE AUTH :Checking\r\n:irc.x 00");
+    ASSERT_TRUE(Sees(kStatus, "*** NOTICE AUTH :Checking"));
+    EXPECT_TRUE(Session.Connection.Connecting());
+    EXPECT_THAT(Sent(), testing::UnorderedElementsAre("PONG :a b", "PONG 127.0.0.1"));
+
+    Socket->write("1 me :Welcome me!u@own.invalid\r\n:eve!e@h PRIVMSG me :Welcome x@evil.invalid\r\n");
+    ASSERT_TRUE(Sees("eve", "Welcome"));
+    EXPECT_TRUE(Lines(kStatus).contains("Tavrune Chat Connected..."));
+    EXPECT_EQ(Session.Windows.ServerMessages().Caption(), "irc.x");
+    EXPECT_EQ(Globals->OwnHost, "own.invalid");
+}
+
+TEST_F(Connection, TextCannotStartACommandOfItsOwn)
+{
+    Welcome();
+    Session.SendData(QString("TOPIC #x :a\r\nQUIT") + QChar(0) + "\n!");
+    EXPECT_THAT(Sent(), ElementsAre("TOPIC #x :aQUIT!"));
+}
+
+TEST_F(Connection, TriesEveryListedServerOncePerRequest)
+{
+    // Only 127.0.0.1 listens; the others refuse.
+    Globals->IrcServers = {"127.0.0.1", "127.0.0.2", "127.0.0.3"};
+    Globals->Settings.Server = "127.0.0.2";
+    StartConnecting(Server.serverPort());
+    AcceptClient();
+    EXPECT_THAT(Lines(kStatus).filter("Attempting Server"),
+                ElementsAre("Attempting Server:127.0.0.3", "Attempting Server:127.0.0.1"));
+
+    Socket->close();
+    ASSERT_TRUE(Sees(kStatus, "All Attempts Failed..."));
+    EXPECT_EQ(Session.Connection.Caption(), "&Connect");
+
+    Server.close();
+    Client.FileConnect_Click();
+    ASSERT_TRUE(WaitUntil([this] { return Lines(kStatus).count("All Attempts Failed...") == 2; }));
+    EXPECT_EQ(Lines(kStatus).filter("*** Attempting to connect").size(), 6);
+}
+
+TEST_F(Connection, AnUnlistedServerHasNoFallback)
+{
+    Globals->Settings.Server = "127.0.0.2";
+    StartConnecting(Server.serverPort());
+    ASSERT_TRUE(Sees(kStatus, "Error: "));
+    EXPECT_TRUE(Session.Connection.IsClosed());
+    EXPECT_EQ(Globals->Settings.Server, "127.0.0.2");
+}
+
+TEST_F(Connection, DisconnectEndsAnAttempt)
+{
+    QSignalSpy captions(&Client, &IrcClient::CaptionChanged);
+    StartConnecting(Server.serverPort());
+    Client.FileConnect_Click();
+    EXPECT_TRUE(Session.Connection.IsClosed());
+    EXPECT_EQ(captions, QList<QVariantList>({{"&Disconnect"}, {"&Connect"}}));
+
+    Type("/join #x");
+    EXPECT_EQ(LastLine(kStatus), "*** You are Disconnected, Please connect or reconnect ***");
+}
+
+TEST_F(Connection, AutoJoinIsSpacedAndStartsAfreshWithEachConnection)
+{
+    Globals->AutoJoinChannels = MakeAutoJoins({"#a", "#b"}, "#C");
+    Welcome();
+    Enter("#b");
+    Hear(":irc.x 376 me :End of MOTD");
+    Tick(18);
+    EXPECT_THAT(Sent(), ElementsAre("JOIN #A"));
+
+    Hear(":op!o@h INVITE me #x");
+    Socket->close();
+    ASSERT_TRUE(Sees(kStatus, "*** Disconnected"));
+    EXPECT_FALSE(Session.Prompts.Current());
+
+    Welcome();
+    Hear(":irc.x 422 me :No MOTD");
+    Tick(18);
+    EXPECT_THAT(Sent(), ElementsAre("JOIN #A", "JOIN #B"));
+    Tick();
+    EXPECT_THAT(Sent(), ElementsAre("JOIN #C"));
+    EXPECT_FALSE(Session.AutoJoinPending);
+}
+
+TEST_F(Connection, RefusedNicksLeadThroughTheAlternatesToAQuestion)
+{
+    Globals->Settings.Alternate1 = "A1";
+    Globals->Settings.Alternate2 = "A2";
+    StartConnecting(Server.serverPort());
+    AcceptClient();
+    Hear(":irc.x 433 * me :In use\r\n:irc.x 432 * A1 :Erroneous\r\n:irc.x 433 * A2 :In use");
+    EXPECT_EQ(Question(), "In use\nPlease enter a new Nick:");
+    Session.Prompts.Decline();
+    EXPECT_THAT(Sent(), ElementsAre("NICK A1", "NICK A2"));
+    EXPECT_EQ(Globals->Settings.PlayerName, "A2");
+
+    Hear(":irc.x 433 * A2 :In use");
+    Session.Prompts.Accept("typed");
+    Hear(":irc.x 001 typed :Welcome\r\n:irc.x 432 typed 1 :Erroneous\r\n:irc.x 433 typed bob :In use");
+    EXPECT_THAT(Sent(), ElementsAre("NICK typed", "NICK A1"));
+    EXPECT_EQ(Globals->Settings.PlayerName, "typed") << "until the server confirms";
+}
+
+TEST_F(Connection, NickServIsAnsweredOnceAndNeverWithoutAPassword)
+{
+    const QString prompts =
+        ":NickServ!s@h NOTICE me :Syntax: REGISTER x\r\n:NickServ!s@h NOTICE me :Please identify now";
+    Welcome();
+    Hear(prompts);
+    EXPECT_THAT(Sent(), IsEmpty());
+
+    Globals->Settings.ChatPassword = "secret";
+    Globals->Settings.Email = "me@x.invalid";
+    Hear(":me!u@h NICK other\r\n" + prompts + "\r\n" + prompts);
+    EXPECT_THAT(Sent(),
+                ElementsAre("PRIVMSG NickServ :REGISTER secret me@x.invalid", "PRIVMSG NickServ :IDENTIFY secret"));
+
+    Hear(":NickServ!s@h NOTICE other :Password incorrect.");
+    EXPECT_THAT(Question(), HasText("incorrect"));
+    Session.Prompts.Decline();
+    EXPECT_THAT(Sent(), IsEmpty());
+    EXPECT_EQ(Globals->Settings.ChatPassword, "secret");
+}

@@ -1,0 +1,149 @@
+#include "tests/chat/irc/ScriptedSession.h"
+
+#include <QSignalSpy>
+
+using namespace chat;
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+namespace {
+
+class Received : public ScriptedSession {
+protected:
+    Received() { Welcome(); }
+};
+
+} // namespace
+
+TEST_F(Received, LinesReachTheirWindowInTheirForm)
+{
+    struct Case {
+        QString Line;
+        QString Window;
+        QString Shown;
+        TextType Type = TextType::Normal;
+    };
+    const Case cases[] = {
+        {":bob!b@h PRIVMSG #X :hi", "#x", "<bob> hi"},
+        {":op!o@h PRIVMSG #x :hi", "#x", "<@op> hi", TextType::Operator},
+        {":voice!v@h PRIVMSG #x :hi", "#x", "<+voice> hi", TextType::Voice},
+        {":op!o@h PRIVMSG #x :|ACTION waves  twice|", "#x", "** @op waves  twice", TextType::Action},
+        {":op!o@h NOTICE #x :hi", "#x", ">@op-->#x: hi", TextType::ChannelNotice},
+        {":irc.x NOTICE #x :hi", "#x", ">irc.x-->#x: hi", TextType::ServerNotice},
+        {":new!n@h JOIN #x", "#x", "*** new has joined #x (n@h)", TextType::Join},
+        {":new!n@h PART :#x", "#x", "*** new has left #x(:new!n@h PART :#x)", TextType::Part},
+        {":op!o@h MODE #x +b :*!*@::1", "#x", "*** @op Sets *!*@::1 mode +b", TextType::Mode},
+        {":op!o@h MODE #x +t-n", "#x", "*** @op Sets #x mode +t-n", TextType::Mode},
+        {":irc.x 324 me #x +tnl :10", "#x", "*** Channel #x Modes are +tnl 10"},
+        {":irc.x 482 me #x :No operator", "#x", ":irc.x 482 me #x :No operator", TextType::Info2},
+        {":op!o@h KICK #x voice", "#x", "*** @op Kicked voice #x(:op!o@h KICK #x voice)", TextType::Kick},
+        {":Bob!b@h PRIVMSG ME :one", "Bob", "<Bob> one"},
+        {":BOB!b@h PRIVMSG me :|ACTION nods|", "Bob", "** BOB nods", TextType::Action},
+        {":bob!b@h NICK :rob", "#x", "* bob is now known as rob", TextType::Nick},
+        {":rob!b@h QUIT :bye", "rob", "*** rob Has Disconnected"},
+        {":op!o@h QUIT :bye", "#x", "* op Has left IRC(#x)", TextType::Part},
+        {":ChanServ!s@h NOTICE me :Welcome", "ChanServ", "<ChanServ> Welcome", TextType::Service},
+        {":irc.x NOTICE me :hi", kStatus, "<irc.x> hi"},
+        {":irc.x 372 me :- motd", kStatus, "- motd"},
+        {":irc.x 271 me me eve!*@*", kStatus, "<Ignore List> eve!*@*"},
+        {":irc.x 322 me #meet 5 :for me", "Channel List", "#meet\t5\t:for me"},
+        {":eve!e@h NOTICE me :|SOURCE somewhere|", kStatus, "*** User: eve Source: somewhere"},
+        {"ERROR :Closing Link: me (Ping timeout)", kStatus, "*** ERROR (Ping timeout)"},
+    };
+    Enter("#x");
+    for (const Case& expected : cases) {
+        Hear(expected.Line);
+        EXPECT_EQ(LastLine(expected.Window), expected.Shown) << expected.Line;
+        EXPECT_EQ(LastType(), expected.Type) << expected.Line;
+    }
+}
+
+TEST_F(Received, TruncatedLinesDoNoHarm)
+{
+    const QString lines[] = {":op!o@h MODE #x +ol-k bob 5 *",
+                             ":irc.x 353 me = #x :@ a",
+                             ":op!o@h KICK #x bob :x",
+                             ":irc.x 367 me #x a b 1",
+                             ":irc.x 005 me PREFIX=(ov)@+",
+                             ":bob!b@h NICK :x",
+                             ":op!o@h NOTICE me :|SERVER LIST a:b:c:d:1|",
+                             ":op!o@h NOTICE me :|TIME 5|"};
+    const ChannelConversation& channel = Enter("#x");
+    for (const QString& line : lines) {
+        for (qsizetype length = 1; length <= line.size(); ++length)
+            Hear(line.first(length));
+    }
+    EXPECT_TRUE(channel.ChatParticipants.Names().contains("@me"));
+}
+
+TEST_F(Received, TheNameListFollowsRepliesAndModes)
+{
+    ChannelConversation& channel = Enter("#x", "gone");
+    Hear(":me!u@h JOIN #x\r\n:irc.x 353 me = #x :me zed +Voice\r\n:irc.x 353 me = #x :~own %half @+both Amy");
+    Hear(":irc.x 366 me #x :End");
+    EXPECT_THAT(channel.ChatParticipants.Names(), ElementsAre("@both", "@own", "+Voice", "Amy", "half", "me", "zed"));
+    EXPECT_FALSE(channel.ChatParticipants.Find("gone"));
+
+    Hear(
+        ":own!o@h MODE #x -o+lkb-v+o both 7 key *!*@h voice :zed\r\n:zed!z@h NICK Abe\r\n:outsider!o@h PRIVMSG #x :hi");
+    EXPECT_THAT(channel.ChatParticipants.Names(), ElementsAre("@Abe", "@own", "+both", "Amy", "half", "me", "Voice"));
+    EXPECT_EQ(std::tuple(channel.Modes, channel.Limit, channel.Key), std::tuple("lk", 7, "key"));
+
+    Hear(":irc.x 324 me #x +nt");
+    EXPECT_EQ(std::tuple(channel.Modes, channel.Limit, channel.Key), std::tuple("nt", 0, ""));
+}
+
+TEST_F(Received, ARefusedJoinIsShownAndCleared)
+{
+    Hear(":op!o@h INVITE me #priv\r\n:op!o@h INVITE me :#priv");
+    EXPECT_EQ(Question(), "You are being invited to channel #priv, would you like to join that channel?");
+    Session.Prompts.Accept();
+    EXPECT_FALSE(Session.Prompts.Current());
+    EXPECT_THAT(Sent(), ElementsAre("JOIN #priv"));
+
+    Hear(":irc.x 473 me #priv :Cannot join channel (+i)");
+    EXPECT_TRUE(Lines(kStatus).contains("#priv is invite Only"));
+    EXPECT_EQ(Session.Windows.StateOf("#priv"), JoinState::NotJoined);
+    EXPECT_THAT(Session.Windows.Channels(), IsEmpty());
+}
+
+TEST_F(Received, TheIgnoredAreSilentButTheirChangesCount)
+{
+    const ChannelConversation& channel = Enter("#x");
+    Client.Commands().Ignore("op");
+    Globals->IgnoreList.Set("bob", 1);
+    Globals->IgnoreList.Set("late", 1);
+    const QSignalSpy mentions(&Client, &IrcClient::Mentioned);
+
+    Hear(":op!o@h PRIVMSG me :hi me\r\n:op!o@h PART #x\r\n:bob!b@h PRIVMSG #x :back, ME");
+    Tick();
+    EXPECT_THAT(Sent(), ElementsAre("SILENCE +op", "SILENCE +op", "SILENCE -bob", "SILENCE -late"));
+    EXPECT_THAT(Lines("#x"), ElementsAre("<bob> back, ME"));
+    EXPECT_FALSE(Session.Windows.FindPrivate("op") || channel.ChatParticipants.Find("op"));
+    EXPECT_EQ(mentions.size(), 1);
+    EXPECT_EQ(Globals->IgnoreList, LoadIgnoreList(Globals->Folder));
+}
+
+TEST_F(Received, CtcpRequestsAreAnsweredAndRepliesAreNot)
+{
+    const std::pair<QString, QStringList> cases[] = {
+        {"PRIVMSG me :|PING 1 2|", {"NOTICE bob :|PING 1 2|"}},
+        {"PRIVMSG #x |version|", {"NOTICE bob :|VERSION Tavrune Chat:1.0.7:WIN32|"}},
+        {"PRIVMSG me :|SOURCE|", {"NOTICE bob :|SOURCE tavrune.invalid:Tavrune Software:TavruneSetup.exe|"}},
+        {"PRIVMSG me :|USERINFO|", {"NOTICE bob :"}},
+        {"PRIVMSG me :|ERRMSG x|", {"NOTICE bob :|ERRMSG |ERRMSG x||"}},
+        {"PRIVMSG me :|FINGER|", {"NOTICE bob :|FINGER Not Supported|"}},
+        {"PRIVMSG me :|DCC SEND x|", {}},
+        {"NOTICE me :|PING|", {}},
+        {"NOTICE me :|PING 1|", {}},
+        {"NOTICE me :|VERSION Other 1|", {}},
+        {"NOTICE me :|VERSION tavrune chat:1|", {"PRIVMSG bob :|SERVER SERVERS|"}},
+    };
+    const ChannelConversation& channel = Enter("#x");
+    for (const auto& [request, answers] : cases) {
+        Hear(":bob!b@h " + request);
+        EXPECT_EQ(Sent(), answers) << request;
+    }
+    EXPECT_TRUE(channel.ChatParticipants.Find("bob")->IsOrlisk);
+    EXPECT_THAT(Lines(kStatus).filter("Version:"), IsEmpty()) << "nobody asked";
+}

@@ -1,0 +1,157 @@
+#include "chat/irc/commands/ChannelOptions.h"
+#include "platform/Files.h"
+#include "tests/chat/irc/ScriptedSession.h"
+#include "tests/support/IrcServers.h"
+
+#include <QSignalSpy>
+
+using namespace chat;
+
+namespace {
+
+/// Alice, who is the operator, and Bob in one channel of a real server.
+class TwoUsers : public testing::TestWithParam<std::string> {
+protected:
+    void SetUp() override
+    {
+        if (GetParam() == "ngIRCd")
+            Network = std::make_unique<NgIrcd>();
+        else
+            Network = std::make_unique<InspIrcd>();
+        Alice.Connect(Network->Port());
+        Bob.Connect(Network->Port());
+        AtAlice = &Alice.Join("#table");
+        AtBob = &Bob.Join("#table");
+        ASSERT_TRUE(BothList({"@alice", "bob"}));
+    }
+
+    bool BothList(const QStringList& names) const
+    {
+        return WaitUntil(
+            [&] { return AtAlice->ChatParticipants.Names() == names && AtBob->ChatParticipants.Names() == names; });
+    }
+
+    std::unique_ptr<IrcNetwork> Network;
+    TestChatter Alice{"alice"};
+    TestChatter Bob{"bob"};
+    ChannelConversation* AtAlice = nullptr;
+    ChannelConversation* AtBob = nullptr;
+};
+
+} // namespace
+
+INSTANTIATE_TEST_SUITE_P(On, TwoUsers, testing::Values("ngIRCd", "InspIRCd"),
+                         [](const auto& info) { return info.param; });
+
+TEST_P(TwoUsers, TalkChangeNickAndLeave)
+{
+    EXPECT_EQ(Alice.Session.Windows.Channels().size(), 1);
+    EXPECT_EQ(Alice.Globals->OwnHost, "127.0.0.1");
+
+    Alice.Type("Grüße: 5 €", AtAlice);
+    EXPECT_TRUE(Bob.Sees("#table", "<@alice> Grüße: 5 €"));
+    Bob.Type("/msg alice psst", AtBob);
+    EXPECT_TRUE(Alice.Sees("bob", "<bob> psst"));
+    Alice.Client.Commands().RequestCtcp("bob", "PING");
+    EXPECT_TRUE(Alice.Sees(TestChatter::kStatus, "Ping to bob"));
+    Bob.Type("/list");
+    EXPECT_TRUE(Bob.Sees("Channel List", "#table\t2\t:"));
+
+    Bob.Type("/nick rob");
+    EXPECT_TRUE(BothList({"@alice", "rob"}));
+    EXPECT_EQ(Bob.Globals->Settings.PlayerName, "rob");
+
+    Bob.Session.Windows.Close(*AtBob);
+    EXPECT_TRUE(Alice.Sees("#table", "*** rob has left #table"));
+    Bob.Join("#other");
+    Bob.Join("#table");
+    Bob.Client.FileConnect_Click();
+    EXPECT_TRUE(Alice.Sees("rob", "*** rob Has Disconnected"));
+    EXPECT_TRUE(Bob.Sees(TestChatter::kStatus, "*** Disconnected"));
+    EXPECT_EQ(AtAlice->ChatParticipants.Names(), QStringList{"@alice"});
+}
+
+TEST_P(TwoUsers, AnOperatorRunsTheChannel)
+{
+    NameListCommands& commands = Alice.Client.Commands();
+    commands.ToggleVoice(*AtAlice, "bob");
+    EXPECT_TRUE(BothList({"@alice", "+bob"}));
+    commands.ToggleOperator(*AtAlice, "bob");
+    EXPECT_TRUE(BothList({"@alice", "@bob"}));
+    commands.ToggleOperator(*AtAlice, "bob");
+    EXPECT_TRUE(BothList({"@alice", "+bob"}));
+
+    const ChannelOptions wanted{.Topic = "\002Sealed\002 at: 8", .Modes = "tklm", .Key = "door", .Limit = "9"};
+    Alice.Session.Connection.SendLines(OptionCommands("#table", OptionsOf(*AtAlice), wanted, Alice.Session.Modes));
+    EXPECT_TRUE(WaitUntil([this] { return AtBob->Modes.contains(u'm'); }));
+    EXPECT_EQ(std::tuple(AtBob->Topic(), AtBob->Key, AtBob->Limit), std::tuple(wanted.Topic, "door", 9));
+
+    commands.BanAndKick(*AtAlice, "bob");
+    EXPECT_TRUE(Bob.Sees("#table", "*** @alice Kicked bob #table("));
+    Bob.Session.Windows.Close(*AtBob);
+    Bob.Type("/join #table door");
+    EXPECT_TRUE(Bob.Sees(TestChatter::kStatus, "#table: Cannot join channel"));
+    EXPECT_FALSE(Bob.Session.Windows.FindChannel("#table"));
+
+    AtAlice->BanList.clear();
+    Alice.Type("/mode #table +b");
+    ASSERT_TRUE(WaitUntil([this] { return !AtAlice->BanList.isEmpty(); }));
+    const Ban ban = AtAlice->BanList.first();
+    EXPECT_EQ(std::tuple(ban.Mask, ban.Setter.left(5), ban.Time.has_value()), std::tuple("*!*@*.0.0.1", "alice", true));
+}
+
+TEST_P(TwoUsers, FindAndOfferGameServers)
+{
+    // More than one line can hold.
+    constexpr int kPublicServers = 30;
+    for (int port = 1; port <= kPublicServers; ++port)
+        ListServer(*Alice.Globals, "localhost", QString::number(2000 + port), {}, "boss");
+    const ServerPtr secret = ListServer(*Alice.Globals, "table.invalid", "1001", "game", "boss");
+    const QSignalSpy learned(&Bob.Client, &IrcClient::ServerLearned);
+    const QSignalSpy links(&Bob.Client, &IrcClient::ConnectServer);
+    const GameServerList& known = Bob.Globals->GameServers;
+
+    Bob.Client.AskForServers();
+    Bob.Tick();
+    ASSERT_TRUE(WaitUntil([&] { return learned.size() == kPublicServers; }));
+    EXPECT_EQ(known.All().last()->Address(), "127.0.0.1:2030");
+
+    Alice.Client.Offer().Make(ServerOffer::Kind::Invite, *secret, *AtAlice, "bob");
+    EXPECT_EQ(Bob.Question(), "alice is Inviting you to a Match, Accept the invitiaion?");
+    Bob.Session.Prompts.Accept();
+    ASSERT_TRUE(WaitUntil([&] { return learned.size() > kPublicServers; }));
+    const ServerPtr offered = known.All().last();
+    EXPECT_EQ(std::tuple(offered->Password, offered->AdminPassword), std::tuple("game", ""));
+
+    Alice.Client.Offer().Make(ServerOffer::Kind::Admin, *secret, *AtAlice, "bob");
+    EXPECT_THAT(Bob.Question(), HasText("Admin access"));
+    Bob.Session.Prompts.Accept();
+    ASSERT_TRUE(WaitUntil([&] { return links.size() == 1; }));
+    EXPECT_EQ(known.At(links[0][0].toInt()), offered);
+    EXPECT_EQ(offered->AdminPassword, "boss");
+}
+
+TEST(RealNickServ, RegistersAndLaterIdentifies)
+{
+    const InspIrcd network;
+    TestChatter alice("alice");
+    ChatSettings& settings = alice.Globals->Settings;
+    settings.ChatPassword = "opensesame";
+    settings.Email = "alice@test.invalid";
+    alice.Connect(network.Port());
+    // The service's complaint spells out the command, which is the cue to register.
+    alice.Type("/msg NickServ register");
+    ASSERT_TRUE(alice.Sees("NickServ", "is now registered"));
+
+    alice.Client.FileConnect_Click();
+    ASSERT_TRUE(alice.Sees(TestChatter::kStatus, "*** Disconnected"));
+    settings.ChatPassword = "forgotten";
+    alice.Connect(network.Port());
+    ASSERT_THAT(alice.Question(), HasText("The Password You entered was incorrect"));
+    alice.Session.Prompts.Accept("opensesame");
+    EXPECT_TRUE(alice.Sees("NickServ", "You are now identified"));
+
+    const auto log = [&alice] { return ReadTextFile(alice.Globals.Files.File("PM_NickServ.log")).ValueOr({}); };
+    EXPECT_TRUE(WaitUntil([&log] { return log().contains("You are now identified"); }));
+    EXPECT_FALSE((log() + alice.Lines("NickServ").join(u' ')).contains("opensesame"));
+}

@@ -1,0 +1,282 @@
+#include "chat/irc/ui/IrcWindows.h"
+#include "chat/irc/ui/frmChannelOptions.h"
+#include "chat/irc/ui/frmMDIChannel.h"
+#include "tests/chat/irc/ScriptedSession.h"
+
+#include <QCheckBox>
+#include <QClipboard>
+#include <QComboBox>
+#include <QDesktopServices>
+#include <QInputDialog>
+#include <QMdiArea>
+#include <QMenu>
+#include <QPushButton>
+#include <QStringListModel>
+#include <QTest>
+#include <QTextBlock>
+#include <QTreeWidget>
+
+using namespace chat;
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+namespace {
+
+/// Stands in for the desktop's web browser.
+class Browser : public QObject {
+    Q_OBJECT
+
+public:
+    Browser() { QDesktopServices::setUrlHandler("http", this, "Open"); }
+    ~Browser() override { QDesktopServices::unsetUrlHandler("http"); }
+
+    Q_INVOKABLE void Open(const QUrl& address) { Opened.append(address.toString()); }
+    QStringList Opened;
+};
+
+QTextCursor CaretIn(ChatView& view, const QString& word)
+{
+    view.Flush();
+    QTextCursor caret = view.document()->find(word);
+    caret.setPosition(caret.selectionStart() + static_cast<int>(word.size()) / 2);
+    return caret;
+}
+
+void DoubleClick(ChatView& view, const QString& word)
+{
+    QTest::mouseDClick(view.viewport(), Qt::LeftButton, {}, view.cursorRect(CaretIn(view, word)).center());
+}
+
+class ChatWindows : public ScriptedSession {
+protected:
+    ChatWindows()
+    {
+        Area.resize(900, 600);
+        Area.show();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(&Area));
+        Welcome();
+        Enter("#x");
+        Window = &Find<frmMDIChannel>(Area, "frmMDIChannel");
+    }
+
+    ChatWindow* Titled(const QString& caption) const
+    {
+        for (ChatWindow* window : Area.findChildren<ChatWindow*>()) {
+            if (window->windowTitle() == caption)
+                return window;
+        }
+        return nullptr;
+    }
+
+    QPoint PlaceOf(const QString& name) const
+    {
+        const QAbstractItemModel& names = *Window->lstNameList->model();
+        return Window->lstNameList->visualRect(names.match(names.index(0, 0), Qt::DisplayRole, name).first()).center();
+    }
+
+    static QMenu& PopUp(QAbstractScrollArea& control, const QPoint& point)
+    {
+        QContextMenuEvent click(QContextMenuEvent::Mouse, point, control.viewport()->mapToGlobal(point));
+        QCoreApplication::sendEvent(control.viewport(), &click);
+        return *VisibleWindow<QMenu>();
+    }
+
+    QMenu& MenuFor(const QString& name) const { return PopUp(*Window->lstNameList, PlaceOf(name)); }
+
+    static void Choose(QMenu& menu, const QString& item)
+    {
+        menu.close();
+        Find<QAction>(menu, item).trigger();
+    }
+
+    QMdiArea Area;
+    IrcWindows Windows{Client, Area};
+    frmMDIChannel* Window = nullptr;
+};
+
+} // namespace
+
+TEST(ChatView, StylesTextAndNeverReadsItAsHtml)
+{
+    TestGlobals globals;
+    ChatView view(*globals, ChatView::Content::Chat);
+    view.AddText("<b>plain</b> \002\0034loud");
+    view.AddText("");
+    view.AddText("next", TextType::Join);
+
+    const QTextCharFormat loud = CaretIn(view, "loud").charFormat();
+    EXPECT_EQ(std::tuple(loud.foreground().color(), loud.fontWeight()), std::tuple(QColor(Qt::red), QFont::Bold));
+    const QTextCharFormat next = CaretIn(view, "next").charFormat();
+    EXPECT_EQ(std::tuple(next.foreground().color(), next.fontWeight()),
+              std::tuple(ColorTable[globals->Theme.ChatTextColor(TextType::Join)], QFont::Normal));
+    EXPECT_EQ(view.toPlainText().replace(QRegularExpression(R"(\d\d:\d\d:\d\d)"), "T"),
+              "(T) <b>plain</b> loud\n(T) next");
+}
+
+TEST(ChatView, KeepsTheSameTextHoweverItIsBatched)
+{
+    TestGlobals globals;
+    globals->Settings.TimeStampChat = false;
+    for (const int batch : {37, 1200, 9999}) {
+        ChatView view(*globals, ChatView::Content::Chat);
+        QString expected;
+        for (int number = 1; number <= 4000; ++number) {
+            const QString line = QString::number(number).leftJustified(90, u'.');
+            view.AddText(line + "\002!");
+            if (expected.size() > 150'000)
+                expected.remove(0, 50'000);
+            expected += (number > 1 ? "\n" : "") + line + "!";
+            if (number % batch == 0)
+                view.Flush();
+        }
+        view.Flush();
+        EXPECT_TRUE(view.toPlainText() == expected) << batch;
+    }
+}
+
+TEST_F(ChatWindows, ALinkOpensItsOwnAddress)
+{
+    Browser browser;
+    Hear(":op!o@h TOPIC #x :see www.topic.invalid");
+    for (int line = 0; line < 400; ++line)
+        Hear(":op!o@h PRIVMSG #x :" + QString(400, u'.'));
+    Hear(":op!o@h PRIVMSG #x :http://first.invalid www.second.invalid/a");
+
+    DoubleClick(*Window->txtIncoming, "second");
+    DoubleClick(*Window->txtIncoming, "first");
+    DoubleClick(*Window->txtTopic, "topic");
+    DoubleClick(*Window->txtTopic, "see");
+    EXPECT_THAT(browser.Opened,
+                ElementsAre("http://www.second.invalid/a", "http://first.invalid", "http://www.topic.invalid"));
+    EXPECT_THAT(Sent(), IsEmpty());
+}
+
+TEST_F(ChatWindows, TypingReachesTheInputLineAndItsHistory)
+{
+    QTest::keyClicks(Window->lstNameList, "o");
+    QTest::keyClicks(Window->focusWidget(), "ne");
+    QTest::keyClick(Window->txtOutgoing, Qt::Key_Return);
+    QTest::keyClicks(Window->txtOutgoing, "two");
+    QTest::keyClick(Window->txtOutgoing, Qt::Key_Return);
+    EXPECT_THAT(Sent(), ElementsAre("PRIVMSG #x :one", "PRIVMSG #x :two"));
+
+    QTest::keyClicks(Window->txtOutgoing, "{{{}");
+    EXPECT_EQ(Window->txtOutgoing->text(), "two");
+    QTest::keyClicks(Window->txtIncoming, "(&&&");
+    EXPECT_EQ(Window->txtOutgoing->text(), "");
+
+    Window->txtIncoming->Flush();
+    Window->txtIncoming->selectAll();
+    QTest::keyClick(Window->txtIncoming, Qt::Key_C, Qt::ControlModifier);
+    EXPECT_THAT(QGuiApplication::clipboard()->text(), HasText("<@me> two"));
+}
+
+TEST_F(ChatWindows, PrivateWindowsMinimiseThemselvesAndBlink)
+{
+    Window->showMaximized();
+    Hear(":Bob!b@h PRIVMSG me :hi");
+    ChatWindow* talk = Titled("Bob");
+    ASSERT_TRUE(talk);
+    Area.setActiveSubWindow(Window);
+    ASSERT_TRUE(WaitUntil([&] { return talk->isMinimized(); }));
+    EXPECT_TRUE(Area.activeSubWindow() == Window && Window->isMaximized() && Window->txtOutgoing->hasFocus());
+
+    Hear(":bob!b@h PRIVMSG me :still there?\r\n:bob!b@h PRIVMSG #x :hello");
+    EXPECT_TRUE(talk->Blink() && !Window->Blink());
+
+    QTest::mouseClick(Window->lstNameList->viewport(), Qt::LeftButton, {}, PlaceOf("bob"));
+    QTest::mouseDClick(Window->lstNameList->viewport(), Qt::LeftButton, {}, PlaceOf("bob"));
+    EXPECT_TRUE(Area.activeSubWindow() == talk && !talk->isMinimized() && !talk->Blink());
+}
+
+TEST_F(ChatWindows, ClosingLeavesTheChannelAndKeepsThePosition)
+{
+    Window->setGeometry(30, 20, 500, 300);
+    Window->close();
+    Titled("irc.x")->close();
+    EXPECT_THAT(Sent(), ElementsAre("PART #x"));
+
+    Hear(":me!u@h PART #x");
+    EXPECT_TRUE(Titled("irc.x") && !Titled("Channel: #x"));
+    Enter("#x");
+    EXPECT_EQ(Titled("Channel: #x")->geometry(), QRect(30, 20, 500, 300));
+}
+
+TEST_F(ChatWindows, TheNameListMenuFitsItsNick)
+{
+    ListServer(*Globals, "a.invalid", "7", "game", "boss");
+    Hear(":voice!~orlisk@a.b.invalid PRIVMSG #x :hi");
+    QMenu& menu = MenuFor("+voice");
+    EXPECT_TRUE(Find<QMenu>(menu, "mnuNameListGame").menuAction()->isVisible());
+    EXPECT_TRUE(Find<QAction>(menu, "mnuNameListIRCVoice").isChecked());
+    Choose(menu, "mnuNameListIRCBan");
+    Choose(MenuFor("+voice"), "mnuNameListIRCBanKick");
+    Choose(MenuFor("@op"), "mnuNameListIRCCTCPTime");
+    Choose(MenuFor("+voice"), "mnuNameListAdmin");
+    EXPECT_THAT(VisibleWindow<QMessageBox>()->text(), HasText("give +voice Admin access"));
+    VisibleWindow<QMessageBox>()->button(QMessageBox::Yes)->click();
+    EXPECT_THAT(Sent(), ElementsAre("MODE #x +b *!*@*.b.invalid", "MODE #x -b *!*@*.b.invalid", "KICK #x voice",
+                                    "PRIVMSG op :|TIME|", "NOTICE voice :|SERVER ADMIN|"));
+
+    Hear(":op!o@h MODE #x -o me");
+    QMenu& later = MenuFor("+voice");
+    EXPECT_FALSE(Find<QMenu>(later, "mnuNameListGame").menuAction()->isVisible());
+    EXPECT_FALSE(Find<QAction>(later, "mnuNameListIRCKick").isEnabled());
+    Choose(later, "mnuNameListIRCTempIgnore");
+    VisibleWindow<QInputDialog>()->accept();
+    EXPECT_GT(Globals->IgnoreList.Value("voice"), QDateTime::currentSecsSinceEpoch());
+}
+
+TEST_F(ChatWindows, CancelChangesNothing)
+{
+    Client.Commands().Ignore("bob");
+    Choose(MenuFor("bob"), "mnuNameListIRCTempIgnore");
+    VisibleWindow<QInputDialog>()->reject();
+    EXPECT_EQ(Globals->IgnoreList.Value("bob"), kIgnoreForever);
+
+    Hear(":op!o@h TOPIC #x :\002Bold\002 topic");
+    Choose(PopUp(*Window->txtTopic, {5, 5}), "mnuTopicSetTopic");
+    VisibleWindow<QInputDialog>()->reject();
+    Choose(PopUp(*Window->txtTopic, {5, 5}), "mnuTopicSetTopic");
+    VisibleWindow<QInputDialog>()->accept();
+    EXPECT_THAT(Sent(), ElementsAre("TOPIC #x :\002Bold\002 topic"));
+}
+
+TEST_F(ChatWindows, QuestionsComeOneAtATime)
+{
+    Hear(":op!o@h INVITE me #a\r\n:bob!b@h NOTICE me :|SERVER INVITE|");
+    EXPECT_EQ(VisibleWindows().size(), 2);
+    VisibleWindow<QMessageBox>()->button(QMessageBox::Yes)->click();
+    ASSERT_TRUE(VisibleWindow<QMessageBox>());
+    VisibleWindow<QMessageBox>()->close();
+    EXPECT_THAT(Sent(), ElementsAre("JOIN #a", "PRIVMSG bob :|SERVER REJECT|"));
+}
+
+TEST_F(ChatWindows, ChannelOptionsOpenOnTheBanListAndSendWhatChanged)
+{
+    Hear(":op!o@h TOPIC #x :\0034Red\r\n:op!o@h PRIVMSG #x :text");
+    DoubleClick(*Window->txtIncoming, "text");
+    EXPECT_THAT(Sent(), ElementsAre("MODE #x", "MODE #x +b"));
+    Hear(":irc.x 324 me #x +tkc door\r\n:irc.x 367 me #x a!*@* op 100\r\n:irc.x 367 me #x b!*@*");
+    EXPECT_FALSE(VisibleWindow<frmChannelOptions>());
+    Hear(":irc.x 368 me #x :End");
+    auto* dialog = VisibleWindow<frmChannelOptions>();
+    ASSERT_TRUE(dialog);
+    EXPECT_EQ(Find<QComboBox>(*dialog, "cmbTopics").itemText(0), "\0034Red");
+
+    auto& bans = Find<QTreeWidget>(*dialog, "lstItems");
+    DialogScript user;
+    user.Type(std::nullopt).Type("c!*@*");
+    for (const int row : {0, 1}) {
+        bans.setCurrentItem(bans.topLevelItem(row));
+        Find<QPushButton>(*dialog, "cmdEdit").click();
+    }
+    Find<QCheckBox>(*dialog, "chkKeyd").click();
+    Find<QCheckBox>(*dialog, "ChkModerated").click();
+    // What others change meanwhile is not undone.
+    Hear(":op!o@h MODE #x +s\r\n:op!o@h TOPIC #x :newer");
+    Find<QPushButton>(*dialog, "cmdOK").click();
+    EXPECT_THAT(Sent(), ElementsAre("MODE #x +b-b c!*@* b!*@*", "MODE #x +tmc-k door"));
+}
+
+#include "WindowsTest.moc"
