@@ -215,7 +215,9 @@ std::optional<CardQuery> BuildCardQuery(const SearchCriteria& criteria)
 
     if (where.IsEmpty())
         return std::nullopt;
-    return CardQuery{CardRowSelect() + " WHERE " + where.Sql + " ORDER BY " + kCardRowOrder, where.Values};
+    // The "+" keeps SQLite off the title index: reading the table straight through and sorting what matches is
+    // several times quicker than fetching every card in title order.
+    return CardQuery{CardRowSelect() + " WHERE " + where.Sql + " ORDER BY +" + kCardRowOrder, where.Values};
 }
 
 CardQuery AllCardsQuery()

@@ -20,7 +20,10 @@ namespace {
 
 constexpr int kRowHeight = 16;
 constexpr int kCellPadding = 2;
-constexpr int kLineAlpha = 48;
+constexpr int kNarrowColumn = 48;
+constexpr int kLineAlpha = 64;
+// Faint enough to read as one cell, and yet its rows can be counted.
+constexpr int kMergedLineAlpha = 12;
 constexpr int kTitleColumn = 1;
 constexpr int kLastSortColumn = 3;
 constexpr int kWheelStepsPerPage = 4;
@@ -49,8 +52,9 @@ public:
         QColor line = ink;
         line.setAlpha(kLineAlpha);
         painter->fillRect(cell.right(), cell.top(), 1, cell.height(), line);
-        if (!m_grid.IsMergedWithAbove(index.row() + 1, index.column()))
-            painter->fillRect(cell.left(), cell.bottom(), cell.width() - 1, 1, line);
+        if (m_grid.IsMergedWithAbove(index.row() + 1, index.column()))
+            line.setAlpha(kMergedLineAlpha);
+        painter->fillRect(cell.left(), cell.bottom(), cell.width() - 1, 1, line);
 
         // A merged cell keeps its text in sight however far it reaches.
         if (selected || index.row() == m_grid.TopRow() || !m_grid.IsMergedWithAbove(index.row(), index.column()))
@@ -65,8 +69,11 @@ private:
             return;
         painter.setPen(ink);
         painter.setFont(option.font);
-        painter.drawText(room, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine,
-                         option.fontMetrics.elidedText(text.simplified(), Qt::ElideRight, room.width()));
+        // In a narrow column the dots would leave no room for the text.
+        const bool narrow = room.width() < kNarrowColumn;
+        painter.drawText(
+            room, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine,
+            option.fontMetrics.elidedText(text.simplified(), narrow ? Qt::ElideNone : Qt::ElideRight, room.width()));
     }
 
     Grid& m_grid;

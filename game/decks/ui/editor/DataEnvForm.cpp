@@ -107,7 +107,7 @@ void DataEnvForm::SetUpGrids()
     gridDeckCards->setAccessibleName(QString::number(kDeckCardsName));
     gridCards->setAccessibleName(QString::number(kResultsName));
     for (Grid* grid : {gridDecks, gridDeckCards, gridCards}) {
-        grid->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Ignored);
+        grid->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
         grid->SetScreenScale(m_startup.Screen.ScreenScale);
         grid->SetMergeCells(true);
         grid->EnableTitleNavigation();

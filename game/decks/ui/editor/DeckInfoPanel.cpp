@@ -8,7 +8,7 @@
 
 #include <QBoxLayout>
 #include <QComboBox>
-#include <QFormLayout>
+#include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -45,13 +45,14 @@ DeckInfoPanel::DeckInfoPanel(Startup& startup, DeckEditor& editor, QWidget* pare
     , m_startup(startup)
     , m_editor(editor)
     , m_halves(CompactLayout<QVBoxLayout>(this, kCompactMargin))
-    , m_rows(CompactLayout<QFormLayout>())
+    , m_rows(CompactLayout<QGridLayout>())
     , m_comments(Named<QPlainTextEdit>(Indexed("txtDeck", DeckColumn::Comments)))
 {
     setObjectName("fraDeckInfo");
     m_halves->setSpacing(kCompactMargin);
     m_halves->addLayout(m_rows);
-    m_rows->setHorizontalSpacing(kCompactMargin);
+    m_rows->setColumnStretch(1, 1);
+    m_rows->setAlignment(Qt::AlignTop);
 
     for (int column = DeckColumn::DeckTitle; column < DeckColumn::Count; ++column)
         AddFieldRow(column);
@@ -82,7 +83,11 @@ void DeckInfoPanel::AddRow(int index, const QString& caption, QWidget* input)
 {
     auto* label = Named<QLabel>(Indexed("lblDeck", index), caption);
     label->setBuddy(input);
-    m_rows->addRow(label, input);
+    label->setMargin(kCompactSpacing);
+    label->setIndent(kCompactSpacing);
+    const int line = m_rows->count() / 2;
+    m_rows->addWidget(label, line, 0);
+    m_rows->addWidget(input, line, 1);
 }
 
 QLineEdit* DeckInfoPanel::AddTextRow(int index, const QString& caption)

@@ -5,7 +5,7 @@
 
 class QBoxLayout;
 class QComboBox;
-class QFormLayout;
+class QGridLayout;
 class QLineEdit;
 class QPlainTextEdit;
 
@@ -37,7 +37,7 @@ private:
     Startup& m_startup;
     DeckEditor& m_editor;
     QBoxLayout* m_halves;
-    QFormLayout* m_rows;
+    QGridLayout* m_rows;
     QMap<int, QLineEdit*> txtDeck;
     QComboBox* cmbDeck = nullptr;
     QPlainTextEdit* m_comments;

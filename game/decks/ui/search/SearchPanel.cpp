@@ -4,6 +4,7 @@
 #include "game/decks/ui/search/ColorSwitch.h"
 #include "game/foundation/Startup.h"
 
+#include <QBitmap>
 #include <QBoxLayout>
 #include <QCheckBox>
 #include <QComboBox>
@@ -76,7 +77,9 @@ QWidget* FilterFrame(const QString& name, SearchFields& fields, const QList<Filt
     auto* grid = CompactLayout<QGridLayout>(frame, kCompactMargin);
     int line = 0;
     for (const FilterRow& row : rows) {
-        grid->addWidget(Captioned<QLabel>(row.Label, row.Caption), line, 0);
+        auto* label = Captioned<QLabel>(row.Label, row.Caption);
+        label->setIndent(kCompactMargin);
+        grid->addWidget(label, line, 0);
         int column = 1;
         for (const SearchTag tag : row.Choices)
             grid->addWidget(fields.AddChoice(tag), line, column++, 1, row.Choices.size() == 1 ? 2 : 1);
@@ -130,6 +133,8 @@ int SearchPanel::FullWidth() const
 
 void SearchPanel::adv_Click(bool advanced)
 {
+    // The advanced filters need less room, but the button should stay under the pointer.
+    setMinimumHeight(advanced ? minimumSizeHint().height() : 0);
     for (QWidget* frame : std::as_const(advanced ? m_basicFrames : m_advancedFrames))
         frame->hide();
     for (QWidget* frame : std::as_const(advanced ? m_advancedFrames : m_basicFrames))
@@ -144,7 +149,8 @@ QWidget* SearchPanel::BuildKeywordBlock()
     auto* cmdlistallcards = new CompactButton("cmdlistallcards", 2058);
     auto* cmdClear = new CompactButton("cmdClear", 2059, "Clear all fields.");
     auto* adv = new CompactButton("adv", 2056);
-    cmdList->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Expanding);
+    for (QPushButton* button : {cmdList, cmdlistallcards, cmdClear, adv})
+        button->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Expanding);
     adv->setCheckable(true);
 
     connect(txtSearch, &QLineEdit::returnPressed, this, &SearchPanel::SearchRequested);
@@ -154,7 +160,9 @@ QWidget* SearchPanel::BuildKeywordBlock()
     connect(adv, &QPushButton::toggled, this, &SearchPanel::adv_Click);
 
     auto* keyword = CompactLayout<QHBoxLayout>();
-    keyword->addWidget(Named<QLabel>("lblCard", "keyword:"));
+    auto* lblCard = Named<QLabel>("lblCard", "keyword:");
+    lblCard->setMargin(kCompactSpacing);
+    keyword->addWidget(lblCard);
     keyword->addWidget(txtSearch);
 
     auto* frame = Named<QWidget>("Frame8");
@@ -186,7 +194,11 @@ QWidget* SearchPanel::BuildFieldSwitches()
 
 QPixmap SearchPanel::ColorPicture(const QString& color) const
 {
-    return {m_startup.Folder.File("images/Color" + color + ".bmp")};
+    // The format knows no transparency: what surrounds the symbol is left out instead.
+    QPixmap picture(m_startup.Folder.File("images/Color" + color + ".bmp"));
+    if (!picture.isNull())
+        picture.setMask(picture.createHeuristicMask());
+    return picture;
 }
 
 QWidget* SearchPanel::BuildColorSwitches()
