@@ -4,6 +4,7 @@
 #include "game/decks/ui/frmDataEnv.h"
 #include "game/decks/ui/frmSelectDeck.h"
 #include "game/foundation/Startup.h"
+#include "game/foundation/ui/FormLayout.h"
 
 namespace game {
 namespace {
@@ -12,14 +13,6 @@ namespace {
 bool IsOpen(const QWidget* window)
 {
     return window && window->isVisible();
-}
-
-void BringUp(QWidget& window)
-{
-    window.setWindowState(window.windowState() & ~Qt::WindowMinimized);
-    window.show();
-    window.raise();
-    window.activateWindow();
 }
 
 } // namespace

@@ -56,6 +56,7 @@ frmDataEnv::frmDataEnv(Startup& startup, SessionLink& link)
     , m_search(startup, m_form)
     , m_deckCommands(startup, m_editor, m_form)
     , m_cardCommands(startup, m_editor, m_form, m_view)
+    , m_fileCommands(startup, m_editor, m_form, m_deckCommands)
 {
     setObjectName("frmDataEnv");
     setWindowTitle(QString::number(kTitle));

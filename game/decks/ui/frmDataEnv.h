@@ -5,6 +5,7 @@
 #include "game/decks/ui/editor/CardView.h"
 #include "game/decks/ui/editor/DataEnvForm.h"
 #include "game/decks/ui/editor/DeckCommands.h"
+#include "game/decks/ui/files/DeckFileCommands.h"
 #include "game/decks/ui/search/CardSearch.h"
 
 #include <QWidget>
@@ -52,6 +53,7 @@ private:
     CardSearch m_search;
     DeckCommands m_deckCommands;
     CardCommands m_cardCommands;
+    DeckFileCommands m_fileCommands;
 };
 
 } // namespace game

@@ -78,6 +78,14 @@ void SetTopMost(QWidget& window, bool onTop)
     }
 }
 
+void BringUp(QWidget& window)
+{
+    window.setWindowState(window.windowState() & ~Qt::WindowMinimized);
+    window.show();
+    window.raise();
+    window.activateWindow();
+}
+
 int ReadWindowMode(const SettingsStore& settings)
 {
     const int mode = settings.LeadingNumber("WindowMode");

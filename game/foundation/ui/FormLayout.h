@@ -14,6 +14,9 @@ void ApplyFormLayout(QWidget& control, const Startup& startup);
 /// Keeps a window above all others, or puts it back among them, without moving it.
 void SetTopMost(QWidget& window, bool onTop);
 
+/// Shows a window, restored if it was minimised, in front and with the keyboard.
+void BringUp(QWidget& window);
+
 /// The stored window mode in which the table and the card browser start: 0, 2, 4 or 5.
 int ReadWindowMode(const SettingsStore& settings);
 
