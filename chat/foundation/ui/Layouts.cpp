@@ -2,7 +2,9 @@
 
 #include "common/ui/Controls.h"
 
+#include <QDialog>
 #include <QFormLayout>
+#include <QPushButton>
 #include <QLabel>
 #include <QLineEdit>
 
@@ -40,6 +42,22 @@ QLayout* ButtonColumn(const QList<QWidget*>& buttons)
         column->addWidget(button);
     column->addStretch();
     return column;
+}
+
+void LayOutOkCancelDialog(QDialog& dialog, QLayout* fields)
+{
+    constexpr int kOkText = 2028;
+    auto* cmdOK = Captioned<QPushButton>("cmdOK", kOkText);
+    auto* cmdCancel = Captioned<QPushButton>("cmdCancel", kCancelText);
+    QObject::connect(cmdOK, &QPushButton::clicked, &dialog, &QDialog::accept);
+    QObject::connect(cmdCancel, &QPushButton::clicked, &dialog, &QDialog::reject);
+
+    auto* layout = new QVBoxLayout(&dialog);
+    layout->setSizeConstraint(QLayout::SetFixedSize);
+    layout->addLayout(fields);
+    layout->addSpacing(6);
+    layout->addLayout(ButtonRow({}, {cmdOK, cmdCancel}));
+    cmdOK->setDefault(true);
 }
 
 } // namespace chat

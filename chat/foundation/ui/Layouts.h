@@ -3,6 +3,7 @@
 #include <QList>
 #include <QString>
 
+class QDialog;
 class QFormLayout;
 class QLayout;
 class QLineEdit;
@@ -12,7 +13,6 @@ class QWidget;
 
 namespace chat {
 
-constexpr int kOkText = 2028;
 constexpr int kCancelText = 2027;
 
 /// Adds a field with a named label, whose caption may be a text id.
@@ -25,5 +25,8 @@ QLineEdit* PasswordBox(const QString& name);
 QLayout* ButtonRow(const QList<QWidget*>& left, const QList<QWidget*>& right);
 /// Buttons one below the other, from the top.
 QLayout* ButtonColumn(const QList<QWidget*>& buttons);
+
+/// Makes a dialog of fixed size out of its fields and the buttons `cmdOK` and `cmdCancel`, still to be translated.
+void LayOutOkCancelDialog(QDialog& dialog, QLayout* fields);
 
 } // namespace chat

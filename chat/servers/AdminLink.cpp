@@ -1,0 +1,152 @@
+#include "chat/servers/AdminLink.h"
+
+#include "chat/foundation/Utilities.h"
+#include "chat/foundation/modGlobals.h"
+#include "chat/servers/ServerReplies.h"
+
+#include <QAbstractSocket>
+
+namespace chat {
+namespace {
+
+enum HandshakeStep { ServerChallenge, ClientProof, ServerProof };
+
+} // namespace
+
+AdminLink::AdminLink(modGlobals& globals, ServerPtr server)
+    : m_globals(globals)
+    , m_server(std::move(server))
+{
+    m_attemptTimer.setSingleShot(true);
+    m_attemptTimer.callOnTimeout(this, &AdminLink::ConnectStop);
+}
+
+void AdminLink::Open(std::chrono::milliseconds timeLimit)
+{
+    if (InUse())
+        ConnectStop();
+    m_heldByAnother = false;
+    m_server->GotPlayerIndex = Handshake::Waiting;
+    m_attemptTimer.start(timeLimit);
+
+    m_connection.reset(new RecordConnection(this));
+    connect(m_connection.get(), &RecordConnection::RecordReceived, this, &AdminLink::Execute);
+    connect(m_connection.get(), &RecordConnection::Lost, this, &AdminLink::OnLost);
+    m_connection->ConnectTo(m_server->IpAddress, m_server->Port.toInt());
+}
+
+void AdminLink::ConnectStop()
+{
+    m_connection.reset();
+    m_server->Authenticated = m_server->Connected = false;
+    m_server->ArePlayers = m_server->AreSpectators = m_server->AreIPs = false;
+    emit Changed();
+    EndAttempt(false);
+}
+
+void AdminLink::SendServerCommand(AdminWord word, const std::optional<QString>& argument)
+{
+    const std::optional<Record> record = ServerCommandRecord(word, argument);
+    if (record && m_server->Connected)
+        m_connection->Send(*record);
+}
+
+void AdminLink::RequestLists()
+{
+    SendServerCommand(AdminWord::ListUsers);
+    SendServerCommand(AdminWord::ShowBanList);
+}
+
+void AdminLink::Execute(const Record& record)
+{
+    if (record.Has("VER"))
+        m_server->Version = record.Text("VER");
+
+    const QString command = record.Command();
+    if (!m_server->Authenticated) {
+        if (command == "AUTHENTICATE")
+            Authenticate(record);
+    } else if (command == "H") {
+        m_server->Connected ? ReadText(record.Text("T")) : LogIn(record.Text("T"));
+    } else if (command == "SRVCOMMAND" && record.Text("VALUE").toUpper() == "DISCONNECTED") {
+        emit TextReceived(record.Text("T"));
+    }
+}
+
+void AdminLink::Authenticate(const Record& record)
+{
+    const int step = record.Number("I", ClientProof);
+    if (step == ServerProof)
+        CheckServerProof(record);
+    if (step != ServerChallenge)
+        return;
+
+    const QString challenge = record.Text("SR");
+    m_connection->Send(Record("AUTHENTICATE")
+                           .Add("I", qint64{ClientProof})
+                           .Add("SR", challenge)
+                           .Add("CR", m_globals.OwnChallenge)
+                           .Add("CC", m_globals.Proofs.ClientCheck(challenge, m_globals.OwnChallenge)));
+}
+
+void AdminLink::CheckServerProof(const Record& record)
+{
+    const QString& own = m_globals.OwnChallenge;
+    if (record.Text("CR").compare(own, Qt::CaseInsensitive) != 0
+        || !m_globals.Proofs.VerifyServerCheck(record.Text("SR"), own, record.Text("SC"))) {
+        ConnectStop();
+        return;
+    }
+    m_server->Authenticated = true;
+    m_connection->Send(Record("SRVCOMMAND").Add("VER", GetGameVersionString(m_globals.Store)));
+    emit Changed();
+    EndAttempt(true);
+}
+
+// Only until the login: after it the table's chat arrives too, and a player can say anything.
+void AdminLink::LogIn(const QString& text)
+{
+    switch (RecogniseReply(text)) {
+    case Reply::PasswordWanted:
+        m_connection->Send(*ServerCommandRecord(AdminWord::Admin, m_server->AdminPassword));
+        break;
+    case Reply::AdminAlreadyConnected:
+        m_heldByAnother = true;
+        ConnectStop();
+        break;
+    case Reply::PasswordAccepted:
+        m_server->Connected = true;
+        RequestLists();
+        emit Changed();
+        break;
+    default:
+        emit TextReceived(text);
+    }
+}
+
+void AdminLink::ReadText(const QString& text)
+{
+    const LineEffect effect = ReadListLine(*m_server, text);
+    if (effect.ListsChanged)
+        emit Changed();
+    if (effect.Shown)
+        emit TextReceived(text);
+}
+
+void AdminLink::OnLost(const QString& reason, int error)
+{
+    if (error != QAbstractSocket::RemoteHostClosedError)
+        emit Broken(error, reason);
+    ConnectStop();
+}
+
+void AdminLink::EndAttempt(bool passed)
+{
+    if (m_server->GotPlayerIndex != Handshake::Waiting)
+        return;
+    m_attemptTimer.stop();
+    m_server->GotPlayerIndex = passed ? Handshake::Passed : Handshake::Failed;
+    emit AttemptEnded(passed);
+}
+
+} // namespace chat

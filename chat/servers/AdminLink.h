@@ -1,0 +1,59 @@
+#pragma once
+
+#include "chat/foundation/GameServerList.h"
+#include "chat/servers/ServerCommands.h"
+#include "common/RecordConnection.h"
+
+#include <QObject>
+#include <QTimer>
+
+namespace chat {
+
+struct modGlobals;
+
+/// The administration link of one game server: proves itself, logs in, and keeps the server's record up to date.
+/// Each attempt has a socket of its own, so nothing meant for one server can reach another.
+class AdminLink : public QObject {
+    Q_OBJECT
+
+public:
+    AdminLink(modGlobals& globals, ServerPtr server);
+
+    /// Gives up the connection it has, and starts an attempt that ends with `AttemptEnded`.
+    void Open(std::chrono::milliseconds timeLimit);
+    /// Falls silent at once, and ends an attempt.
+    void ConnectStop();
+
+    /// Whether there is a connection or an attempt at one.
+    bool InUse() const { return m_connection != nullptr; }
+    /// The server turned the last login down because it has another administrator.
+    bool HeldByAnother() const { return m_heldByAnother; }
+
+    /// Does nothing unless the server has taken the password.
+    void SendServerCommand(AdminWord word, const std::optional<QString>& argument = {});
+    void RequestLists();
+
+signals:
+    void AttemptEnded(bool passed);
+    /// The state of the link or the record's lists have changed.
+    void Changed();
+    void TextReceived(const QString& text);
+    void Broken(int error, const QString& description);
+
+private:
+    void Execute(const Record& record);
+    void Authenticate(const Record& record);
+    void CheckServerProof(const Record& record);
+    void LogIn(const QString& text);
+    void ReadText(const QString& text);
+    void OnLost(const QString& reason, int error);
+    void EndAttempt(bool passed);
+
+    modGlobals& m_globals;
+    ServerPtr m_server;
+    ConnectionPtr m_connection;
+    QTimer m_attemptTimer;
+    bool m_heldByAnother = false;
+};
+
+} // namespace chat

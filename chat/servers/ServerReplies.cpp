@@ -1,0 +1,110 @@
+#include "chat/servers/ServerReplies.h"
+
+#include "chat/foundation/clsServer.h"
+#include "common/HistoryMarkers.h"
+
+#include <QHostAddress>
+
+namespace chat {
+namespace {
+
+struct Wording {
+    Reply Meaning;
+    int TextId;
+    const char* English;
+};
+
+constexpr Wording kWordings[] = {
+    {Reply::PasswordWanted, 9122, "Please send Admin password"},
+    {Reply::AdminAlreadyConnected, 9120, "Admin already Connected!"},
+    {Reply::PasswordAccepted, 9084, "Admin Password Accepted"},
+    {Reply::PlayersHeading, 9081, "Players"},
+    {Reply::SpectatorsHeading, 9082, "Spectators"},
+    {Reply::BansHeading, 9076, "Banned IPs"},
+    {Reply::Unbanned, 9075, nullptr},
+};
+
+constexpr QStringView kDisconnectedMark = u"(Disc.) ";
+
+/// "name<Tab>#address", read from the end, where the name has no say.
+std::optional<clsPlayer> ParseUserLine(const QString& text)
+{
+    const qsizetype tab = text.lastIndexOf(u'\t');
+    if (tab < 0 || !text.sliced(tab + 1).startsWith(u'#'))
+        return std::nullopt;
+    return clsPlayer{text.first(tab), text.sliced(tab + 2).trimmed(), true};
+}
+
+clsPlayer AsPlayer(clsPlayer user)
+{
+    user.Connected = !user.Name.endsWith(kDisconnectedMark, Qt::CaseInsensitive);
+    user.Name = (user.Connected ? user.Name : user.Name.chopped(kDisconnectedMark.size())).trimmed();
+    return user;
+}
+
+bool IsAddress(const QString& text)
+{
+    const bool dotted = text.count(u'.') == 3 && !text.contains(u' ') && !text.contains(u'\t');
+    return dotted || QHostAddress(text).protocol() == QAbstractSocket::IPv6Protocol;
+}
+
+void BeginList(clsServer& server, Reply heading)
+{
+    server.ArePlayers = heading == Reply::PlayersHeading;
+    server.AreSpectators = heading == Reply::SpectatorsHeading;
+    server.AreIPs = heading == Reply::BansHeading;
+    if (server.ArePlayers)
+        server.Removeplayers();
+    else if (server.AreSpectators)
+        server.RemoveSpectators();
+    else
+        server.RemoveBannedIPs();
+}
+
+bool AddUser(clsServer& server, const QString& text)
+{
+    const std::optional<clsPlayer> user = ParseUserLine(text);
+    if (user && server.ArePlayers)
+        server.Addplayer(AsPlayer(*user));
+    else if (user && server.AreSpectators)
+        server.AddSpectator(*user);
+    else
+        return false;
+    return true;
+}
+
+} // namespace
+
+Reply RecogniseReply(const QString& text)
+{
+    const QString head = text.section(u':', 0, 0);
+    for (const auto& [meaning, textId, english] : kWordings) {
+        if (head == kLanguageMessageMark + QString::number(textId)
+            || (english && head.compare(QLatin1String(english), Qt::CaseInsensitive) == 0))
+            return meaning;
+    }
+    return Reply::Other;
+}
+
+LineEffect ReadListLine(clsServer& server, const QString& text)
+{
+    // Users first, since one of them may be named like a heading.
+    if (AddUser(server, text))
+        return {.ListsChanged = true, .Shown = true};
+
+    const Reply reply = RecogniseReply(text);
+    if (reply == Reply::PlayersHeading || reply == Reply::SpectatorsHeading || reply == Reply::BansHeading) {
+        BeginList(server, reply);
+        return {.ListsChanged = true};
+    }
+    server.AreIPs = server.AreIPs && IsAddress(text);
+    if (server.AreIPs)
+        server.AddBannedIP(text);
+    else if (reply == Reply::Unbanned)
+        server.RemoveBannedIP(text.section(u':', 2));
+    else
+        return {.Shown = true};
+    return {.ListsChanged = true};
+}
+
+} // namespace chat

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <QString>
+
+// The text lines with which a game server answers its administrator.
+
+namespace chat {
+
+class clsServer;
+
+enum class Reply {
+    PasswordWanted,
+    AdminAlreadyConnected,
+    PasswordAccepted,
+    PlayersHeading,
+    SpectatorsHeading,
+    BansHeading,
+    Unbanned,
+    Other,
+};
+
+/// By its English wording or by its language text id, whichever the server uses.
+Reply RecogniseReply(const QString& text);
+
+/// What a line turned out to be.
+struct LineEffect {
+    bool ListsChanged = false;
+    bool Shown = false;
+};
+
+/// Takes a line into the server's lists when it is a heading, or an entry of the list that is arriving.
+LineEffect ReadListLine(clsServer& server, const QString& text);
+
+} // namespace chat
