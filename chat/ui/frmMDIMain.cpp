@@ -29,6 +29,10 @@ frmMDIMain::frmMDIMain(modGlobals& globals)
     , m_area(new QMdiArea)
     , mnuWindow(new WindowMenu(*m_area, this))
     , m_dialogs(globals, this)
+    , m_client(globals)
+    , m_ircWindows(m_client, *m_area)
+    , m_directory(globals)
+    , m_serverWindows(globals, m_directory, *this)
 {
     setObjectName("frmMDIMain");
     setWindowTitle("Tavrune Chat");
@@ -37,7 +41,11 @@ frmMDIMain::frmMDIMain(modGlobals& globals)
     resize(kFirstSize);
     m_area->setBackground(kBackdrop);
     setCentralWidget(m_area);
+    // The default menu would list the server panel, which has no title.
+    setContextMenuPolicy(Qt::NoContextMenu);
     BuildMenus();
+    ConnectIrcClient();
+    ConnectDirectory();
 
     connect(&m_dialogs, &SettingsDialogs::IdentitySaved, this, &frmMDIMain::OnIdentitySaved);
     connect(&m_dialogs, &SettingsDialogs::ExitRequested, this, &QWidget::close, Qt::QueuedConnection);
@@ -67,20 +75,24 @@ void frmMDIMain::closeEvent(QCloseEvent* event)
     event->accept();
     CloseOtherWindows();
     SaveFormPosition(*this, m_globals);
-    End();
+    // The server closes the connection after our QUIT; the client gives up on it before long.
+    m_ending = m_client.Quit();
+    if (!m_ending)
+        End();
 }
 
 void frmMDIMain::BuildMenus()
 {
     QMenu* mnuFile = menuBar()->addMenu("&File");
     mnuFile->setObjectName("mnuFile");
-    FileConnect = mnuFile->addAction("&Connect");
+    FileConnect = mnuFile->addAction("&Connect", &m_client, &IrcClient::FileConnect_Click);
     FileConnect->setObjectName("FileConnect");
     mnuFile->addAction("&Setup", &m_dialogs, &SettingsDialogs::ShowSetup)->setObjectName("FileSetup");
     mnuFile->addAction("&Theme", this, [this] { m_dialogs.ShowTheme(true); })->setObjectName("mnuFileTheme");
     mnuFile->addSeparator()->setObjectName("dash");
     mnuFile->addAction("E&xit", this, &QWidget::close)->setObjectName("FileExit");
 
+    menuBar()->addMenu(m_serverWindows.Menu());
     menuBar()->addMenu(new CustomScriptsMenu(this));
     menuBar()->addMenu(mnuWindow);
 
@@ -89,9 +101,45 @@ void frmMDIMain::BuildMenus()
     mnuHelp->addAction("&About", this, [this] { frmAbout(m_globals, this).exec(); })->setObjectName("HelpAbout");
 }
 
+void frmMDIMain::ConnectIrcClient()
+{
+    connect(&m_client, &IrcClient::CaptionChanged, FileConnect, &QAction::setText);
+    connect(&m_client, &IrcClient::Mentioned, this, &frmMDIMain::OnMentioned);
+    connect(&m_client, &IrcClient::Closed, this, &frmMDIMain::OnIrcClosed);
+}
+
+void frmMDIMain::ConnectDirectory()
+{
+    const auto learn = [this](int index) {
+        m_directory.UpdateServerItem(m_globals.GameServers.At(index));
+        if (m_globals.Settings.AutoShowServerList)
+            m_serverWindows.ShowServerPanel(true);
+    };
+    connect(&m_client, &IrcClient::ServerLearned, this, learn);
+    connect(&m_client, &IrcClient::ConnectServer, this, [this, learn](int index) {
+        learn(index);
+        m_directory.Connect(m_globals.GameServers.At(index));
+    });
+    connect(&m_serverWindows, &ServerWindows::PublicServersWanted, &m_client, &IrcClient::AskForServers);
+    connect(&m_serverWindows, &ServerWindows::FirstNoticeChosen, &m_client, &IrcClient::SetFirstNotice);
+    connect(&m_serverWindows, &ServerWindows::PanelToggled, mnuWindow, &WindowMenu::ArrangeIcons, Qt::QueuedConnection);
+}
+
 void frmMDIMain::OnIdentitySaved()
 {
+    m_nicknameWaits = m_client.IsConnected();
+    if (m_nicknameWaits)
+        return;
     m_globals.Settings.PlayerName = StoredPlayerName(m_globals.Store);
+    m_client.FileConnect_Click();
+}
+
+void frmMDIMain::OnIrcClosed()
+{
+    if (std::exchange(m_nicknameWaits, false))
+        m_globals.Settings.PlayerName = StoredPlayerName(m_globals.Store);
+    if (std::exchange(m_ending, false))
+        End();
 }
 
 void frmMDIMain::OnMentioned()

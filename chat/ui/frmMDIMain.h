@@ -1,6 +1,10 @@
 #pragma once
 
 #include "chat/foundation/ui/SettingsDialogs.h"
+#include "chat/irc/IrcClient.h"
+#include "chat/irc/ui/IrcWindows.h"
+#include "chat/servers/ServerDirectory.h"
+#include "chat/servers/ui/ServerWindows.h"
 
 #include <QMainWindow>
 #include <QTimer>
@@ -19,6 +23,9 @@ class frmMDIMain : public QMainWindow {
 public:
     explicit frmMDIMain(modGlobals& globals);
 
+    IrcClient& Client() { return m_client; }
+    ServerDirectory& Directory() { return m_directory; }
+
     /// While set, the icon alternates, until the user looks at the window.
     bool Blink = false;
 
@@ -33,7 +40,10 @@ protected:
 
 private:
     void BuildMenus();
+    void ConnectIrcClient();
+    void ConnectDirectory();
     void OnIdentitySaved();
+    void OnIrcClosed();
     void OnMentioned();
     void AlternateIcon();
     void StopBlinking();
@@ -45,8 +55,15 @@ private:
     WindowMenu* mnuWindow;
     QAction* FileConnect = nullptr;
     SettingsDialogs m_dialogs;
+    IrcClient m_client;
+    IrcWindows m_ircWindows;
+    ServerDirectory m_directory;
+    ServerWindows m_serverWindows;
     QTimer m_blinkTimer;
     bool m_showsBlinkIcon = false;
+    /// A nickname was stored while another was in use.
+    bool m_nicknameWaits = false;
+    bool m_ending = false;
 };
 
 } // namespace chat

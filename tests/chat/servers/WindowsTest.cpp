@@ -1,0 +1,173 @@
+#include "chat/servers/ui/frmServerListen.h"
+#include "chat/servers/ui/frmUsers.h"
+#include "common/ServerInfo.h"
+#include "platform/Files.h"
+#include "tests/chat/servers/ScriptedServer.h"
+#include "tests/support/chat/TestOrlisk.h"
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <QListView>
+#include <QMenu>
+#include <QPlainTextEdit>
+#include <QSignalSpy>
+#include <QTest>
+#include <QTextBlock>
+#include <QTreeView>
+
+using namespace testing;
+using namespace std::chrono_literals;
+
+namespace chat {
+namespace {
+
+struct Panel : Test {
+    TestOrlisk ada;
+    ScriptedServer game{ada.Globals->Proofs};
+
+    Panel() { ada.Window.Directory().AttemptLimit = 1min; }
+
+    void LogIn()
+    {
+        ada.Manage("127.0.0.1", game.Port(), " secret ", "open sesame");
+        ASSERT_TRUE(game.Receives("ADMIN", MD5String(u"secret")) && game.Receives("SHOWBANLIST"));
+        game.Commands.clear();
+    }
+
+    QString MenuOfRow(int row)
+    {
+        ClickRow(Find<QTreeView>(ada.Window, "lvServers"), row, Qt::RightButton);
+        auto& menu = Find<QMenu>(ada.Window, "mnuServerList");
+        menu.hide();
+        QStringList captions;
+        for (const QAction* item : menu.actions()) {
+            if (item->isVisible())
+                captions << (item->isSeparator() ? "|" : item->text().section(u' ', 0, 0));
+        }
+        return captions.join(u' ');
+    }
+};
+
+TEST_F(Panel, TheMenuFitsTheKindOfServer)
+{
+    LogIn();
+    const auto learned = std::make_shared<clsServer>();
+    learned->IpAddress = "games.invalid";
+    learned->RPCount = 3;
+    emit ada.Window.Client().ServerLearned(ada.Globals->GameServers.Place(learned));
+    ASSERT_TRUE(ada.Shows({"0 0 Connected", "3 0 Public Server:"}));
+    EXPECT_EQ(MenuOfRow(0), "Disconnect Refresh Advertise | Join Join | Restart Down | View Set Listen Save Load | Icon");
+    EXPECT_EQ(MenuOfRow(1), "Remove | Join Join | Icon");
+
+    game.Drop();
+    ASSERT_TRUE(ada.Shows({"0 0 Disconnected", "3 0 Public Server:"}));
+    EXPECT_EQ(MenuOfRow(0), "Reconnect Remove Refresh Advertise | Join Join | View Set Listen Save Load | Icon");
+    ada.ChooseForServer(0, "mnuServerListRemove");
+    EXPECT_THAT(ada.Globals->GameServers.All(), ElementsAre(learned));
+
+    ada.ChooseForServer(0, "mnuServerListViewswitch");
+    EXPECT_TRUE(Find<QListView>(ada.Window, "lvServerIcons").isVisible());
+    EXPECT_EQ(ada.Globals->GameServers.Selected(), learned);
+    EXPECT_TRUE(ada.Globals->ChatKey().Boolean("ListViewIcon", false));
+}
+
+TEST_F(Panel, ACancelledPromptDoesNothing)
+{
+    LogIn();
+    DialogScript user;
+    for (const char* item : {"mnuServerListSetPassword", "mnuServerListSaveGame", "mnuServerListLoadGame"}) {
+        user.Type(std::nullopt);
+        ada.ChooseForServer(0, item);
+    }
+    user.Type("");
+    ada.ChooseForServer(0, "mnuServerListSaveGame");
+    ASSERT_TRUE(game.Receives("SAVE"));
+    EXPECT_EQ(game.Commands.size(), 1);
+    EXPECT_EQ(ada.Globals->GameServers.At(0)->Password, "open sesame");
+}
+
+TEST_F(Panel, ManagedServersAreSavedProtectedAndOfferedAgain)
+{
+    ASSERT_TRUE(WriteLines(ada.Globals.Files.File("ServerList.svl"), {"127.0.0.1\t1\tpw\tap\tfrom the game"}));
+    LogIn();
+    const QString file = *ReadTextFile(ada.Globals.Files.File("ServerList.svl"));
+    EXPECT_THAT(file, AllOf(HasText("from the game"), Not(HasText("secret")), Not(HasText("sesame"))));
+
+    ada.Choose("mnuServerManage");
+    auto& names = Find<QComboBox>(ada.Window, "txtServerName");
+    QTest::keyClick(&names, Qt::Key_Down);
+    QTest::keyClick(&names, Qt::Key_Down);
+    EXPECT_EQ(Find<QLineEdit>(ada.Window, "txtServerPort").text().toInt(), game.Port());
+    EXPECT_EQ(Find<QLineEdit>(ada.Window, "txtadminPassword").text(), "secret");
+}
+
+TEST_F(Panel, TheUsersWindowFollowsTheServerAndBansOnlyWhenConfirmed)
+{
+    LogIn();
+    ada.ChooseForServer(0, "mnuServerListUsers");
+    const QPointer users = VisibleWindow<frmUsers>();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(users));
+    for (const char* line : {"Players:", "Al \t#10.0.0.1", "Al \t#10.0.0.2", "Spectators:", "Banned IPs:"})
+        game.Say(line);
+    ASSERT_TRUE(ada.Shows({"2 0 Connected"}));
+
+    for (const auto button : {QMessageBox::Cancel, QMessageBox::Ok}) {
+        ChooseForRow(Find<QTreeView>(*users, "lvPlayers"), 1, "mnuUsersBan");
+        ada.Answer("10.0.0.2", button);
+    }
+    ASSERT_TRUE(game.Receives("SHOWBANLIST"));
+    EXPECT_THAT(game.Commands, ElementsAre(AdminCommandRecord("BANIP", "10.0.0.2"), AdminCommandRecord("KICK", "Al"),
+                                           AdminCommandRecord("LISTUSERS"), AdminCommandRecord("SHOWBANLIST")));
+
+    ada.Window.activateWindow();
+    EXPECT_TRUE(WaitUntil([&] { return !users; }));
+}
+
+TEST_F(Panel, LocalServersAreOfferedOnceAndOneAtATime)
+{
+    QTcpServer closed;
+    closed.listen(QHostAddress::LocalHost);
+    const QString port = QString::number(closed.serverPort());
+    closed.close();
+    for (const char* name : {"Server1.svi", "Server2.svi"})
+        ASSERT_TRUE(WriteServerInfo(ada.Globals.Files.File(name), {"127.0.0.1", port}, ada.Globals->Store.Vault()));
+
+    ServerPickup pickup(*ada.Globals, ada.Window.Directory());
+    const QSignalSpy offers(&pickup, &ServerPickup::Offered);
+    pickup.Tick();
+    pickup.Tick();
+    EXPECT_EQ(offers.size(), 1);
+    pickup.Answer(false);
+    EXPECT_FALSE(QFile::exists(ada.Globals.Files.File("Server1.svi")));
+    EXPECT_THAT(ada.Globals->GameServers.All(), IsEmpty());
+
+    ada.Answer("would you like to Manage it?", QMessageBox::Yes);
+    ada.Answer("This is a local server.", QMessageBox::Ok);
+    EXPECT_TRUE(ada.Shows({"0 0 Disconnected"}));
+    EXPECT_EQ(ada.Window.Directory().SavedServers.Servers().value(0).Notes, "Local Server 127.0.0.1:" + port);
+    EXPECT_FALSE(QFile::exists(ada.Globals.Files.File("Server2.svi")));
+}
+
+TEST(ServerText, IsColouredResolvedAndBounded)
+{
+    TestGlobals globals;
+    globals->LanguageTexts.Load({{{"9120", "!Kicked <A1>"}}}, 1);
+    frmServerListen window(*globals, "host:1", nullptr);
+    const QTextDocument& text = *Find<QPlainTextEdit>(window, "txtIncoming").document();
+
+    window.AddText("*Alpha\t<b>plain", true);
+    window.AddText("·9120:0:Bob\tdropped");
+    EXPECT_THAT(text.toPlainText().toStdString(), MatchesRegex(R"(\([0-9:]{8}\) Alpha<b>plain)"
+                                                               "\n"
+                                                               R"(\([0-9:]{8}\) Kicked Bob)"));
+    const auto runs = text.firstBlock().textFormats();
+    EXPECT_EQ(runs.first().format.foreground().color(), QColor(255, 255, 0));
+    EXPECT_EQ(runs.last().format.foreground().color(), QColor(Qt::white));
+
+    for (int line = 0; line < 160; ++line)
+        window.AddText(QString("word ").repeated(200));
+    EXPECT_THAT(text.characterCount(), AllOf(Gt(100'000), Lt(120'000)));
+}
+
+} // namespace
+} // namespace chat
