@@ -69,6 +69,7 @@ QLayout* frmConnect::BuildFields()
     txtServerName->setInsertPolicy(QComboBox::NoInsert);
     txtServerName->setDuplicatesEnabled(true);
     txtServerName->setCompleter(nullptr);
+    disconnect(txtServerName->lineEdit(), &QLineEdit::editingFinished, txtServerName, nullptr);
 
     auto* form = new QFormLayout;
     AddField(*form, "lblServerName", "5115", txtServerName);

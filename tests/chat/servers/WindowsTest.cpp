@@ -61,7 +61,7 @@ TEST_F(Panel, TheMenuFitsTheKindOfServer)
 
     game.Drop();
     ASSERT_TRUE(ada.Shows({"0 0 Disconnected", "3 0 Public Server:"}));
-    EXPECT_EQ(MenuOfRow(0), "Reconnect Remove Refresh Advertise | Join Join | View Set Listen Save Load | Icon");
+    EXPECT_EQ(MenuOfRow(0), "Reconnect Remove Refresh Advertise | Join Join View Set Listen Save Load | Icon");
     ada.ChooseForServer(0, "mnuServerListRemove");
     EXPECT_THAT(ada.Globals->GameServers.All(), ElementsAre(learned));
 

@@ -98,7 +98,8 @@ void TestOrlisk::ChooseForServer(int row, const QString& item)
 
 void ClickRow(QAbstractItemView& list, int row, Qt::MouseButton button)
 {
-    QCoreApplication::sendPostedEvents();
+    // A change of focus that is still pending would close the menu that the click opens.
+    QCoreApplication::processEvents();
     const QPoint inside = list.visualRect(list.model()->index(row, 0)).center();
     QTest::mouseClick(list.window()->windowHandle(), button, {}, list.viewport()->mapTo(list.window(), inside));
 }
