@@ -37,12 +37,14 @@ QStringList ServeArguments(const ServerStart& start)
         arguments << "-StartPort" << port;
     if (const int count = ParseInt16(start.Count).value_or(1); count > 1)
         arguments << "-Instances" << QString::number(count);
-    return arguments << "-Min" << "-SPECTATE";
+    return arguments << "-Min"
+                     << "-SPECTATE";
 }
 
 QStringList JoinArguments(const clsServer& server, JoinAs role)
 {
-    QStringList arguments{"-Connect", server.Password.isEmpty() ? server.Address() : server.Address() + u':' + server.Password};
+    QStringList arguments{"-Connect",
+                          server.Password.isEmpty() ? server.Address() : server.Address() + u':' + server.Password};
     // Last, because the game forgets it when it meets "-Connect".
     if (role == JoinAs::Spectator)
         arguments << "-spectate";

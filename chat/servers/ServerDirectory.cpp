@@ -27,7 +27,7 @@ void ServerDirectory::Manage(const SavedServer& entry, bool isLocal)
     GameServerList& servers = m_globals.GameServers;
     ServerPtr server = servers.At(servers.Find(entry.IpAddress, entry.Port));
     if (!server)
-        server = std::make_shared<clsServer>(); 
+        server = std::make_shared<clsServer>();
     // What was just entered may be the correction of a wrong password.
     if (!server->Connected) {
         server->IpAddress = entry.IpAddress;

@@ -4,9 +4,9 @@
 
 #include <QDialog>
 #include <QFormLayout>
-#include <QPushButton>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 
 namespace chat {
 

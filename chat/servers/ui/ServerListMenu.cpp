@@ -76,8 +76,8 @@ std::function<void()> ServerListMenu::Sender(AdminWord word)
 
 void ServerListMenu::SetPassword()
 {
-    const std::optional<QString> password =
-        AskText(parentWidget(), {.Text = "Enter New Server Password:", .Title = "New Server Password:", .Secret = true});
+    const std::optional<QString> password = AskText(
+        parentWidget(), {.Text = "Enter New Server Password:", .Title = "New Server Password:", .Secret = true});
     if (!password)
         return;
     m_server->Password = *password;

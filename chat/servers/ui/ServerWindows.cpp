@@ -83,7 +83,8 @@ void ServerWindows::BuildPanel()
 
     auto* menu = new ServerListMenu(m_globals, m_directory, &m_owner);
     connect(picServers, &ServerPanel::MenuRequested, menu, &ServerListMenu::PopUp);
-    connect(picServers, &ServerPanel::Activated, this, [this](const ServerPtr& server) { Join(server, JoinAs::Player); });
+    connect(picServers, &ServerPanel::Activated, this,
+            [this](const ServerPtr& server) { Join(server, JoinAs::Player); });
     connect(menu, &ServerListMenu::JoinRequested, this, &ServerWindows::Join);
     connect(menu, &ServerListMenu::UsersRequested, this, &ServerWindows::ShowUsers);
     connect(menu, &ServerListMenu::ViewChanged, picServers, &ServerPanel::ApplyView);

@@ -155,8 +155,8 @@ void frmUsers::Kick(const QString& name)
 
 void frmUsers::BanAndKick()
 {
-    const Message question{"You are about to ban Ip Address: " + m_menuRow[IpAddress] + "\r\nAre you sure ?", "Warning!",
-                           QMessageBox::NoIcon, QMessageBox::Ok | QMessageBox::Cancel};
+    const Message question{"You are about to ban Ip Address: " + m_menuRow[IpAddress] + "\r\nAre you sure ?",
+                           "Warning!", QMessageBox::NoIcon, QMessageBox::Ok | QMessageBox::Cancel};
     OpenMessage(this, question, [this, row = m_menuRow](QMessageBox::StandardButton answer) {
         if (answer != QMessageBox::Ok)
             return;

@@ -127,9 +127,9 @@ TEST(Replies, NoNameCanFalsifyTheLists)
 {
     clsServer server;
     server.Addplayer({"stale"});
-    for (const char* line : {"Players:", "Players: x \t#10.0.0.1", "a#6.6.6.6 (Disc.) \t#10.0.0.2", "(Disc.) b \t#10.0.0.3",
-                             "·9082:0", "eye \t# ::1", "`Bob: \t,hello", "banned ips", "1.1.1.1", "fe80::2",
-                             "3.3.3.3", "`Bob: \t,hello", "4.4.4.4", "·9075:0:fe80::2"})
+    for (const char* line : {"Players:", "Players: x \t#10.0.0.1", "a#6.6.6.6 (Disc.) \t#10.0.0.2",
+                             "(Disc.) b \t#10.0.0.3", "·9082:0", "eye \t# ::1", "`Bob: \t,hello", "banned ips",
+                             "1.1.1.1", "fe80::2", "3.3.3.3", "`Bob: \t,hello", "4.4.4.4", "·9075:0:fe80::2"})
         ReadListLine(server, line);
 
     EXPECT_THAT(server.GetPlayers(),

@@ -56,7 +56,8 @@ TEST_F(Panel, TheMenuFitsTheKindOfServer)
     learned->RPCount = 3;
     emit ada.Window.Client().ServerLearned(ada.Globals->GameServers.Place(learned));
     ASSERT_TRUE(ada.Shows({"0 0 Connected", "3 0 Public Server:"}));
-    EXPECT_EQ(MenuOfRow(0), "Disconnect Refresh Advertise | Join Join | Restart Down | View Set Listen Save Load | Icon");
+    EXPECT_EQ(MenuOfRow(0),
+              "Disconnect Refresh Advertise | Join Join | Restart Down | View Set Listen Save Load | Icon");
     EXPECT_EQ(MenuOfRow(1), "Remove | Join Join | Icon");
 
     game.Drop();

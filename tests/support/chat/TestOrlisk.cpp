@@ -51,7 +51,8 @@ void TestOrlisk::EnterChat(quint16 port)
 {
     Globals->Settings.Port = QString::number(port);
     Choose("FileConnect");
-    Await("the channel", [this] { return Globals->JoinedChannels.value(Globals->DefaultChannel) == JoinState::Joined; });
+    Await("the channel",
+          [this] { return Globals->JoinedChannels.value(Globals->DefaultChannel) == JoinState::Joined; });
 }
 
 ChannelConversation& TestOrlisk::Channel()
