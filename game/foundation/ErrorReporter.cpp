@@ -11,9 +11,14 @@ ErrorReporter::ErrorReporter(GameLog& log)
 
 void ErrorReporter::ReportError(const QString& text, const QString& cause)
 {
-    const QString report = cause.isEmpty() ? text : text + "\n\nError: " + cause;
+    const QString report = Compose(text, cause);
     m_log.WriteLog(report);
     emit Reported(report);
+}
+
+QString ErrorReporter::Compose(const QString& text, const QString& cause)
+{
+    return cause.isEmpty() ? text : text + "\n\nError: " + cause;
 }
 
 } // namespace game

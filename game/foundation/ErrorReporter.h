@@ -16,6 +16,7 @@ public:
 
     /// `cause` is what the database or the system said, when it said anything.
     void ReportError(const QString& text, const QString& cause = {});
+    static QString Compose(const QString& text, const QString& cause);
 
 signals:
     void Reported(const QString& report);

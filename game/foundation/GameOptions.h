@@ -108,6 +108,8 @@ struct GameOptions {
     void Store(SettingsStore& settings, QString GameOptions::*field) const;
 
     bool DownloadMissingEnabled() const { return OptionsDownloadMissing || OptionsDownloadPicturesFromInternet; }
+
+    bool operator==(const GameOptions&) const = default;
 };
 
 } // namespace game

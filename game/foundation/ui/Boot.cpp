@@ -5,10 +5,10 @@
 #include "game/foundation/Startup.h"
 #include "game/foundation/startup/StartupSequence.h"
 #include "game/foundation/ui/FormLayout.h"
+#include "game/foundation/ui/frmFileDialog.h"
 
 #include <QApplication>
 #include <QDir>
-#include <QFileDialog>
 #include <QScreen>
 
 namespace game {
@@ -44,8 +44,8 @@ QString ChooseCatalogue(const Startup& startup)
 {
     if (IsHeadless())
         return {};
-    return QFileDialog::getOpenFileName(nullptr, startup.GetLangText(kTextWhereIsCatalogue), startup.Folder.File("db"),
-                                        "mystral.mdb (mystral.mdb empty.mdb)");
+    return frmFileDialog::ShowOpen(nullptr, {startup.GetLangText(kTextWhereIsCatalogue),
+        "mystral.mdb (mystral.mdb empty.mdb)", "mdb", startup.Folder.File("db")});
 }
 
 bool Prepare(Startup& startup, const CommandLine& line)

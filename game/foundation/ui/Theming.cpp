@@ -159,6 +159,8 @@ private:
     void DressCaption(QWidget& control, ThemeRole back, ThemeRole fore) const
     {
         Paint(control, kPlain, back, fore);
+        control.setBackgroundRole(kPlain.Back);
+        control.setForegroundRole(kPlain.Fore);
         control.setAutoFillBackground(true);
         FitButtonFont(control, m_startup);
     }
