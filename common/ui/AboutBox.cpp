@@ -11,7 +11,9 @@
 #include <QLabel>
 #include <QPainter>
 #include <QPushButton>
+#include <QSettings>
 #include <QStyleOption>
+#include <QUrl>
 
 namespace {
 
@@ -24,8 +26,21 @@ constexpr int kVersionText = 5057;
 constexpr int kDisclaimerText = 5058;
 constexpr int kOkText = 2028;
 
-const QString kWebSite = QStringLiteral("https://tavrune.example/");
-const QString kProjectSite = QStringLiteral("https://code.tavrune.example/");
+constexpr auto kCredit = "The Tavrune team";
+
+/// The addresses behind the links, by the names that they have in db/Links.ini. Any may be empty.
+class Addresses {
+public:
+    explicit Addresses(const ProgramFolder& folder)
+        : m_file(folder.File("db/Links.ini"), QSettings::IniFormat)
+    {
+    }
+
+    QString operator[](const char* name) const { return m_file.value(name).toStringList().join(u','); }
+
+private:
+    QSettings m_file;
+};
 
 /// Plain text that opens its target when clicked, so that it is translated and themed like any label.
 class LinkLabel : public QLabel {
@@ -88,7 +103,7 @@ QFrame* Line()
     return line;
 }
 
-QLayout* Heading(const AboutBox::Contents& contents, const LanguageTable& texts)
+QLayout* Heading(const AboutBox::Contents& contents, const LanguageTable& texts, const QString& webSite)
 {
     auto* picIcon = Named<QLabel>("picIcon");
     picIcon->setPixmap(contents.Icon.pixmap(kIconSize));
@@ -99,7 +114,7 @@ QLayout* Heading(const AboutBox::Contents& contents, const LanguageTable& texts)
     names->setSpacing(2);
     names->addWidget(Named<QLabel>("lblTitle", "<h1>" + contents.Title.toHtmlEscaped() + "</h1>"));
     names->addWidget(Named<QLabel>("lblVersion", texts.GetLangText(kVersionText) + u' ' + contents.Version));
-    names->addWidget(Named<LinkLabel>("lblBy", "The Tavrune team", kWebSite));
+    names->addWidget(webSite.isEmpty() ? Named<QLabel>("lblBy", kCredit) : Named<LinkLabel>("lblBy", kCredit, webSite));
 
     auto* heading = new QHBoxLayout;
     heading->setSpacing(14);
@@ -108,22 +123,25 @@ QLayout* Heading(const AboutBox::Contents& contents, const LanguageTable& texts)
     return heading;
 }
 
-QLayout* Links(const QString& version, const ProgramFolder& folder)
+QLayout* Links(const QString& version, const ProgramFolder& folder, const Addresses& addresses)
 {
-    const QList<QLabel*> links = {
-        Captioned<LinkLabel>("lblReadMe", 5053, folder.File("tavrune.htm")),
-        Captioned<LinkLabel>("lblChat", 5048, kWebSite + "chat"),
-        Captioned<LinkLabel>("lblForum", 5049, kWebSite + "forum"),
-        Captioned<LinkLabel>("lblCheckVersion", 5052, kWebSite + "download"),
-        Captioned<LinkLabel>("lblSourceCode", 5050, kProjectSite + "source"),
-        Captioned<LinkLabel>("lblMailMe", 5051,
-                             "mailto:team@tavrune.example?subject=" + kGameProgram + "%20" + version),
-        Named<LinkLabel>("lblTavruneCom", "tavrune.example", kWebSite),
-        Named<LinkLabel>("lblProjectHost", "code.tavrune.example", kProjectSite),
-    };
     auto* grid = new QGridLayout;
-    for (int index = 0; index < links.size(); ++index)
-        grid->addWidget(links[index], index / kLinkColumns, index % kLinkColumns, Qt::AlignLeft);
+    const auto add = [grid](const char* name, const QString& caption, const QString& target) {
+        if (target.isEmpty())
+            return;
+        const int place = grid->count();
+        grid->addWidget(Named<LinkLabel>(name, caption, target), place / kLinkColumns, place % kLinkColumns,
+                        Qt::AlignLeft);
+    };
+    const QString mail = addresses["Mail"];
+    add("lblReadMe", "5053", folder.File("tavrune.htm"));
+    add("lblChat", "5048", addresses["Chat"]);
+    add("lblForum", "5049", addresses["Forum"]);
+    add("lblCheckVersion", "5052", addresses["Download"]);
+    add("lblSourceCode", "5050", addresses["SourceCode"]);
+    add("lblMailMe", "5051", mail.isEmpty() ? mail : "mailto:" + mail + "?subject=" + kGameProgram + "%20" + version);
+    add("lblTavruneCom", QUrl(addresses["WebSite"]).host(), addresses["WebSite"]);
+    add("lblProjectHost", QUrl(addresses["Project"]).host(), addresses["Project"]);
     return grid;
 }
 
@@ -138,14 +156,15 @@ AboutBox::AboutBox(const Contents& contents, const LanguageTable& texts, const P
     auto* cmdOK = Captioned<QPushButton>("cmdOK", kOkText);
     connect(cmdOK, &QPushButton::clicked, this, &QDialog::accept);
 
+    const Addresses addresses(folder);
     auto* layout = new QVBoxLayout(this);
     layout->setSizeConstraint(QLayout::SetFixedSize);
     layout->setContentsMargins(18, 16, 18, 12);
     layout->setSpacing(10);
-    layout->addLayout(Heading(contents, texts));
+    layout->addLayout(Heading(contents, texts, addresses["WebSite"]));
     layout->addWidget(Paragraph("lblDescription", contents.Description));
     layout->addWidget(Line());
-    layout->addLayout(Links(contents.Version, folder));
+    layout->addLayout(Links(contents.Version, folder, addresses));
     layout->addWidget(Line());
     layout->addWidget(Paragraph("lblDisclaimer", texts.GetLangText(kDisclaimerText)));
     layout->addWidget(cmdOK, 0, Qt::AlignRight);

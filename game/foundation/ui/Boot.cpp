@@ -45,7 +45,7 @@ QString ChooseCatalogue(const Startup& startup)
     if (IsHeadless())
         return {};
     return frmFileDialog::ShowOpen(nullptr, {startup.GetLangText(kTextWhereIsCatalogue),
-        "mystral.mdb (mystral.mdb empty.mdb)", "mdb", startup.Folder.File("db")});
+                                             "mystral.mdb (mystral.mdb empty.mdb)", "mdb", startup.Folder.File("db")});
 }
 
 bool Prepare(Startup& startup, const CommandLine& line)
@@ -61,6 +61,7 @@ bool Prepare(Startup& startup, const CommandLine& line)
 
 std::optional<CommandLine> Boot(Startup& startup, const QStringList& arguments)
 {
+    QApplication::setWindowIcon(QIcon(startup.Folder.File("Images/Tavrune.png")));
     // The chat program reads the version from here.
     startup.Settings.SetText("Version", Startup::GetVersionString());
     if (!LoadLanguage(startup.Language, startup.Folder, startup.Settings))

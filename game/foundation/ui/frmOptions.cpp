@@ -128,7 +128,10 @@ QGroupBox* frmOptions::FoldersFrame()
 
     txtDatabasePath = Named<QLineEdit>("txtDatabasePath", m_startup.Options.MainDir);
     OptionControls::AddPathRow(*grid, 5003, txtDatabasePath, "cmdDatabasePath", [this](const QString& folder) {
-        const FileChoice choice{m_startup.GetLangText(kTextChooseCatalogue), "mystral.mdb (mystral.mdb)", "mdb", {},
+        const FileChoice choice{m_startup.GetLangText(kTextChooseCatalogue),
+                                "mystral.mdb (mystral.mdb)",
+                                "mdb",
+                                {},
                                 folder + "/mystral.mdb"};
         const QString file = frmFileDialog::ShowOpen(this, choice);
         return file.isEmpty() ? file : QFileInfo(file).absolutePath();
@@ -345,7 +348,8 @@ bool frmOptions::ReopenCatalogue()
         return true;
 
     // The usual report does not wait, and would go with the program before it was read.
-    const QString report = ErrorReporter::Compose(m_startup.GetLangText(kTextCatalogueDoesNotOpen, folder), opened.Error());
+    const QString report =
+        ErrorReporter::Compose(m_startup.GetLangText(kTextCatalogueDoesNotOpen, folder), opened.Error());
     m_startup.WriteLog(report);
     ShowMessage(this, {report, {}, QMessageBox::Warning});
     return false;

@@ -83,7 +83,8 @@ frmSelectFolder::frmSelectFolder(const QString& start, QWidget* parent)
 
     connect(drvDrive, &QComboBox::textActivated, this, &frmSelectFolder::Open);
     // Queued: opening a folder deletes the item that the list is still handling.
-    connect(dirDirectory, &QTreeWidget::doubleClicked, this, [this] { Open(Folder()); }, Qt::QueuedConnection);
+    connect(
+        dirDirectory, &QTreeWidget::doubleClicked, this, [this] { Open(Folder()); }, Qt::QueuedConnection);
     connect(cmdOKButton, &QPushButton::clicked, this, &QDialog::accept);
     connect(cmdCancelButton, &QPushButton::clicked, this, &QDialog::reject);
 

@@ -1,4 +1,5 @@
 #include "common/ui/frmLanguage.h"
+#include "game/foundation/ui/frmAbout.h"
 #include "game/foundation/ui/frmOptions.h"
 #include "game/foundation/ui/frmSelectFolder.h"
 #include "game/foundation/ui/frmTheme.h"
@@ -9,7 +10,9 @@
 #include <QCheckBox>
 #include <QColorDialog>
 #include <QComboBox>
+#include <QDesktopServices>
 #include <QFileDialog>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QScrollBar>
@@ -36,7 +39,8 @@ std::function<void(QFileDialog&)> Choose(const QString& path)
 
 class OptionsDialog : public testing::Test {
 protected:
-    OptionsDialog() {
+    OptionsDialog()
+    {
         startup.SetOption(&GameOptions::MainDir, startup.File("catalogue"));
         startup.SetOption(&GameOptions::ImageDir, startup.File("db"));
     }
@@ -82,10 +86,13 @@ TEST_F(OptionsDialog, EveryControlReachesItsOwnSettingAndComesBack)
         EXPECT_EQ(startup.Settings.Text(key), value) << control;
     }
 
-    QMap<QString, QString> boxes = {{"txtCDImagePath", "CDImageDir"}, {"txtSearchPath", "SearchDir"},
-                                    {"TxtDecksPath", "DecksPath"},    {"TxtPredif1", "Sentence1"},
+    QMap<QString, QString> boxes = {{"txtCDImagePath", "CDImageDir"},
+                                    {"txtSearchPath", "SearchDir"},
+                                    {"TxtDecksPath", "DecksPath"},
+                                    {"TxtPredif1", "Sentence1"},
                                     {"TxtPredif2", "Sentence2"}};
-    for (const QString sound : {"Active", "Chat", "Combat", "Defence", "Slap", "HandToGrave", "Phase", "Reset", "Shuffle"})
+    for (const QString sound :
+         {"Active", "Chat", "Combat", "Defence", "Slap", "HandToGrave", "Phase", "Reset", "Shuffle"})
         boxes.insert("txtSound" + sound, "Sound" + sound);
     Open();
     for (const QString& box : boxes.keys())
@@ -272,5 +279,45 @@ TEST_F(ThemeEditor, LoadShowsAFileAndDefaultRemovesTheDefaultOne)
     EXPECT_TRUE(editor.isVisible());
 }
 
+// Stands in for the desktop's browser and mail program.
+class Desktop : public QObject {
+    Q_OBJECT
+
+public:
+    QList<QUrl> Opened;
+
+    Desktop()
+    {
+        for (const char* scheme : {"file", "https", "mailto"})
+            QDesktopServices::setUrlHandler(scheme, this, "Open");
+    }
+
+    ~Desktop() override
+    {
+        for (const char* scheme : {"file", "https", "mailto"})
+            QDesktopServices::unsetUrlHandler(scheme);
+    }
+
+public slots:
+    void Open(const QUrl& url) { Opened.append(url); }
+};
+
+TEST(AboutBox, ShowsOnlyLinksThatLeadSomewhere)
+{
+    const TestStartup startup;
+    ASSERT_TRUE(WriteLines(startup.File("db/Links.ini"), {"Chat=", "Forum=https://forum.example/", "Mail=us@example"}));
+    const frmAbout box(startup, nullptr);
+    EXPECT_FALSE(box.findChild<QLabel*>("lblChat") || box.findChild<QLabel*>("lblTavruneCom"));
+
+    Desktop desktop;
+    for (const char* link : {"lblBy", "lblReadMe", "lblForum", "lblMailMe"})
+        QTest::mouseClick(&Find<QLabel>(box, link), Qt::LeftButton);
+    EXPECT_EQ(desktop.Opened, QList({QUrl::fromLocalFile(startup.File("tavrune.htm")), QUrl("https://forum.example/"),
+                                     QUrl("mailto:us@example?subject=Tavrune%201.3.507")}));
+    EXPECT_TRUE(QFile::exists(startup.File("tavrune.htm")));
+}
+
 } // namespace
 } // namespace game
+
+#include "DialogsTest.moc"
