@@ -10,6 +10,7 @@
 #include "game/foundation/ui/FormLayout.h"
 #include "game/foundation/ui/Grid.h"
 #include "game/foundation/ui/Theming.h"
+#include "game/foundation/ui/frmTheme.h"
 
 #include <QCloseEvent>
 #include <QGroupBox>
@@ -146,6 +147,7 @@ void frmDataEnv::cmdSelect_Click()
 
 void frmDataEnv::cmdTheme_Click()
 {
+    frmTheme(m_startup, this).exec();
     Dress();
 }
 

@@ -8,9 +8,10 @@
 #include "game/decks/ui/search/SearchPanel.h"
 #include "game/foundation/Startup.h"
 #include "game/foundation/ui/Grid.h"
+#include "game/foundation/ui/frmFileDialog.h"
 #include "platform/Files.h"
 
-#include <QFileDialog>
+#include <QDir>
 #include <QGuiApplication>
 
 namespace game {
@@ -22,7 +23,7 @@ constexpr int kSaveTitle = 11006;
 constexpr int kFileNotRead = 22504;
 constexpr int kFileNotWritten = 22505;
 
-const QString kSuffix = "kelm";
+const QString kExtension = "kelm";
 
 QString LogLine(const CardQuery& query)
 {
@@ -73,24 +74,20 @@ void CardSearch::RunCardQuery(const CardQuery& query)
 
 void CardSearch::CmdSearchLoad_Click()
 {
-    QFileDialog dialog(m_form.window(), m_startup.GetLangText(kLoadTitle), ResolvePath(m_startup.Options.SearchDir),
-                       "Kelm Search File (*.kelm)");
-    dialog.setDefaultSuffix(kSuffix);
-    dialog.setFileMode(QFileDialog::ExistingFile);
-    if (dialog.exec() == QDialog::Accepted)
-        LoadSearchFile(dialog.selectedFiles().value(0));
+    const FileChoice choice{m_startup.GetLangText(kLoadTitle), "Kelm Search File (*.kelm)", kExtension,
+                            m_startup.Options.SearchDir};
+    if (const QString path = frmFileDialog::ShowOpen(m_form.window(), choice); !path.isEmpty())
+        LoadSearchFile(path);
 }
 
 void CardSearch::CmdSearchSave_Click()
 {
     const QString folder = ResolvePath(m_startup.Options.SearchDir);
     QDir().mkpath(folder);
-    QFileDialog dialog(m_form.window(), m_startup.GetLangText(kSaveTitle), folder, "Kelm search File (*.kelm)");
-    dialog.setDefaultSuffix(kSuffix);
-    dialog.setAcceptMode(QFileDialog::AcceptSave);
-    dialog.selectFile("search");
-    if (dialog.exec() == QDialog::Accepted)
-        SaveSearchFile(dialog.selectedFiles().value(0));
+    const FileChoice choice{m_startup.GetLangText(kSaveTitle), "Kelm search File (*.kelm)", kExtension, folder,
+                            folder + "/search"};
+    if (const QString path = frmFileDialog::ShowSave(m_form.window(), choice); !path.isEmpty())
+        SaveSearchFile(path);
 }
 
 void CardSearch::LoadSearchFile(const QString& path)

@@ -15,12 +15,11 @@ class CardSearch : public QObject {
 public:
     CardSearch(Startup& startup, DataEnvForm& form);
 
+private:
     void cmdList_Click();
     void cmdlistallcards_Click();
     void LoadSearchFile(const QString& path);
     void SaveSearchFile(const QString& path);
-
-private:
     void RunCardQuery(const CardQuery& query);
     void CmdSearchLoad_Click();
     void CmdSearchSave_Click();
