@@ -9,6 +9,8 @@
 #include <QTcpSocket>
 
 #include <algorithm>
+#include <chrono>
+#include <utility>
 
 namespace chat {
 

@@ -4,6 +4,8 @@
 #include "chat/irc/conversations/Participants.h"
 #include "chat/irc/protocol/ModeRules.h"
 
+#include <optional>
+
 namespace chat {
 
 struct Ban {

@@ -3,6 +3,8 @@
 #include "chat/foundation/Utilities.h"
 #include "chat/foundation/modGlobals.h"
 
+#include <optional>
+
 namespace chat {
 
 namespace {

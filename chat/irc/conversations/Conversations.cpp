@@ -2,6 +2,8 @@
 
 #include "chat/irc/protocol/IrcMessage.h"
 
+#include <optional>
+
 namespace chat {
 
 using Role = Conversation::Role;

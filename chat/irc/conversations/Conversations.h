@@ -5,6 +5,8 @@
 
 #include <QObject>
 
+#include <optional>
+
 namespace chat {
 
 /// The open conversations, in the order of opening. Names are looked up whatever their letter case.

@@ -1,6 +1,7 @@
 #include "chat/irc/conversations/Participants.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace chat {
 

@@ -7,6 +7,7 @@
 #include <QNetworkInterface>
 
 #include <algorithm>
+#include <utility>
 
 namespace chat {
 

@@ -5,6 +5,7 @@
 #include "chat/irc/exchange/Advertisement.h"
 
 #include <algorithm>
+#include <optional>
 
 namespace chat {
 

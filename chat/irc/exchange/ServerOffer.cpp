@@ -4,6 +4,8 @@
 #include "chat/irc/IrcSession.h"
 #include "chat/irc/exchange/Advertisement.h"
 
+#include <optional>
+
 namespace chat {
 
 ListEntry PublicEntry(const clsServer& server, const modGlobals& globals)

@@ -4,6 +4,8 @@
 
 #include <QHash>
 
+#include <optional>
+
 namespace chat {
 
 namespace {

@@ -8,6 +8,9 @@
 #include <QDateTime>
 #include <QHash>
 
+#include <optional>
+#include <utility>
+
 namespace chat {
 
 namespace {

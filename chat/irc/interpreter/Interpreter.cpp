@@ -101,12 +101,17 @@ void Interpreter::ExecuteWithoutChannel(const ParsedLine& line)
 void Interpreter::ExecuteInChannel(const ParsedLine& line)
 {
     Conversations& windows = m_session.Windows;
-    if (line.Command == u"PART" && !windows.FindChannel(line.ChannelName)) {
-        m_channelEvents.PartWithoutWindow(line);
-        return;
-    }
     if (line.Command == u"JOIN" && m_session.IsOwnNick(line.SourceNick))
         windows.SetState(line.ChannelName, JoinState::Requested);
+    if (!windows.FindChannel(line.ChannelName)) {
+        if (line.Command == u"PART") {
+            m_channelEvents.PartWithoutWindow(line);
+            return;
+        }
+        // The user has closed the window, and this was said before our PART reached the server.
+        if (windows.StateOf(line.ChannelName) == JoinState::Joined)
+            return;
+    }
 
     ChannelConversation& channel = windows.Channel(line.ChannelName);
     RecordSender(line, channel);

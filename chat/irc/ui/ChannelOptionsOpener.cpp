@@ -4,6 +4,7 @@
 #include "chat/irc/ui/frmChannelOptions.h"
 
 #include <algorithm>
+#include <chrono>
 
 namespace chat {
 

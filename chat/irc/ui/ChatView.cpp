@@ -11,6 +11,9 @@
 #include <QTime>
 
 #include <algorithm>
+#include <chrono>
+#include <tuple>
+#include <utility>
 
 namespace chat {
 
@@ -81,7 +84,11 @@ void ChatView::Flush()
         cursor.insertText(run.Text, FormatOf(run));
     cursor.endEditBlock();
     m_length = document()->characterCount() - 1;
+    ShowNewest();
+}
 
+void ChatView::ShowNewest()
+{
     // Of a long topic the beginning matters most.
     moveCursor(m_content == Content::Topic ? QTextCursor::Start : QTextCursor::End);
     horizontalScrollBar()->setValue(0);

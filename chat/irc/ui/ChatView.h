@@ -26,6 +26,7 @@ public:
     void AddText(const QString& text, TextType type = TextType::Normal);
     /// Writes the collected lines now instead of in a moment.
     void Flush();
+    void ShowNewest();
 
 signals:
     /// Anywhere but on a link, which opens instead.

@@ -9,6 +9,8 @@
 #include <QLayout>
 #include <QMdiArea>
 
+#include <chrono>
+
 namespace chat {
 
 namespace {
@@ -80,6 +82,12 @@ void ChatWindow::BlinkUnlessCurrent()
 {
     if (!Blink() && mdiArea()->currentSubWindow() != this)
         m_blinkTimer.start();
+}
+
+void ChatWindow::resizeEvent(QResizeEvent* event)
+{
+    QMdiSubWindow::resizeEvent(event);
+    txtIncoming->ShowNewest();
 }
 
 void ChatWindow::closeEvent(QCloseEvent* event)

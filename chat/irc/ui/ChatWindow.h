@@ -34,6 +34,7 @@ protected:
 
     void SetContent(QLayout* layout);
     void BlinkUnlessCurrent();
+    void resizeEvent(QResizeEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
 
     IrcClient& Client() const { return m_client; }

@@ -8,6 +8,9 @@
 #include <QMdiArea>
 #include <QScopedValueRollback>
 
+#include <optional>
+#include <utility>
+
 namespace chat {
 
 namespace {
@@ -58,11 +61,12 @@ void IrcWindows::OpenWindow(Conversation* conversation)
     QMdiSubWindow* previous = m_area.currentSubWindow();
     ChatWindow* window = MakeWindow(*conversation);
     const double share = conversation->Kind() == Conversation::Role::Channel ? kChannelShare : kPrivateShare;
-    m_area.addSubWindow(window);
+    // The size comes first, since the area looks for a place as soon as it is given the window.
     window->resize((m_area.size() * share).expandedTo(kSmallestFirstSize));
+    m_area.addSubWindow(window);
     window->Open();
-    // The status window comes back unasked, and must not take the user's typing.
-    if (previous && conversation->Kind() == Conversation::Role::Status)
+    // Neither the status window, which comes back unasked, nor one that opens minimised may take the user's typing.
+    if (previous && (conversation->Kind() == Conversation::Role::Status || window->isMinimized()))
         m_area.setActiveSubWindow(previous);
 }
 

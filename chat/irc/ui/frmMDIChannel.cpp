@@ -11,6 +11,8 @@
 #include <QMenu>
 #include <QTreeView>
 
+#include <optional>
+
 namespace chat {
 
 namespace {

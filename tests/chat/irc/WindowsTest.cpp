@@ -11,7 +11,7 @@
 #include <QMdiArea>
 #include <QMenu>
 #include <QPushButton>
-#include <QStringListModel>
+#include <QRegularExpression>
 #include <QTest>
 #include <QTextBlock>
 #include <QTreeWidget>
@@ -177,6 +177,7 @@ TEST_F(ChatWindows, PrivateWindowsMinimiseThemselvesAndBlink)
     Hear(":Bob!b@h PRIVMSG me :hi");
     ChatWindow* talk = Titled("Bob");
     ASSERT_TRUE(talk);
+    EXPECT_TRUE(Area.rect().contains(talk->geometry()));
     Area.setActiveSubWindow(Window);
     ASSERT_TRUE(WaitUntil([&] { return talk->isMinimized(); }));
     EXPECT_TRUE(Area.activeSubWindow() == Window && Window->isMaximized() && Window->txtOutgoing->hasFocus());
@@ -196,7 +197,7 @@ TEST_F(ChatWindows, ClosingLeavesTheChannelAndKeepsThePosition)
     Titled("irc.x")->close();
     EXPECT_THAT(Sent(), ElementsAre("PART #x"));
 
-    Hear(":me!u@h PART #x");
+    Hear(":bob!b@h PRIVMSG #x :already on its way\r\n:me!u@h PART #x");
     EXPECT_TRUE(Titled("irc.x") && !Titled("Channel: #x"));
     Enter("#x");
     EXPECT_EQ(Titled("Channel: #x")->geometry(), QRect(30, 20, 500, 300));
