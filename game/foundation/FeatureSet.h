@@ -6,13 +6,16 @@ namespace game {
 
 /// The protocol features that the program itself tests, by their number in the feature table.
 namespace Feature {
+inline constexpr int kBanned = 0;
 inline constexpr int kPronouns = 1;
 inline constexpr int kServerVersion = 2;
+inline constexpr int kAdministration = 3;
 inline constexpr int kLanguageMessages = 4;
 inline constexpr int kTargetPlayer = 5;
 inline constexpr int kAvatars = 6;
 inline constexpr int kAnotherTurn = 7;
 inline constexpr int kDoesNotUntap = 8;
+inline constexpr int kSetPassword = 9;
 inline constexpr int kFlipCards = 10;
 } // namespace Feature
 

@@ -16,7 +16,7 @@ inline constexpr int kDisconnectLeavesSeat = 4;
 inline constexpr int kHighestMessageLevel = 4;
 
 /// The two services that the options offer for finding the public address. Both answer with the address as text.
-inline constexpr const char* kPublicAddressSites[] = {"https://api.ipify.org/", "https://checkip.amazonaws.com/"};
+inline constexpr const char* kPublicAddressSites[] = {"https://api.ipify.org/", "https://icanhazip.com/"};
 
 /// The values in force: read from the settings at start, then overridden by the command line, the menus and the
 /// dialogs. Assigning to a field lasts for the run; Startup::SetOption also stores it.

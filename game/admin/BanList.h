@@ -1,0 +1,34 @@
+#pragma once
+
+#include <QStringList>
+
+namespace game {
+
+class AdminReply;
+class Server;
+class Startup;
+
+/// The addresses whose connections the server closes at once, kept in db/BannedIps.txt.
+class BanList {
+public:
+    BanList(Startup& startup, const Server& server);
+
+    void LoadBanList();
+    bool IsIPBanned(const QString& address) const { return m_bannedIPs.contains(address); }
+
+    /// A text with a dot is an address; any other names the participants whose addresses are banned.
+    void BanIP(const QString& text, const AdminReply& reply);
+    void UnbanIP(const QString& address, const AdminReply& reply);
+    void ShowBanList(const AdminReply& reply) const;
+
+private:
+    QStringList AddressesOf(const QString& name) const;
+    void SaveBanList(const AdminReply& reply) const;
+    QString Path() const;
+
+    Startup& m_startup;
+    const Server& m_server;
+    QStringList m_bannedIPs;
+};
+
+} // namespace game

@@ -1,0 +1,158 @@
+#include "game/net/state/SavedGames.h"
+
+#include "common/Security.h"
+#include "game/foundation/Startup.h"
+#include "game/net/Network.h"
+#include "game/net/VersionRules.h"
+#include "game/net/cards/CardInfoRecords.h"
+#include "game/net/seats/Seating.h"
+#include "game/net/state/SavedGameFile.h"
+#include "game/net/state/StateTransfer.h"
+#include "game/net/state/TableSnapshot.h"
+#include "game/table/Table.h"
+#include "platform/Files.h"
+
+#include <algorithm>
+#include <set>
+
+namespace game {
+namespace {
+
+qsizetype CountOf(const QList<Record>& records, const QString& command)
+{
+    return std::ranges::count(records, command, &Record::Command);
+}
+
+/// Lines that went missing leave records that are each sound.
+bool IsComplete(const QList<Record>& state)
+{
+    const qsizetype players = CountOf(state, "LOADPLAYER");
+    return CountOf(state, "SEAT") == players && CountOf(state, "CARDS") == players
+           && CountOf(state, "PILE") == players * std::ssize(kPiles) && CountOf(state, "TURNSTATE") == 1
+           && CountOf(state, "LOADSPECTATOR") == 0;
+}
+
+} // namespace
+
+SavedGames::SavedGames(const SessionContext& context, Seating& seating, StateTransfer& transfer)
+    : m_context(context)
+    , m_startup(context.Startup)
+    , m_seating(seating)
+    , m_transfer(transfer)
+{
+}
+
+Result SavedGames::Save(const QString& path) const
+{
+    SavedGameFile file{MD5String(m_startup.GetLocalName())};
+
+    std::set<int> ids;
+    for (const CardPtr& card : m_startup.Cards)
+        ids.insert(card->GetID());
+    for (const int id : ids)
+        file.CardInfos << CardInfoRecord(id, m_startup.GetCardInfo(id));
+
+    file.State = DescribeTable(m_context);
+    file.State.removeIf(
+        [](const Record& record) { return record.Command() == u"LOADSPECTATOR" || record.Command() == u"STATEEND"; });
+    return WriteLines(path, file.ToLines());
+}
+
+Result SavedGames::Load(const QString& path)
+{
+    const Expected<QStringList> lines = ReadLines(path);
+    if (!lines)
+        return Failure(lines.Error());
+    const Expected<SavedGameFile> file = SavedGameFile::Parse(*lines);
+    if (!file)
+        return Failure(file.Error());
+    if (const Result sound = Check(*file); !sound)
+        return sound;
+
+    // Whoever is half-way through a switch stays a spectator.
+    QList<Person> players;
+    for (const clsPlayer* player : m_startup.Players.Occupied()) {
+        if (player->tcpClient != kLostSocket && m_context.Net.GetSpectatorIndex(player->tcpClient) < 0)
+            players << Person{*player, player->Picture};
+    }
+    QList<Participant> spectators;
+    for (const clsSpectator* spectator : m_startup.Spectators.Occupied())
+        spectators << *spectator;
+
+    const Result restored = Restore(*file);
+    for (const Participant& spectator : std::as_const(spectators))
+        m_context.Table.LoadSpectator(spectator.GetIndex(), spectator);
+    for (const Person& person : SeatPlayers(players))
+        SeatAsSpectator(person.Who);
+
+    m_startup.LocalPlayerIndex = m_context.Net.GetClientIndex(kOwnSocket);
+    m_startup.LocalSpectatorIndex = m_context.Net.GetSpectatorIndex(kOwnSocket);
+    m_context.Table.CalcPlayArea();
+    m_context.Table.NotifyEverythingChanged();
+    m_context.Versions.SetClientVersions({}, false);
+    for (const int socket : m_context.Net.tcpServer.SocketsAt(Server::Stage::Seated))
+        m_transfer.SendAnew(socket);
+    return restored;
+}
+
+/// A rehearsal on a table that nobody sees, so that checking and loading cannot disagree.
+Result SavedGames::Check(const SavedGameFile& file) const
+{
+    if (!IsComplete(file.State))
+        return Failure("incomplete");
+
+    Startup stage(m_startup.Folder);
+    Table table(stage);
+    for (const Record& record : file.State) {
+        if (const Result restored = RestoreRecord(stage, table, record); !restored)
+            return Failure(record.Command() + ": " + restored.Error());
+    }
+    if (table.UnplacedCards().size() != CountOf(file.State, "C") - CountOf(file.State, "PLAY"))
+        return Failure("a card lies nowhere");
+    return {};
+}
+
+Result SavedGames::Restore(const SavedGameFile& file)
+{
+    m_seating.UnloadAll();
+    for (const Record& record : file.CardInfos) {
+        const std::optional<clsCardInfo> info = ReadCardInfoRecord(record);
+        if (info && !FindCardInfo(m_startup, info->CardID))
+            m_startup.AddCardInfo(*info);
+    }
+    for (const Record& record : file.State) {
+        if (const Result restored = RestoreRecord(m_startup, m_context.Table, record); !restored)
+            return restored;
+    }
+    return {};
+}
+
+QList<SavedGames::Person> SavedGames::SeatPlayers(QList<Person> people)
+{
+    const QList<clsPlayer*> seats = m_startup.Players.Occupied();
+    for (clsPlayer* seat : seats)
+        seat->tcpClient = kLostSocket;
+
+    for (const bool byName : {true, false}) {
+        for (clsPlayer* seat : seats) {
+            const auto person = std::ranges::find_if(
+                people, [&](const Person& each) { return !byName || each.Who.Name == seat->Name; });
+            if (seat->tcpClient != kLostSocket || person == people.end())
+                continue;
+            Reseat(*seat, person->Who);
+            seat->Picture = person->Picture;
+            people.erase(person);
+        }
+    }
+    for (const clsPlayer* seat : seats)
+        m_context.Table.NotifySeatChanged(seat->GetIndex());
+    return people;
+}
+
+void SavedGames::SeatAsSpectator(const Participant& who)
+{
+    if (!m_context.Table.LoadSpectator(m_startup.Spectators.FirstFree(), who))
+        m_context.Net.tcpServer.DisconnectClient(who.tcpClient, "Too many spectators");
+}
+
+} // namespace game

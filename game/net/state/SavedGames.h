@@ -1,0 +1,41 @@
+#pragma once
+
+#include "game/foundation/Participant.h"
+#include "game/net/SessionContext.h"
+
+#include <QImage>
+
+namespace game {
+
+class Seating;
+class StateTransfer;
+struct SavedGameFile;
+
+/// Saves the table, and puts a saved one in its place with the people who are here.
+class SavedGames {
+public:
+    SavedGames(const SessionContext& context, Seating& seating, StateTransfer& transfer);
+
+    Result Save(const QString& path) const;
+    /// Only for the host. A file that is refused changes nothing.
+    Result Load(const QString& path);
+
+private:
+    struct Person {
+        Participant Who;
+        QImage Picture;
+    };
+
+    Result Check(const SavedGameFile& file) const;
+    Result Restore(const SavedGameFile& file);
+    /// Yields those for whom there is no seat.
+    QList<Person> SeatPlayers(QList<Person> people);
+    void SeatAsSpectator(const Participant& who);
+
+    const SessionContext m_context;
+    Startup& m_startup;
+    Seating& m_seating;
+    StateTransfer& m_transfer;
+};
+
+} // namespace game
