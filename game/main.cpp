@@ -1,7 +1,9 @@
 #include "common/Product.h"
 #include "common/ui/Application.h"
+#include "game/Game.h"
 #include "game/foundation/Startup.h"
 #include "game/foundation/ui/Boot.h"
+#include "game/table/ui/frmMain.h"
 
 #include <cstdlib>
 
@@ -12,5 +14,14 @@ int main(int, char** argv)
     const std::optional<game::CommandLine> line = game::Boot(startup, application.Arguments());
     if (!line)
         return EXIT_FAILURE;
-    return EXIT_SUCCESS;
+
+    game::Game game(startup);
+    game::frmMain window(game);
+    // The program ends with the table, and only with it: while that is in the tray, any dialog is the last window.
+    QApplication::setQuitOnLastWindowClosed(false);
+    QObject::connect(&window, &game::frmMain::Closed, [] { QApplication::exit(EXIT_SUCCESS); });
+    window.Start();
+    for (const game::ConnectRequest& server : line->Servers)
+        game.Session.Connect(server.Host, server.Port, server.Password, line->Spectate);
+    return QApplication::exec();
 }

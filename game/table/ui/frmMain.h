@@ -1,0 +1,66 @@
+#pragma once
+
+#include "game/table/ui/CardArt.h"
+#include "game/table/ui/WindowModes.h"
+#include "game/table/ui/input/TablePointer.h"
+#include "game/table/ui/input/dlgLibrary.h"
+#include "game/table/ui/panel/LeftPanel.h"
+#include "game/table/ui/scene/TableScene.h"
+#include "game/table/ui/scene/TableView.h"
+
+#include <QWidget>
+
+namespace game {
+
+class Game;
+
+/// The table window: puts the left panel, the play area and what works them together. Closing it ends the game.
+class frmMain : public QWidget {
+    Q_OBJECT
+
+public:
+    explicit frmMain(Game& game);
+
+    /// Measures the play area, seats the local user, shows the window and serves if the options say so.
+    void Start();
+
+    /// Draws the table anew after an option has changed. The theme is followed by itself.
+    void ApplyOptions();
+    /// Tells the size of the catalogue in the history.
+    void ShowCardsDecks();
+
+    LeftPanel& Panel() { return picLeft; }
+    TableScene& Scene() { return m_scene; }
+    TableView& View() { return imgBackground; }
+    TablePointer& Pointer() { return m_pointer; }
+    dlgLibrary& Viewer() { return m_viewer; }
+    WindowModes& Modes() { return m_modes; }
+
+signals:
+    /// The game has shut down, and the program must end.
+    void Closed();
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void LayOut();
+    void Wire();
+    void OpenLog();
+    void ApplyLook();
+    void LoadBackground();
+    void ShowConnection();
+    void SendChat(const QString& line);
+
+    Game& m_game;
+    Startup& m_startup;
+    CardArt m_art;
+    TableScene m_scene;
+    LeftPanel picLeft;
+    TableView imgBackground;
+    TablePointer m_pointer;
+    dlgLibrary m_viewer;
+    WindowModes m_modes;
+};
+
+} // namespace game
