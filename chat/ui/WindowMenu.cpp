@@ -22,16 +22,29 @@ WindowMenu::WindowMenu(QMdiArea& area, QWidget* parent)
     connect(this, &QMenu::aboutToShow, this, &WindowMenu::ListChildren);
 }
 
-void WindowMenu::ArrangeIcons()
+void WindowMenu::FitChildren()
 {
-    const QSize room = m_area.viewport()->size();
+    const int bottom = ArrangeIcons().height();
+    for (QMdiSubWindow* child : Children(false)) {
+        if (child->isMaximized() || child->geometry().bottom() < bottom)
+            continue;
+        child->resize(child->width(), std::min(child->height(), bottom));
+        child->move(child->x(), std::max(0, bottom - child->height()));
+    }
+}
+
+QSize WindowMenu::ArrangeIcons()
+{
+    QSize room = m_area.viewport()->size();
     QPoint bottomLeft(0, room.height());
     for (QMdiSubWindow* icon : Children(true)) {
         if (bottomLeft.x() > 0 && bottomLeft.x() + icon->width() > room.width())
             bottomLeft = {0, bottomLeft.y() - icon->height()};
         icon->move(bottomLeft.x(), bottomLeft.y() - icon->height());
         bottomLeft.rx() += icon->width();
+        room.setHeight(icon->y());
     }
+    return room;
 }
 
 QList<QMdiSubWindow*> WindowMenu::Children(bool minimised) const
@@ -44,11 +57,7 @@ QList<QMdiSubWindow*> WindowMenu::Children(bool minimised) const
 
 void WindowMenu::Tile(Qt::Orientation orientation)
 {
-    ArrangeIcons();
-    QSize room = m_area.viewport()->size();
-    for (const QMdiSubWindow* icon : Children(true))
-        room.setHeight(std::min(room.height(), icon->y()));
-
+    const QSize room = ArrangeIcons();
     const QList<QMdiSubWindow*> tiles = Children(false);
     const int count = static_cast<int>(tiles.size());
     for (int index = 0; index < count; ++index) {

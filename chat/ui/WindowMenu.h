@@ -12,9 +12,12 @@ class WindowMenu : public QMenu {
 public:
     WindowMenu(QMdiArea& area, QWidget* parent);
 
-    void ArrangeIcons();
+    /// After the room for the children has changed: arranges the icons, and keeps every input line in view.
+    void FitChildren();
 
 private:
+    /// Yields the room that is left above them.
+    QSize ArrangeIcons();
     QList<QMdiSubWindow*> Children(bool minimised) const;
     /// Vertical tiles stand side by side.
     void Tile(Qt::Orientation orientation);

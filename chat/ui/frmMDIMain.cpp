@@ -122,7 +122,7 @@ void frmMDIMain::ConnectDirectory()
     });
     connect(&m_serverWindows, &ServerWindows::PublicServersWanted, &m_client, &IrcClient::AskForServers);
     connect(&m_serverWindows, &ServerWindows::FirstNoticeChosen, &m_client, &IrcClient::SetFirstNotice);
-    connect(&m_serverWindows, &ServerWindows::PanelToggled, mnuWindow, &WindowMenu::ArrangeIcons, Qt::QueuedConnection);
+    connect(&m_serverWindows, &ServerWindows::PanelToggled, mnuWindow, &WindowMenu::FitChildren, Qt::QueuedConnection);
 }
 
 void frmMDIMain::OnIdentitySaved()

@@ -119,7 +119,8 @@ QLayout* Heading(const AboutBox::Contents& contents, const LanguageTable& texts,
     auto* heading = new QHBoxLayout;
     heading->setSpacing(14);
     heading->addWidget(picIcon);
-    heading->addLayout(names, 1);
+    heading->addLayout(names);
+    heading->addStretch();
     return heading;
 }
 

@@ -142,8 +142,9 @@ QLayout* frmTheme::BuildColors()
         if (row.Role == ThemeRole::ButtonText)
             extras << chkCustomtxt;
         const int column = index % 2 * 2;
-        grid->addLayout(ButtonRow({Captioned<QLabel>(row.Label, row.Caption)}, extras), index / 2, column,
-                        Qt::AlignVCenter);
+        QLayout* caption = ButtonRow({Captioned<QLabel>(row.Label, row.Caption)}, extras);
+        caption->setSpacing(6);
+        grid->addLayout(caption, index / 2, column, Qt::AlignVCenter);
         grid->addWidget(BuildRole(row.Role), index / 2, column + 1);
         grid->setColumnStretch(column + 1, 1);
     }
