@@ -31,6 +31,7 @@ protected:
         ada.Window.Directory().AttemptLimit = 1min;
         if (!GetParam()) {
             const QString versions = ada.Globals.Files.File("db/Version.dat");
+            EXPECT_TRUE(ReadFile(versions)->contains(" 7FE|"));
             EXPECT_TRUE(WriteFile(versions, ReadFile(versions)->replace(" 7FE|", " 77E|")));
         }
     }
@@ -63,7 +64,8 @@ protected:
         ada.Choose("mnuServerStart");
         auto& dialog = Find<frmServerStart>(ada.Window, "frmServerStart");
         Find<QLineEdit>(dialog, "txtServerCount").setText(QString::number(count));
-        Find<QLineEdit>(dialog, "txtLocalPort").setText(QString::number(QRandomGenerator::global()->bounded(20000, 29000)));
+        Find<QLineEdit>(dialog, "txtLocalPort")
+            .setText(QString::number(QRandomGenerator::global()->bounded(20000, 29000)));
         Find<QLineEdit>(dialog, "txtPassword0").setText(" game pw ");
         Find<QLineEdit>(dialog, "txtPassword1").setText("a+b:c");
         dialog.accept();
@@ -177,7 +179,8 @@ TEST_P(RealGame, ThereIsOneAdministratorWhoOutlastsARestart)
     EXPECT_TRUE(ada.Shows({"0 1 Connected"}));
 }
 
-INSTANTIATE_TEST_SUITE_P(LanguageMessages, RealGame, Bool(), [](const auto& info) { return info.param ? "On" : "Off"; });
+INSTANTIATE_TEST_SUITE_P(LanguageMessages, RealGame, Bool(),
+                         [](const auto& info) { return info.param ? "On" : "Off"; });
 
 } // namespace
 } // namespace chat
