@@ -1,9 +1,8 @@
 #include "game/table/Table.h"
 
 #include "game/foundation/Startup.h"
-#include "game/foundation/catalogue/CardRecords.h"
-#include "game/table/DeckLegality.h"
 #include "game/table/PlayArea.h"
+#include "game/table/SeatCards.h"
 #include "game/table/executors/Executors.h"
 #include "game/table/executors/Failures.h"
 
@@ -33,6 +32,7 @@ Table::Table(Startup& startup)
     , PicPlayerWidth(startup.Screen.VirtualToScreen(PlayerAreaSize(ShownPiles::Graveyard).width()))
     , m_startup(startup)
     , m_executors(std::make_unique<Executors>(startup, *this))
+    , m_cardData(startup)
 {
     CalcPlayArea();
 }
@@ -217,8 +217,8 @@ void Table::UnloadPlayer(int seat)
     if (!Player(seat))
         return;
 
-    PlayClear(seat);
-    ReleaseControlledCards(seat);
+    ClearSeatCards(m_startup, *this, seat);
+    ReleaseControlledCards(*this, seat);
     m_startup.Players.Unload(seat);
     emit SeatUnloaded(seat);
     m_startup.Pictures.PlayersChanged();
@@ -246,89 +246,11 @@ void Table::UnloadAll()
     for (int seat = 0; seat < kSpectatorSeats; ++seat)
         UnloadSpectator(seat);
 
-    m_awaitedCardIds.clear();
+    m_cardData.Clear();
     m_startup.LoadTokens();
     HandBulkMove = false;
     SetTurn({});
     SetServerPlayArea(std::nullopt);
-}
-
-void Table::PlayClear(int seat)
-{
-    clsPlayer* player = Player(seat);
-    if (!player)
-        return;
-
-    for (const CardPtr& card : GatherCards(seat))
-        m_startup.RemoveCardByNumber(card->GetCardNumber());
-    player->Clear();
-    m_verdictsDue.removeAll(seat);
-    NotifyPilesChanged(seat);
-}
-
-void Table::PlayReset(int seat)
-{
-    clsPlayer* player = Player(seat);
-    if (!player)
-        return;
-
-    const QList<CardPtr> sideboard = player->Sideboard.Cards();
-    QList<CardPtr> cards = GatherCards(seat);
-    for (const CardPtr& card : sideboard) {
-        if (cards.removeOne(card))
-            player->Sideboard.AddCard(card);
-    }
-    for (const CardPtr& card : cards)
-        player->Library.AddCard(card);
-    for (clsDeck* pile : {&player->Library, &player->Hand, &player->Graveyard})
-        pile->RevealTo = pile->ControlTo = seat;
-    NotifyPilesChanged(seat);
-}
-
-// Takes the seat's cards from wherever they lie and returns them by rising number, an order on which all tables agree.
-// Its tokens vanish, and other players' cards in its piles go to their owners' piles of the same kind.
-QList<CardPtr> Table::GatherCards(int seat)
-{
-    for (clsPlayer* holder : m_startup.Players.Occupied()) {
-        for (const Zone zone : kPiles) {
-            clsDeck& pile = *PileOf(*holder, zone);
-            for (int position = pile.GetCount(); position >= 1; --position) {
-                const int owner = pile.CardAt(position)->GetPlayerIndex();
-                if (owner == seat) {
-                    pile.Remove(position);
-                    if (holder->GetIndex() != seat)
-                        emit PileChanged(holder->GetIndex(), zone);
-                } else if (holder->GetIndex() == seat) {
-                    Pile(owner, zone)->AddCardTop(pile.Remove(position));
-                    emit PileChanged(owner, zone);
-                }
-            }
-        }
-    }
-
-    QList<CardPtr> cards;
-    for (const CardPtr& card : m_startup.Cards.All()) {
-        if (card->GetPlayerIndex() != seat)
-            continue;
-        RemovePlayCard(card->GetCardNumber());
-        if (card->IsToken)
-            m_startup.RemoveCardByNumber(card->GetCardNumber());
-        else
-            cards.append(card);
-    }
-    std::ranges::sort(cards, {}, &clsCard::GetCardNumber);
-    return cards;
-}
-
-void Table::ReleaseControlledCards(int seat)
-{
-    for (const int number : std::as_const(m_stacking)) {
-        const CardPtr card = CardInPlay(number);
-        if (card->Controller == seat) {
-            card->Controller = card->GetPlayerIndex();
-            emit CardChanged(number);
-        }
-    }
 }
 
 void Table::SetSeat(int seat, const SeatState& state)
@@ -362,9 +284,11 @@ Result Table::CreateCards(int owner, const QList<int>& numbers, const QList<int>
             return kNumberInUse;
     }
 
-    EnsureCardInfos(ids);
+    const QList<int> needed = m_cardData.Register(ids);
     for (qsizetype i = 0; i < numbers.size(); ++i)
         m_startup.CreateCard(ids[i], numbers[i], owner);
+    if (!needed.isEmpty())
+        emit CardInfoNeeded(needed);
     return {};
 }
 
@@ -435,52 +359,11 @@ void Table::RemovePlayCard(int number)
         m_startup.RemoveCardByNumber(number);
 }
 
-void Table::EnsureCardInfos(const QList<int>& cardIds)
-{
-    QList<int> needed;
-    for (const int id : cardIds) {
-        if (m_startup.HasCardInfo(id) || m_awaitedCardIds.contains(id))
-            continue;
-        if (const std::optional<clsCardInfo> info = ReadCardInfo(m_startup.Db, id)) {
-            m_startup.AddCardInfo(*info);
-        } else {
-            m_awaitedCardIds.insert(id);
-            needed.append(id);
-        }
-    }
-    if (!needed.isEmpty())
-        emit CardInfoNeeded(needed);
-}
-
 void Table::CardInfoAnswered(int cardId)
 {
-    m_awaitedCardIds.remove(cardId);
-    if (const clsCardInfo* info = m_startup.GetCardInfo(cardId)) {
-        for (const CardPtr& card : m_startup.Cards) {
-            if (card->GetID() == cardId)
-                card->HasToolTip = info->ShowToolTip(m_startup.BasicLandTitles, m_startup.Tokens);
-        }
+    m_cardData.Answered(cardId);
+    if (m_startup.HasCardInfo(cardId))
         emit CardInfoChanged(cardId);
-    }
-    ReportDueVerdicts();
-}
-
-void Table::CheckDeckLegality(int seat)
-{
-    if (Player(seat) && !m_verdictsDue.contains(seat))
-        m_verdictsDue.append(seat);
-    ReportDueVerdicts();
-}
-
-void Table::ReportDueVerdicts()
-{
-    const auto isAwaited = [this](const CardPtr& card) { return m_awaitedCardIds.contains(card->GetID()); };
-    for (const int seat : std::exchange(m_verdictsDue, {})) {
-        if (std::ranges::any_of(CollectPlayerCards(m_startup, seat), isAwaited))
-            m_verdictsDue.append(seat);
-        else
-            ReportDeckLegality(m_startup, seat);
-    }
 }
 
 void Table::NotifySeatChanged(int seat)
@@ -493,12 +376,6 @@ void Table::NotifyEverythingChanged()
 {
     LastPlacedCard = 0;
     emit EverythingChanged();
-}
-
-void Table::NotifyPilesChanged(int seat)
-{
-    for (const Zone zone : kPiles)
-        emit PileChanged(seat, zone);
 }
 
 } // namespace game

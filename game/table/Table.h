@@ -3,6 +3,7 @@
 #include "common/Product.h"
 #include "common/Record.h"
 #include "game/foundation/clsCard.h"
+#include "game/table/CardData.h"
 #include "game/table/TableState.h"
 #include "game/table/Zone.h"
 #include "platform/Result.h"
@@ -103,10 +104,6 @@ public:
     void UnloadPlayer(int seat);
     void UnloadSpectator(int seat);
     void UnloadAll();
-    /// Takes every card that the seat owns off the table and gives the others in its piles back.
-    void PlayClear(int seat);
-    /// The seat's cards return to its library, but for the sideboard, and its tokens vanish.
-    void PlayReset(int seat);
 
     void SetSeat(int seat, const SeatState& state);
     void SetTurn(const TurnState& turn);
@@ -124,7 +121,7 @@ public:
     /// Each id of a CardInfoNeeded must be answered, after registering its data or finding that nobody has any.
     void CardInfoAnswered(int cardId);
     /// Reports on the seat's cards as soon as their data has been answered for.
-    void CheckDeckLegality(int seat);
+    void CheckDeckLegality(int seat) { m_cardData.JudgeWhenAnswered(seat); }
 
     // For whoever has edited a card, a pile or a seat in place.
     void NotifyCardChanged(int number) { emit CardChanged(number); }
@@ -163,14 +160,10 @@ signals:
 
 private:
     QSet<int> PlacedCards() const;
-    QList<CardPtr> GatherCards(int seat);
-    void ReleaseControlledCards(int seat);
-    void NotifyPilesChanged(int seat);
-    void EnsureCardInfos(const QList<int>& cardIds);
-    void ReportDueVerdicts();
 
     Startup& m_startup;
     std::unique_ptr<Executors> m_executors;
+    CardData m_cardData;
 
     std::array<SeatState, kPlayerSeats> m_seats;
     TurnState m_turn;
@@ -180,9 +173,6 @@ private:
     QRect m_playArea;
     bool m_serving = false;
     std::optional<QSize> m_serverPlayArea;
-
-    QSet<int> m_awaitedCardIds;
-    QList<int> m_verdictsDue;
 };
 
 } // namespace game

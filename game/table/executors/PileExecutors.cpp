@@ -1,5 +1,7 @@
 #include "game/table/executors/PileExecutors.h"
 
+#include "game/table/SeatCards.h"
+
 #include <algorithm>
 #include <numeric>
 
@@ -59,7 +61,7 @@ Result PileExecutors::PlayClear(const Record& record)
     if (!player)
         return kNoSuchSeat;
 
-    m_table.PlayClear(player->GetIndex());
+    ClearSeatCards(m_startup, m_table, player->GetIndex());
     return {};
 }
 
@@ -70,7 +72,7 @@ Result PileExecutors::ExecutePlayReset(const Record& record)
         return kNoSuchSeat;
 
     const int seat = player->GetIndex();
-    m_table.PlayReset(seat);
+    ResetSeatCards(m_startup, m_table, seat);
     m_effects.Play(&GameOptions::SoundReset);
     // Each player starts from their own setting, which only their table knows.
     if (m_table.HasControl(seat))
