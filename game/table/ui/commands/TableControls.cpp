@@ -43,7 +43,7 @@ TableControls::TableControls(Game& game, frmMain& window)
     , m_window(window)
     , m_commands(game.Startup, game.Table, game.Session)
     , m_windows(game, window)
-    , m_context{game.Startup, game.Table, m_commands, m_windows, window}
+    , m_context{game.Startup, game.Table, game.Session, m_commands, m_windows, window}
     , m_mainMenu(m_context, window.Modes())
     , m_keys(window)
 {

@@ -1,7 +1,10 @@
 #include "game/table/ui/menus/MainMenu.h"
 
 #include "game/table/ui/WindowModes.h"
+#include "common/ui/PickColor.h"
+#include "game/net/Session.h"
 #include "game/table/ui/commands/TableWindows.h"
+#include "platform/Units.h"
 
 namespace game {
 namespace {
@@ -66,8 +69,8 @@ void MainMenu::PopUp()
 
 void MainMenu::AddSessionItems(Menu& menu)
 {
-    const bool serving = m_windows.Serving();
-    const auto reportStatus = [this] { m_commands.Players.ReportServerStatus(m_windows.TrafficLines()); };
+    const bool serving = m_session.Serving();
+    const auto reportStatus = [this] { m_commands.Players.ReportServerStatus(m_session.TrafficLines()); };
     menu.Add("mnuMainServe", 1001, [this] { m_windows.Session.mnuMainServe_Click(); });
     menu.Add("mnuMainServerOptions", 1002, [this] { m_windows.ShowServerOptions(); });
     menu.Add("mnuMainServerStatus", 1003, reportStatus, serving);
@@ -136,7 +139,8 @@ void MainMenu::ChangeName()
 void MainMenu::ChangeColor()
 {
     const Participant* local = m_startup.LocalParticipant();
-    m_commands.Players.ChangeColor(m_windows.PickColor(local ? local->Color : m_startup.Options.PlayerColor));
+    const QColor present = ColorFromNumber(local ? local->Color : m_startup.Options.PlayerColor);
+    m_commands.Players.ChangeColor(ColorToNumber(PickColor(present, &m_window, m_startup.Settings)));
 }
 
 } // namespace game

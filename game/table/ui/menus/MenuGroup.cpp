@@ -7,6 +7,7 @@ namespace game {
 MenuGroup::MenuGroup(const MenuContext& context)
     : m_startup(context.Startup)
     , m_table(context.Table)
+    , m_session(context.Session)
     , m_commands(context.Commands)
     , m_windows(context.Windows)
     , m_window(context.Window)

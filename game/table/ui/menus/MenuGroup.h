@@ -7,12 +7,14 @@
 
 namespace game {
 
+class Session;
 class TableWindows;
 
 /// What every menu of the table works with.
 struct MenuContext {
     game::Startup& Startup;
     game::Table& Table;
+    game::Session& Session;
     TableCommands& Commands;
     TableWindows& Windows;
     QWidget& Window;
@@ -34,6 +36,7 @@ protected:
 
     Startup& m_startup;
     Table& m_table;
+    Session& m_session;
     TableCommands& m_commands;
     TableWindows& m_windows;
     QWidget& m_window;

@@ -1,6 +1,7 @@
 #include "game/table/ui/menus/PlayerMenus.h"
 
 #include "common/ui/Prompts.h"
+#include "game/net/Session.h"
 #include "game/table/ui/commands/TableWindows.h"
 #include "game/table/ui/dialogs/frmLife.h"
 
@@ -34,7 +35,7 @@ constexpr PilesItem kPilesItems[] = {
 
 void PlayerMenus::SetupPlayerMenu(int seat)
 {
-    if (!m_table.Player(seat) || (!IsSeated() && !m_windows.Serving()))
+    if (!m_table.Player(seat) || (!IsSeated() && !m_session.Serving()))
         return;
 
     Menu& menu = NewSeatMenu("mnuPlayer", seat);
@@ -54,7 +55,7 @@ void PlayerMenus::AddDeckItems(Menu& menu, int seat)
 {
     const bool own = m_table.HasControl(seat);
     menu.Add("mnuPlayerLoadDeck", 1043, [this] { m_windows.Decks.mnuPlayerLoadDeck_Click(); }, own);
-    menu.Add("mnuPlayerSealedDeck", 1044, [this] { m_windows.ShowSealed(); }, own);
+    menu.Add("mnuPlayerSealedDeck", 1044, [this] { m_windows.Sealed.mnuPlayerSealedDeck_Click(); }, own);
     menu.Add("mnuPlayerSaveDeck", 1045, [=, this] { SaveDeck(seat); }, m_commands.Decks.MaySave(seat));
     menu.Add("mnuPlayerReset", 1046, [=, this] { Reset(seat); }, own);
 }
@@ -90,7 +91,7 @@ void PlayerMenus::AddSocialItems(Menu& menu, int seat)
 
     const auto kick = [=, this] {
         if (m_commands.Players.MayKick(seat))
-            m_windows.KickPlayer(seat);
+            m_session.KickPlayer(seat);
     };
     menu.Add("mnuPlayerKick", 1059, kick, m_commands.Players.MayKick(seat));
     AddGiveControlMenu(menu, seat);
