@@ -6,6 +6,7 @@
 #include "game/Game.h"
 #include "game/foundation/Startup.h"
 #include "game/foundation/ui/Theming.h"
+#include "game/table/ui/commands/TableControls.h"
 #include "game/table/ui/panel/BigCardView.h"
 #include "game/table/ui/panel/ChatInput.h"
 #include "platform/Shell.h"
@@ -43,6 +44,7 @@ frmMain::frmMain(Game& game)
     , m_pointer(m_startup, game.Table, game.Session, m_scene, imgBackground, *picLeft.imgCard)
     , m_viewer(m_startup, game.Table, game.Session, m_pointer.Dragging(), this)
     , m_modes(*this, m_startup, game.Table)
+    , m_controls(std::make_unique<TableControls>(game, *this))
 {
     setObjectName("frmMain");
     LayOut();
@@ -50,7 +52,15 @@ frmMain::frmMain(Game& game)
     ApplyLook();
     m_startup.LoadTokens();
     OpenLog();
+    Windows().Database.Start();
     ShowCardsDecks();
+}
+
+frmMain::~frmMain() = default;
+
+TableWindows& frmMain::Windows()
+{
+    return m_controls->Windows();
 }
 
 void frmMain::LayOut()

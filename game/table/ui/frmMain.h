@@ -10,9 +10,13 @@
 
 #include <QWidget>
 
+#include <memory>
+
 namespace game {
 
 class Game;
+class TableControls;
+class TableWindows;
 
 /// The table window: puts the left panel, the play area and what works them together. Closing it ends the game.
 class frmMain : public QWidget {
@@ -20,6 +24,7 @@ class frmMain : public QWidget {
 
 public:
     explicit frmMain(Game& game);
+    ~frmMain() override;
 
     /// Measures the play area, seats the local user, shows the window and serves if the options say so.
     void Start();
@@ -29,12 +34,14 @@ public:
     /// Tells the size of the catalogue in the history.
     void ShowCardsDecks();
 
+    CardArt& Art() { return m_art; }
     LeftPanel& Panel() { return picLeft; }
     TableScene& Scene() { return m_scene; }
     TableView& View() { return imgBackground; }
     TablePointer& Pointer() { return m_pointer; }
     dlgLibrary& Viewer() { return m_viewer; }
     WindowModes& Modes() { return m_modes; }
+    TableWindows& Windows();
 
 signals:
     /// The game has shut down, and the program must end.
@@ -61,6 +68,7 @@ private:
     TablePointer m_pointer;
     dlgLibrary m_viewer;
     WindowModes m_modes;
+    std::unique_ptr<TableControls> m_controls;
 };
 
 } // namespace game

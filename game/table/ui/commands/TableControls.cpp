@@ -24,7 +24,7 @@ constexpr TurnButton kTurnButtons[] = {
 };
 
 // Pressed with Alt.
-constexpr std::pair<Qt::Key, BarButton* LeftPanel::*> kButtonKeys[] = {
+constexpr std::pair<Qt::Key, BarButton * LeftPanel::*> kButtonKeys[] = {
     {Qt::Key_C, &LeftPanel::cmdNextCombat}, {Qt::Key_D, &LeftPanel::cmdDeckEditor},
     {Qt::Key_E, &LeftPanel::cmdEndOfTurn},  {Qt::Key_F, &LeftPanel::cmdFlipCoin},
     {Qt::Key_N, &LeftPanel::cmdNextPhase},  {Qt::Key_R, &LeftPanel::cmdDiceRoll},
@@ -74,9 +74,12 @@ void TableControls::AttachPointer()
 {
     const TablePointer* pointer = &m_window.Pointer();
     connect(pointer, &TablePointer::CardMenuRequested, this, [this](int number) { m_cardMenu.SetupCardMenu(number); });
-    connect(pointer, &TablePointer::PileMenuRequested, this, [this](int seat, Zone zone) { m_pileMenus.PopUp(seat, zone); });
-    connect(pointer, &TablePointer::PlayerMenuRequested, this, [this](int seat) { m_playerMenus.SetupPlayerMenu(seat); });
-    connect(pointer, &TablePointer::BackgroundMenuRequested, this, [this](QPoint place) { m_backgroundMenu.PopUp(place); });
+    connect(pointer, &TablePointer::PileMenuRequested, this,
+            [this](int seat, Zone zone) { m_pileMenus.PopUp(seat, zone); });
+    connect(pointer, &TablePointer::PlayerMenuRequested, this,
+            [this](int seat) { m_playerMenus.SetupPlayerMenu(seat); });
+    connect(pointer, &TablePointer::BackgroundMenuRequested, this,
+            [this](QPoint place) { m_backgroundMenu.PopUp(place); });
     connect(pointer, &TablePointer::TargetCardRequested, this,
             [this](int number) { m_commands.Cards.ToggleCardFlag(number, kTargeted); });
     connect(pointer, &TablePointer::LifeStepRequested, this,

@@ -4,6 +4,7 @@
 #include "game/table/ui/input/TableDrag.h"
 
 class QMouseEvent;
+class QSinglePointEvent;
 class QWheelEvent;
 
 namespace game {

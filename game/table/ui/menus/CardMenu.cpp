@@ -39,13 +39,13 @@ void CardMenu::SetupCardMenu(int number)
         AddMoveItem(menu, "mnuCardRemove", 1160, number, Zone::Removed);
     }
     if (IsSeated())
-        menu.Add("mnuCardClone", 1161, [=, this] { m_commands.Tokens.Clone(number); }, m_commands.Tokens.CanClone(number));
+        menu.Add(
+            "mnuCardClone", 1161, [=, this] { m_commands.Tokens.Clone(number); }, m_commands.Tokens.CanClone(number));
     if (controlled || m_table.HasControl(card->GetPlayerIndex()))
         SetupGiveControlMenu(menu.AddMenu("mnuCardGiveControlTo", 1162), number);
     menu.addSeparator();
-    menu.Add("mnuCardInfo", 1170, [=, this] {
-        m_commands.Cards.ViewInfo(number, [this](int cardId) { m_windows.ShowCardInfo(cardId); });
-    });
+    menu.Add("mnuCardInfo", 1170,
+             [=, this] { m_commands.Cards.ViewInfo(number, [this](int cardId) { m_windows.ShowCardInfo(cardId); }); });
     menu.PopUp();
 }
 

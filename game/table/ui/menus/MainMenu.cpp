@@ -1,8 +1,8 @@
 #include "game/table/ui/menus/MainMenu.h"
 
-#include "game/table/ui/WindowModes.h"
 #include "common/ui/PickColor.h"
 #include "game/net/Session.h"
+#include "game/table/ui/WindowModes.h"
 #include "game/table/ui/commands/TableWindows.h"
 #include "platform/Units.h"
 
@@ -54,7 +54,9 @@ void MainMenu::PopUp()
 
     menu.addSeparator();
     const bool onScreen = !m_modes.mnuMainMinimize->isChecked();
-    ShowKey(menu.Add("mnuMainChat", 1029, [this] { m_windows.FocusChat(); }, onScreen), Qt::Key_F2);
+    ShowKey(menu.Add(
+                "mnuMainChat", 1029, [this] { m_windows.FocusChat(); }, onScreen),
+            Qt::Key_F2);
     menu.addSeparator();
     menu.addActions({m_modes.mnuMainFullscreen, m_modes.mnuMainFullscreenTitlebar, m_modes.mnuMainFullscreenStartbar,
                      m_modes.mnuMainPlayArea, m_modes.mnuMainWindowed, m_modes.mnuMainMinimize});
@@ -74,10 +76,13 @@ void MainMenu::AddSessionItems(Menu& menu)
     menu.Add("mnuMainServe", 1001, [this] { m_windows.Session.mnuMainServe_Click(); });
     menu.Add("mnuMainServerOptions", 1002, [this] { m_windows.ShowServerOptions(); });
     menu.Add("mnuMainServerStatus", 1003, reportStatus, serving);
-    menu.Add("mnuMainStopServing", 1004, [this] { m_windows.Session.mnuMainStopServing_Click(); }, serving);
+    menu.Add(
+        "mnuMainStopServing", 1004, [this] { m_windows.Session.mnuMainStopServing_Click(); }, serving);
     menu.addSeparator();
-    menu.Add("mnuMainConnect", 1006, [this] { m_windows.Session.mnuMainConnect_Click(); }, !serving);
-    menu.Add("mnuMainDisconnect", 1007, [this] { m_windows.Session.mnuMainDisconnect_Click(); }, !serving);
+    menu.Add(
+        "mnuMainConnect", 1006, [this] { m_windows.Session.mnuMainConnect_Click(); }, !serving);
+    menu.Add(
+        "mnuMainDisconnect", 1007, [this] { m_windows.Session.mnuMainDisconnect_Click(); }, !serving);
     menu.addSeparator();
     menu.Add("mnuMainSaveGame", 1245, [this] { m_windows.Session.mnuMainSaveGame_Click(); });
     menu.Add("mnuMainLoadGame", 1244, [this] { m_windows.Session.mnuMainLoadGame_Click(); });

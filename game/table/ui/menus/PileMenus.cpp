@@ -87,8 +87,10 @@ bool PileMenus::IsOffered(int seat, Zone zone) const
 void PileMenus::AddLibraryItems(Menu& menu, int seat)
 {
     const int count = Count(seat, Zone::Library);
-    menu.Add("mnuLibraryDraw", 1097, [=, this] { m_commands.Piles.Draw(seat); }, count >= 1);
-    menu.Add("mnuLibraryDrawN", 1098, [=, this] { DrawSeveral(seat); }, count >= 2);
+    menu.Add(
+        "mnuLibraryDraw", 1097, [=, this] { m_commands.Piles.Draw(seat); }, count >= 1);
+    menu.Add(
+        "mnuLibraryDrawN", 1098, [=, this] { DrawSeveral(seat); }, count >= 2);
     if (m_table.LastPlacedCard != 0) {
         Menu& last = menu.AddMenu("mnuLibraryMoveLast", 1099);
         last.Add("mnuLibraryLastTop", 1100, [=, this] { m_commands.Piles.ReturnLastCard(seat, false); });
@@ -97,7 +99,8 @@ void PileMenus::AddLibraryItems(Menu& menu, int seat)
 
     menu.addSeparator();
     for (const ShuffleItem& item : kShuffleItems)
-        menu.Add(item.Name, item.TextId, [=, this] { m_commands.Piles.ShuffleLibrary(seat, item.Kind); }, count >= 2);
+        menu.Add(
+            item.Name, item.TextId, [=, this] { m_commands.Piles.ShuffleLibrary(seat, item.Kind); }, count >= 2);
 
     menu.addSeparator();
     if (m_table.CanSee(seat, Zone::Library))
@@ -122,19 +125,23 @@ void PileMenus::AddGraveyardItems(Menu& menu, int seat)
         if (Count(seat, Zone::Graveyard) > 0)
             m_windows.ShowCardInfo(m_table.Player(seat)->Graveyard.GetCard(1));
     };
-    menu.Add("mnuGraveyardReturn", 1126, [=, this] { m_commands.Piles.ReturnGraveyard(seat); }, own && filled);
+    menu.Add(
+        "mnuGraveyardReturn", 1126, [=, this] { m_commands.Piles.ReturnGraveyard(seat); }, own && filled);
     menu.Add("mnuGraveyardCardInfo", 1127, showTopCard, filled);
 }
 
 void PileMenus::AddHandItems(Menu& menu, int seat)
 {
     const int count = Count(seat, Zone::Hand);
-    menu.Add("mnuHandDiscardRandom", 1076, [=, this] { m_commands.Piles.DiscardRandom(seat); }, count >= 1);
+    menu.Add(
+        "mnuHandDiscardRandom", 1076, [=, this] { m_commands.Piles.DiscardRandom(seat); }, count >= 1);
     AddRevealMenu(menu.AddMenu("mnuHandRvl", 1077), "mnuHandReveal", 1084, seat, Zone::Hand);
     AddSeatItems(menu.AddMenu("mnuHandControl", 1085), "mnuHandControlN", 1092,
                  [=, this](int holder) { m_commands.Piles.HandOver(seat, holder); });
-    menu.Add("mnuHandShuffle", 1093, [=, this] { m_commands.Piles.ShuffleHand(seat); }, count >= 2);
-    menu.Add("mnuHandMull", 1094, [=, this] { Mulligan(seat); }, count >= 2);
+    menu.Add(
+        "mnuHandShuffle", 1093, [=, this] { m_commands.Piles.ShuffleHand(seat); }, count >= 2);
+    menu.Add(
+        "mnuHandMull", 1094, [=, this] { Mulligan(seat); }, count >= 2);
 }
 
 void PileMenus::AddShowItem(Menu& menu, const QString& name, int textId, int seat, Zone zone)

@@ -47,17 +47,22 @@ void PlayerMenus::SetupPlayerMenu(int seat)
     menu.addSeparator();
     AddSocialItems(menu, seat);
     menu.addSeparator();
-    menu.Add("mnuPlayerSpectator", 1068, [this] { m_windows.Session.mnuPlayerSpectator_Click(); }, m_table.HasControl(seat));
+    menu.Add(
+        "mnuPlayerSpectator", 1068, [this] { m_windows.Session.mnuPlayerSpectator_Click(); }, m_table.HasControl(seat));
     menu.PopUp();
 }
 
 void PlayerMenus::AddDeckItems(Menu& menu, int seat)
 {
     const bool own = m_table.HasControl(seat);
-    menu.Add("mnuPlayerLoadDeck", 1043, [this] { m_windows.Decks.mnuPlayerLoadDeck_Click(); }, own);
-    menu.Add("mnuPlayerSealedDeck", 1044, [this] { m_windows.Sealed.mnuPlayerSealedDeck_Click(); }, own);
-    menu.Add("mnuPlayerSaveDeck", 1045, [=, this] { SaveDeck(seat); }, m_commands.Decks.MaySave(seat));
-    menu.Add("mnuPlayerReset", 1046, [=, this] { Reset(seat); }, own);
+    menu.Add(
+        "mnuPlayerLoadDeck", 1043, [this] { m_windows.Decks.mnuPlayerLoadDeck_Click(); }, own);
+    menu.Add(
+        "mnuPlayerSealedDeck", 1044, [this] { m_windows.Sealed.mnuPlayerSealedDeck_Click(); }, own);
+    menu.Add(
+        "mnuPlayerSaveDeck", 1045, [=, this] { SaveDeck(seat); }, m_commands.Decks.MaySave(seat));
+    menu.Add(
+        "mnuPlayerReset", 1046, [=, this] { Reset(seat); }, own);
 }
 
 void PlayerMenus::AddTurnItems(Menu& menu, int seat)
@@ -65,9 +70,11 @@ void PlayerMenus::AddTurnItems(Menu& menu, int seat)
     menu.Add("mnuPlayerSetActive", 1048, [=, this] { m_commands.Turns.SetActivePlayer(seat); });
     if (m_startup.FeatureFlags[Feature::kAnotherTurn]) {
         const bool ownTurn = m_table.HasControl(m_table.Turn().ActivePlayer);
-        menu.Add("mnuPlayerTakeAnotherTurn", 1062, [this] { m_commands.Turns.TakeAnotherTurn(); }, ownTurn);
+        menu.Add(
+            "mnuPlayerTakeAnotherTurn", 1062, [this] { m_commands.Turns.TakeAnotherTurn(); }, ownTurn);
     }
-    menu.Add("mnuPlayerSetName", 1049, [=, this] { Rename(seat); }, m_table.HasControl(seat));
+    menu.Add(
+        "mnuPlayerSetName", 1049, [=, this] { Rename(seat); }, m_table.HasControl(seat));
 }
 
 void PlayerMenus::AddPileItems(Menu& menu, int seat)
@@ -150,9 +157,11 @@ void PlayerMenus::SaveDeck(int seat)
     const QString title = Prompt(m_startup.GetLangText(kPromptDeckTitle), m_table.Player(seat)->Deckname);
     const DeckSaver::Outcome outcome = m_commands.Decks.SaveDeck(seat, title);
     if (outcome == DeckSaver::Outcome::TitleTaken)
-        ShowMessage(&m_window, {.Text = m_startup.GetLangText(kTextTitleTaken, SqlQuote(title)), .Icon = QMessageBox::Warning});
+        ShowMessage(&m_window,
+                    {.Text = m_startup.GetLangText(kTextTitleTaken, SqlQuote(title)), .Icon = QMessageBox::Warning});
     else if (outcome == DeckSaver::Outcome::Saved)
-        ShowMessage(&m_window, {.Text = m_startup.GetLangText(kTextDeckSaved, SqlQuote(title)), .Icon = QMessageBox::NoIcon});
+        ShowMessage(&m_window,
+                    {.Text = m_startup.GetLangText(kTextDeckSaved, SqlQuote(title)), .Icon = QMessageBox::NoIcon});
 }
 
 void PlayerMenus::Reset(int seat)

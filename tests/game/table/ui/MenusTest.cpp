@@ -62,8 +62,8 @@ void Choose(const QString& path)
 
 // The real window. Ann, the local player, has card 1 in play, 3 and 2 in her hand, 4 in her graveyard and 5 to 9 in her
 // library; Bob has card 11 in play.
-struct TableWindow : testing::Test {
-    TableWindow()
+struct PlayedTable : testing::Test {
+    PlayedTable()
     {
         startup.Options.PlayerName = "Ann";
         window.Start();
@@ -75,7 +75,7 @@ struct TableWindow : testing::Test {
                "=M;F=LIBRARY;T=HAND;P=0;S=0;C=2", "=M;F=LIBRARY;T=GRAVEYARD;P=0;S=0"});
     }
 
-    ~TableWindow() override { TakeItems(); }
+    ~PlayedTable() override { TakeItems(); }
 
     void Given(const QStringList& records)
     {
@@ -91,7 +91,10 @@ struct TableWindow : testing::Test {
         startup.LocalSpectatorIndex = 0;
     }
 
-    QPoint OnCard(int number) { return window.View().mapFromScene(table.CardRect(number).center() / 15 - QPoint(0, 15)); }
+    QPoint OnCard(int number)
+    {
+        return window.View().mapFromScene(table.CardRect(number).center() / 15 - QPoint(0, 15));
+    }
     void PointAt(int number)
     {
         QWidget* viewport = window.View().viewport();
@@ -99,7 +102,10 @@ struct TableWindow : testing::Test {
         QMouseEvent move(QEvent::MouseMove, point, viewport->mapToGlobal(point), Qt::NoButton, {}, {});
         QApplication::sendEvent(viewport, &move);
     }
-    void Press(Qt::Key key, Qt::KeyboardModifiers modifiers = {}) { QTest::keyClick(window.windowHandle(), key, modifiers); }
+    void Press(Qt::Key key, Qt::KeyboardModifiers modifiers = {})
+    {
+        QTest::keyClick(window.windowHandle(), key, modifiers);
+    }
 
     TestStartup startup;
     Game game{startup};
@@ -109,7 +115,7 @@ struct TableWindow : testing::Test {
 };
 
 // The window's menus once more, on a link that keeps their records.
-struct Menus : TableWindow {
+struct Menus : PlayedTable {
     TableCommands commands{startup, table, link};
     MenuContext context{startup, table, game.Session, commands, window.Windows(), window};
     MainMenu main{context, window.Modes()};
@@ -147,8 +153,12 @@ TEST_F(Menus, EachItemSendsItsRecords)
         {library, "mnuLibraryRevealTo/mnuLibraryRevealToN(6)", {"=SETLIBRARYVISIBLE;I=0;C=-1"}},
         {hand, "mnuHandRvl/mnuHandReveal(2)", {"=SETHANDVISIBLE;I=0;C=2"}},
         {hand, "mnuHandControl/mnuHandControlN(1)", {"=SETHANDCONTROL;I=0;C=1"}},
-        {[&] { piles.PopUp(0, Zone::TempStack); }, "mnuTempstackReveal/mnuTempstackRevealN(1)", {"=SETTEMPSTACKVISIBLE;I=0;C=1"}},
-        {[&] { piles.PopUp(0, Zone::Graveyard); }, "mnuGraveyardFrmLib/mnuGraveyardFromLib(3)", {"=M;F=LIBRARY;T=GRAVEYARD;P=0;S=0;C=3"}},
+        {[&] { piles.PopUp(0, Zone::TempStack); },
+         "mnuTempstackReveal/mnuTempstackRevealN(1)",
+         {"=SETTEMPSTACKVISIBLE;I=0;C=1"}},
+        {[&] { piles.PopUp(0, Zone::Graveyard); },
+         "mnuGraveyardFrmLib/mnuGraveyardFromLib(3)",
+         {"=M;F=LIBRARY;T=GRAVEYARD;P=0;S=0;C=3"}},
         {[&] { players.PopUpLifeMenu(0, -1); }, "mnuLifeMinus(10)", {"=SETLIFE;I=0;VALUE=10"}},
         {ann, "mnuPlayerSetActive", {"=SETACTIVEPLAYER;I=0"}},
         {bob, "mnuPlayerTakeAnotherTurn", {"=EoT;eot=2", "=SETACTIVEPLAYER;I=0"}},
@@ -207,7 +217,8 @@ TEST_F(Menus, OthersPilesAndAreasOfferOnlyWhatTheyAllow)
 
     BecomeSpectator();
     EXPECT_EQ(itemsOf(1, Zone::Library), "no menu");
-    EXPECT_EQ(itemsOf(0, Zone::Graveyard), "[mnuGraveyardFrmLib] [mnuGraveyardReturn] mnuGraveyardCardInfo mnuGraveyardShow");
+    EXPECT_EQ(itemsOf(0, Zone::Graveyard),
+              "[mnuGraveyardFrmLib] [mnuGraveyardReturn] mnuGraveyardCardInfo mnuGraveyardShow");
     players.SetupPlayerMenu(1);
     EXPECT_EQ(TakeItems(), "no menu");
     background.PopUp({});
@@ -239,9 +250,8 @@ TEST_F(Menus, PromptsReadTheirAnswers)
     user.Type("a;b=c");
     card.SetupCardMenu(1);
     Choose("mnuCardSetCounter");
-    EXPECT_THAT(link.TakeRecords(),
-                ElementsAre("=M;F=LIBRARY;T=HAND;P=0;S=0;C=2", "=SETPLAYERNAME;I=0;TEXT=abc", "=SETLIFE;I=0;VALUE=12",
-                            "=SETCOUNTER;I=1;TEXT=a%3Bb%3Dc"));
+    EXPECT_THAT(link.TakeRecords(), ElementsAre("=M;F=LIBRARY;T=HAND;P=0;S=0;C=2", "=SETPLAYERNAME;I=0;TEXT=abc",
+                                                "=SETLIFE;I=0;VALUE=12", "=SETCOUNTER;I=1;TEXT=a%3Bb%3Dc"));
     EXPECT_EQ(startup.Settings.Text("PlayerName"), "abc");
 
     user.Type("3.5").Type("2/2 wolf");
@@ -287,7 +297,7 @@ TEST_F(Menus, TheCardInformationIsAnnouncedWhileItIsOpen)
     EXPECT_EQ(startup.HistoryLines.last(), "Ann stopped viewing Ann's face-down card");
 }
 
-TEST_F(TableWindow, AnOptionTickedInTheMainMenuIsStored)
+TEST_F(PlayedTable, AnOptionTickedInTheMainMenuIsStored)
 {
     Press(Qt::Key_G, Qt::AltModifier);
     Choose("mnuCardOptions/mnuDeckStatusOptions/mnuShowPlayerDeckCount");
@@ -299,7 +309,7 @@ TEST_F(TableWindow, AnOptionTickedInTheMainMenuIsStored)
     EXPECT_THAT(TakeItems(), HasText("[mnuMainServerStatus] [mnuMainStopServing] mnuMainConnect"));
 }
 
-TEST_F(TableWindow, CardKeysActOnceOnTheCardUnderThePointer)
+TEST_F(PlayedTable, CardKeysActOnceOnTheCardUnderThePointer)
 {
     const struct {
         int Card;
@@ -335,7 +345,7 @@ TEST_F(TableWindow, CardKeysActOnceOnTheCardUnderThePointer)
     EXPECT_EQ(window.Panel().txtChat1->text(), "++-");
 }
 
-TEST_F(TableWindow, ButtonsBoxesAndRightClicksAreAttached)
+TEST_F(PlayedTable, ButtonsBoxesAndRightClicksAreAttached)
 {
     QComboBox* combat = window.Panel().cmbCombat;
     QTest::keyClick(combat, Qt::Key_Down);
