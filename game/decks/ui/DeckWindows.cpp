@@ -6,6 +6,8 @@
 #include "game/foundation/Startup.h"
 #include "game/foundation/ui/FormLayout.h"
 
+#include <QEvent>
+
 namespace game {
 namespace {
 
@@ -22,6 +24,7 @@ DeckWindows::DeckWindows(Startup& startup, SessionLink& link, QWidget& table)
     , m_link(link)
     , m_table(table)
 {
+    table.installEventFilter(this);
 }
 
 DeckWindows::~DeckWindows()
@@ -57,9 +60,21 @@ void DeckWindows::mnuPlayerLoadDeck_Click()
     BringUp(*m_picker);
 }
 
-bool DeckWindows::CloseDeckEditor()
+void DeckWindows::DismissDeckEditor()
 {
-    return !IsOpen(m_editor) || m_editor->close();
+    if (!m_editor)
+        return;
+    m_editor->hide();
+    m_editor->deleteLater();
+}
+
+// The program ends with the table, so the editor closes first, which offers to save a changed deck.
+bool DeckWindows::eventFilter(QObject*, QEvent* event)
+{
+    if (event->type() != QEvent::Close || !IsOpen(m_editor) || m_editor->close())
+        return false;
+    event->ignore();
+    return true;
 }
 
 } // namespace game

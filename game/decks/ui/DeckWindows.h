@@ -22,12 +22,15 @@ public:
 
     void cmdDeckEditor_Click();
     void mnuPlayerLoadDeck_Click();
-    /// Offers to save a changed deck first. False when the editor stays open because that failed.
-    bool CloseDeckEditor();
+    /// Drops the editor without a question, for an exit that nobody may be there to attend.
+    void DismissDeckEditor();
 
 signals:
     /// An id of 0 stands for no deck: it loads nothing, and takes the place of the deck chosen before.
     void DeckChosen(int seat, int deckId, const QString& deckName);
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     Startup& m_startup;

@@ -267,6 +267,17 @@ TEST_F(DeckEditorWindowTest, LeavingAChangedDeckAsksAndAFailedSaveLosesNothing)
     EXPECT_THAT(chosen, ElementsAre(QString("0 %1 Gamma").arg(beta)));
 }
 
+TEST_F(DeckEditorWindowTest, EndingTheProgramOffersToSaveAChangedDeck)
+{
+    tableWindow.show();
+    Open();
+    QTest::keyClick(form->gridDeckCards, Qt::Key_Delete);
+    DialogScript dialogs;
+    dialogs.Answer(QMessageBox::Yes);
+    EXPECT_TRUE(tableWindow.close());
+    EXPECT_EQ(StoredCopies(alpha), 2);
+}
+
 TEST_F(DeckEditorWindowTest, TheInformationIsSavedAsTypedWhereItMakesSense)
 {
     Open();

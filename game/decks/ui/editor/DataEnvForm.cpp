@@ -109,11 +109,12 @@ void DataEnvForm::SetUpGrids()
     for (Grid* grid : {gridDecks, gridDeckCards, gridCards}) {
         grid->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
         grid->SetScreenScale(m_startup.Screen.ScreenScale);
-        grid->SetMergeCells(true);
         grid->EnableTitleNavigation();
     }
-    for (Grid* grid : {gridDeckCards, gridCards})
+    for (Grid* grid : {gridDeckCards, gridCards}) {
+        grid->SetMergeCells(true);
         connect(grid, &Grid::FocusReceived, this, [this] { ShowSearchPanel(false); });
+    }
 }
 
 QWidget* DataEnvForm::BuildDeckButtons()

@@ -24,6 +24,7 @@ TableWindows::TableWindows(Game& game, frmMain& window)
     , m_game(game)
     , m_window(window)
 {
+    connect(&game.Commands, &ServerCommands::ExitRequested, &Decks, &DeckWindows::DismissDeckEditor);
     connect(&Decks, &DeckWindows::DeckChosen, &game.Decks,
             qOverload<int, int, const QString&>(&DeckLoader::PlayerLoadDeck));
     connect(&Sealed, &SealedPlay::RequestSealed, &game.Session, &game::Session::RequestSealed);
