@@ -125,9 +125,10 @@ void FitButtonFont(QWidget& control, const Modthemes& theme)
     const QString name = control.objectName();
     const bool isButton = name.contains("cmd", Qt::CaseInsensitive) || name.contains("chk", Qt::CaseInsensitive);
     const qsizetype twipsPerPoint = (kTwipsPerPixel - (isButton ? 3 : 4)) * control.property("text").toString().size();
+    const bool wraps = control.property("wordWrap").toBool();
 
     int size = control.font().pointSize();
-    while (size > kSmallestFontSize && twipsPerPoint * size > PixelsToTwips(control.maximumWidth()))
+    while (!wraps && size > kSmallestFontSize && twipsPerPoint * size > PixelsToTwips(control.maximumWidth()))
         --size;
 
     QFont font = theme.ButtonFont;

@@ -59,8 +59,12 @@ constexpr Surface kPlain{QPalette::Window, QPalette::WindowText};
 constexpr Surface kField{QPalette::Base, QPalette::Text};
 constexpr Surface kRaised{QPalette::Button, QPalette::ButtonText};
 
+// The characters that must fit side by side.
 qsizetype CaptionLength(const QWidget& control)
 {
+    if (control.property("wordWrap").toBool())
+        return 0;
+
     const QString caption = control.property(IsA<QGroupBox>(control) ? "title" : "text").toString();
     qsizetype longest = 0;
     for (const QString& line : caption.split('\n'))

@@ -189,6 +189,12 @@ TEST_F(Theme, AButtonFontShrinksOnlyWhereNoLayoutMakesRoom)
     }
     EXPECT_EQ(placed->font().pointSize(), 8);
     EXPECT_EQ(form.Button->font().pointSize(), 12);
+
+    form.Label->setText(QString("A paragraph wraps instead. ").repeated(9));
+    form.Label->setWordWrap(true);
+    form.Label->setFixedWidth(200);
+    FitButtonFont(*form.Label, startup);
+    EXPECT_EQ(form.Label->font().pointSize(), form.font().pointSize());
 }
 
 TEST_F(Theme, ASmallScreenShrinksControlsAndTheirFonts)
