@@ -18,6 +18,8 @@
 #include <QPushButton>
 #include <QShortcut>
 
+#include <algorithm>
+
 namespace game {
 namespace {
 
@@ -35,10 +37,12 @@ bool IsFullScreenMode(int windowMode)
     return windowMode == 0 || windowMode == 2;
 }
 
-// The layouts follow the fonts.
+// The layouts follow the fonts. Children go first, or they would inherit a scaled font and scale it again.
 void FitToScreen(const QWidget& form, const Startup& startup)
 {
-    for (QWidget* control : form.findChildren<QWidget*>()) {
+    QWidgetList controls = form.findChildren<QWidget*>();
+    std::ranges::reverse(controls);
+    for (QWidget* control : std::as_const(controls)) {
         if (qobject_cast<QAbstractButton*>(control) || qobject_cast<QGroupBox*>(control)
             || qobject_cast<QLabel*>(control))
             ApplyFormLayout(*control, startup);
