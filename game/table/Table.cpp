@@ -169,6 +169,9 @@ void Table::CalcPlayArea()
 {
     const QSize size = CommonPlayArea(m_startup, m_serving, MyPlayAreaWidth);
     const QSize limited = size.boundedTo(m_serverPlayArea.value_or(size));
+    // A size that the seats account for is no limit of the server's, and must not outlast them.
+    if (limited == size)
+        m_serverPlayArea.reset();
     m_playArea = QRect(kPlayAreaLeft, 0, limited.width() - kPlayAreaLeft, limited.height());
     emit PlayAreaChanged();
 }

@@ -215,6 +215,8 @@ TEST_F(TableRecords, ThePlayAreaFitsTheSmallestPresentScreenAndHoldsEverything)
     Participant small;
     small.Width = 17280;
     small.Height = 9720;
+    table.SetServerPlayArea(QSize(small.Width, small.Height));
+    EXPECT_EQ(table.PlayArea().height(), small.Height);
     for (int seat = 2; seat < kPlayerSeats; ++seat)
         table.LoadPlayer(seat, small);
     const QRect area(kPlayAreaLeft, 0, 17280 - kPlayAreaLeft, 9720);

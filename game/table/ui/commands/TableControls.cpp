@@ -62,9 +62,13 @@ void TableControls::AttachButtons()
     connect(panel.cmdMain, &QPushButton::clicked, this, [this] { m_mainMenu.PopUp(); });
     connect(&m_window.Modes(), &WindowModes::MainMenuRequested, this, [this] { m_mainMenu.PopUp(); });
 
-    connect(panel.cmbPhase, &QComboBox::activated, this, [this](int phase) { m_commands.Turns.SelectPhase(phase); });
+    connect(panel.cmbPhase, &QComboBox::activated, this, [this](int phase) {
+        if (phase != m_game.Table.Turn().Phase)
+            m_commands.Turns.SelectPhase(phase);
+    });
     connect(panel.cmbCombat, &QComboBox::activated, this, [this, box = panel.cmbCombat](int step) {
-        m_commands.Turns.SelectCombat(step);
+        if (step != m_game.Table.Turn().Combat)
+            m_commands.Turns.SelectCombat(step);
         // Outside the combat phase the table does not follow, so the box goes back.
         box->setCurrentIndex(m_game.Table.Turn().Combat);
     });
