@@ -20,7 +20,7 @@ CardWriter::Outcome CardWriter::SaveCardRecord(clsCardInfo card)
         if (value->isEmpty())
             *value = "N/A";
     }
-    // The version letters run on through the character table, and an Access catalogue cannot hold this one.
+    // The version letters of a long run of lands get this far; catalogues store the next character instead.
     if (card.Version == "|")
         card.Version = "}";
 

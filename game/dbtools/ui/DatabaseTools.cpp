@@ -9,11 +9,11 @@
 #include "game/foundation/catalogue/SpoilerFile.h"
 #include "game/foundation/ui/FormLayout.h"
 #include "game/foundation/ui/frmAsk.h"
+#include "game/foundation/ui/frmFileDialog.h"
 #include "platform/Files.h"
 
 #include <QApplication>
 #include <QClipboard>
-#include <QFileDialog>
 #include <QTimer>
 
 namespace game {
@@ -66,8 +66,7 @@ void DatabaseTools::OfferTokenImport()
 QString DatabaseTools::ChooseFile(int titleId, const QString& folder, const QString& extension)
 {
     const QString filter = QString("*.%1 (*.%1)").arg(extension);
-    const QString path = QFileDialog::getOpenFileName(&m_window, m_startup.GetLangText(titleId), folder, filter);
-    return QFile::exists(path) ? path : QString();
+    return frmFileDialog::ShowOpen(&m_window, {m_startup.GetLangText(titleId), filter, extension, folder});
 }
 
 void DatabaseTools::ImportSpoilerFile()

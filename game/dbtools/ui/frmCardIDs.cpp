@@ -54,7 +54,7 @@ const Category kCategories[] = {
 } // namespace
 
 frmCardIDs::frmCardIDs(Startup& startup, QWidget* owner)
-    : QWidget(owner, Qt::Window)
+    : QWidget(owner, Qt::Dialog)
     , m_startup(startup)
     , gridCards(new Grid("gridCards", QStringList()))
 {

@@ -52,7 +52,7 @@ bool ChangesData(const QString& statement)
 } // namespace
 
 frmQuery::frmQuery(Startup& startup, SessionLink& link, QWidget* owner)
-    : QWidget(owner, Qt::Window)
+    : QWidget(owner, Qt::Dialog)
     , m_startup(startup)
     , m_link(link)
 {
@@ -97,7 +97,6 @@ void frmQuery::CreateControls()
     gridResults->setAccessibleName(QString::number(kTextResult));
     gridResults->setSelectionBehavior(QAbstractItemView::SelectItems);
     gridResults->setSelectionMode(QAbstractItemView::ContiguousSelection);
-    gridResults->SetMergeCells(true);
     gridResults->BindKey(Qt::CTRL | Qt::Key_C, [this] { QApplication::clipboard()->setText(gridResults->Clip()); });
 }
 

@@ -1,6 +1,7 @@
 #include "game/foundation/catalogue/CaseFolding.h"
 
 #include <QByteArray>
+#include <QList>
 #include <QString>
 
 #include <sqlite3.h>

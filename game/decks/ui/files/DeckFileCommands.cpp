@@ -9,12 +9,12 @@
 #include "game/foundation/Startup.h"
 #include "game/foundation/catalogue/CatalogueTexts.h"
 #include "game/foundation/ui/Grid.h"
+#include "game/foundation/ui/frmFileDialog.h"
 #include "platform/Files.h"
 
 #include <QApplication>
 #include <QClipboard>
 #include <QFileDialog>
-#include <QPointer>
 #include <QPushButton>
 
 namespace game {
@@ -81,14 +81,10 @@ void DeckFileCommands::cmdExport_Click()
 
 QString DeckFileCommands::AskExportPath()
 {
-    const QPointer dialog = new QFileDialog(m_form.window(), m_startup.GetLangText(text::kExportTitle),
-                                            DecksFolder(m_startup), "XML Deck File (*.xml)");
-    dialog->setAcceptMode(QFileDialog::AcceptSave);
-    dialog->setDefaultSuffix("xml");
-    dialog->selectFile(SafeFileName(m_editor.SavedField(DeckColumn::DeckTitle)) + ".xml");
-    const bool chosen = dialog->exec() == QDialog::Accepted;
-    const std::unique_ptr<QFileDialog> owner(dialog);
-    return chosen ? dialog->selectedFiles().value(0) : QString();
+    const QString folder = DecksFolder(m_startup);
+    const QString name = SafeFileName(m_editor.SavedField(DeckColumn::DeckTitle)) + ".xml";
+    return frmFileDialog::ShowSave(m_form.window(), {m_startup.GetLangText(text::kExportTitle), "XML Deck File (*.xml)",
+                                                     "xml", folder, folder + '/' + name});
 }
 
 // As it stands in the window, with the edits that are not saved yet.

@@ -44,8 +44,8 @@ constexpr int kPoolShare = 62;
 const QString kPositionKey = "SealedEditor";
 
 // By CardColumn; 0 hides a column.
-constexpr std::array<int, CardColumn::Count> kColumnTwips = {0, 2200, 1500, 300, 300, 300, 700, 500, 500,  0,    0,
-                                                             0, 700,  700,  700, 700, 0,   0,   300, 1200, 1200, 0};
+constexpr std::array<int, CardColumn::Count> kColumnTwips = {0, 2200, 800, 300, 300, 300, 700, 500, 500,  0,    0,
+                                                             0, 700,  700, 700, 700, 0,   0,   300, 1200, 1200, 0};
 constexpr int kLandTitleTwips = 900;
 
 } // namespace
@@ -75,6 +75,7 @@ frmSealedEditor::frmSealedEditor(Startup& startup, SessionLink& link, const Seal
     SetTopMost(*this, true);
     PrepareForm(*this, startup);
     resize(kWindowSize.boundedTo(screen()->availableSize()));
+    move(screen()->availableGeometry().center() - rect().center());
     ApplyFormPosition(*this, startup.Settings.Text(kPositionKey));
     UpdateCardCounts();
     gridCards->setFocus();
