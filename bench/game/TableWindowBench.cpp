@@ -33,7 +33,7 @@ void WindowComesUp(benchmark::State& state)
             catalogue.AddCard({.Id = 1'000'000 + card, .Title = QString("Card %1").arg(card)});
         return Result();
     });
-    copy.Settings.SetNumber("Language", kEnglish);
+    copy.Settings.SetNumber("LanguageID", kEnglish);
     copy.Settings.Sync();
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert("XDG_CONFIG_HOME", copy.ConfigHome());

@@ -251,7 +251,6 @@ void Table::UnloadAll()
 
     m_cardData.Clear();
     m_startup.LoadTokens();
-    HandBulkMove = false;
     SetTurn({});
     SetServerPlayArea(std::nullopt);
 }

@@ -93,8 +93,6 @@ public:
 
     /// The local player's card that was last played or moved; 0 once any card has left play.
     int LastPlacedCard = 0;
-    /// The last move into the local player's hand brought several cards.
-    bool HandBulkMove = false;
 
     // Changing, for the executors and the session. None of these writes history.
 

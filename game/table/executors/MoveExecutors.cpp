@@ -48,8 +48,6 @@ Result MoveExecutors::MoveCards(const Record& record)
         PutInZone(*move, card);
     }
 
-    if (move->To == Zone::Hand && m_table.HasControl(move->Receiver))
-        m_table.HandBulkMove = move->Count > 1;
     if (move->From != Zone::Play)
         m_table.NotifyPileChanged(move->Source, move->From);
     if (m_table.Pile(move->Receiver, move->To))

@@ -12,6 +12,8 @@
 #include <QWidget>
 #include <QWindow>
 
+#include <algorithm>
+
 namespace game {
 
 namespace {
@@ -134,11 +136,13 @@ void WindowModes::Place()
 
     // A window manager gives the whole screen only to a window that may be resized.
     const bool fixed = m_mode != WindowMode::Windowed && m_mode != WindowMode::FullScreen;
-    m_window.setWindowState(m_mode == WindowMode::FullScreen ? Qt::WindowFullScreen : Qt::WindowNoState);
+    if (m_mode != WindowMode::FullScreen)
+        m_window.setWindowState(Qt::WindowNoState);
     m_window.setMinimumSize(fixed ? client.size() : QSize(0, 0));
     m_window.setMaximumSize(fixed ? client.size() : QSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX));
-    if (m_mode != WindowMode::FullScreen)
-        m_window.setGeometry(client);
+    m_window.setGeometry(client);
+    if (m_mode == WindowMode::FullScreen)
+        m_window.setWindowState(Qt::WindowFullScreen);
     m_window.setVisible(true);
 }
 
@@ -216,7 +220,9 @@ void WindowModes::FollowWindowState()
 
 void WindowModes::FollowPlayArea()
 {
-    const bool fits = m_table.MyPlayAreaWidth >= CommonSize(m_table).width();
+    // While we change tables no seat reports our width, and the common area is briefly the whole screen.
+    const int myWidth = m_table.MyPlayAreaWidth;
+    const bool fits = myWidth >= std::min(CommonSize(m_table).width(), m_startup.Screen.ScreenToVirtual(myWidth));
     mnuMainPlayArea->setVisible(true);
     mnuMainWindowed->setVisible(fits);
     UpdateCaption();

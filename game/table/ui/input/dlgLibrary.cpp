@@ -39,7 +39,8 @@ constexpr int kListName = 21506;
 constexpr int kFirstDepthText = 7013;
 constexpr int kBottomDepth = 5;
 
-constexpr QSize kStartSize(440, 380);
+constexpr QSize kStartSize(400, 380);
+constexpr int kEdgeGap = 12;
 constexpr int kTitleColumn = 1;
 
 struct MoveButton {
@@ -204,6 +205,8 @@ void dlgLibrary::Open(int seat, Zone zone, int count)
         cmbMoveTo->setCurrentIndex(0);
         PrepareForm(*this, m_startup);
     }
+    if (!testAttribute(Qt::WA_Moved))
+        MoveAside();
     OfferMoves();
 
     const QString name = m_startup.LocalizeZoneName(Deck()->GetName());
@@ -214,6 +217,13 @@ void dlgLibrary::Open(int seat, Zone zone, int count)
     show();
     raise();
     activateWindow();
+}
+
+/// In the middle it would cover the very place to which its cards are dragged.
+void dlgLibrary::MoveAside()
+{
+    const QRect table = parentWidget()->window()->geometry();
+    move(table.right() - width() - kEdgeGap, table.center().y() - height() / 2);
 }
 
 void dlgLibrary::OfferMoves()

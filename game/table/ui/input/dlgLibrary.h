@@ -48,6 +48,7 @@ private:
     QLayout* CreateButtons();
     int AskCount(int seat, Zone zone);
     void Open(int seat, Zone zone, int count);
+    void MoveAside();
     void OfferMoves();
     void FillZoneViewer();
     void Select(int row);

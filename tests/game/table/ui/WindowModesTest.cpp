@@ -70,6 +70,8 @@ TEST_F(Modes, TheWindowedPlaceSurvivesTheOtherModes)
     Start("4");
     const QRect place(40, 60, 500, 400);
     window.setGeometry(place);
+    table.UnloadAll();
+    EXPECT_EQ(modes->Mode(), WindowMode::Windowed);
     modes->Choose(WindowMode::FullScreen);
     modes->Choose(WindowMode::Titlebar);
     modes->Choose(WindowMode::Windowed);
