@@ -13,7 +13,7 @@ void ApplyTheme(QWidget& form, const Modthemes& theme);
 /// The same whatever the switches say, for the theme editor's preview.
 void PaintTheme(QWidget& form, const Modthemes& theme);
 
-/// Gives a control the face and style of the theme's button font, at its own size. Where the control may not grow,
+/// Gives a control the face and style of the theme's button font, at its own size. Where it may not grow or wrap,
 /// the size shrinks until the caption fits.
 void FitButtonFont(QWidget& control, const Modthemes& theme);
 

@@ -56,6 +56,11 @@ private:
     std::function<void()> m_clicked;
 };
 
+QColor LegibleOn(const QColor& background)
+{
+    return qGray(background.rgb()) < kDarkGray ? Qt::white : Qt::black;
+}
+
 void SetColor(QWidget& box, QPalette::ColorRole role, const QColor& color)
 {
     QPalette palette = box.palette();
@@ -90,8 +95,10 @@ void CategoryEditor::ShowSamples()
     for (int number = 0; number < txtColor.size(); ++number) {
         const QColor color = ColorTable[number];
         SetColor(*txtColor[number], QPalette::Base, color);
-        SetColor(*txtColor[number], QPalette::Text, qGray(color.rgb()) < kDarkGray ? Qt::white : Qt::black);
+        SetColor(*txtColor[number], QPalette::Text, LegibleOn(color));
     }
+    // The frame colour cannot be edited here, so its caption has to give way.
+    SetColor(*FraColorChooser, QPalette::WindowText, LegibleOn(m_theme.Color(ThemeRole::Frame)));
 }
 
 QLineEdit* CategoryEditor::BuildSample(TextType type)

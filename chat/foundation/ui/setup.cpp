@@ -41,6 +41,7 @@ setup::setup(modGlobals& globals, QWidget* parent)
     ApplyTheme(*this, globals.Theme);
 
     txtNick[0]->setText(StoredPlayerName(globals.Store));
+    txtNick[0]->selectAll();
     txtNick[1]->setText(globals.Settings.Alternate1);
     txtNick[2]->setText(globals.Settings.Alternate2);
     txtPassword->setText(globals.Settings.ChatPassword);

@@ -148,6 +148,7 @@ void ServerWindows::ShowText(const ServerPtr& server, const QString& text)
     if (!window) {
         window = DeletedOnClose(new frmServerListen(m_globals, server->Address(), &m_owner));
         window->show();
+        window->raise();
     }
     window->AddText(text, true);
 }

@@ -35,6 +35,7 @@ frmServerStart::frmServerStart(const modGlobals& globals, GameLauncher& launcher
 
     const ServerStart last = launcher.LastStart();
     txtServerCount->setText(last.Count);
+    txtServerCount->selectAll();
     txtLocalPort->setText(last.Port);
     txtPassword[Game]->setText(last.Password);
     txtPassword[Admin]->setText(last.AdminPassword);

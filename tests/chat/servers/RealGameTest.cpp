@@ -9,9 +9,11 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QRandomGenerator>
+#include <QSignalSpy>
 #include <QTest>
 #include <QTreeWidget>
 
+#include <algorithm>
 #include <csignal>
 
 using namespace testing;
@@ -152,8 +154,10 @@ TEST_P(RealGame, TheTableIsHeardSavedLoadedAndGivenANewPassword)
     ada.Globals->GameKey().SetRegValue("PlayerName", "Watcher");
     ada.ChooseForServer(0, "mnuServerListJoinSpec");
     ASSERT_TRUE(ShowsOnRefresh("0 2 Connected"));
+    const QSignalSpy texts(&ada.Window.Directory(), &ServerDirectory::TextReceived);
     ChooseForRow(UsersList("lvSpectators"), 1, "mnuUsersKick");
-    EXPECT_TRUE(Hears("icked"));
+    EXPECT_TRUE(Hears("Kicked Watcher"));
+    EXPECT_EQ(std::ranges::any_of(texts, [](const auto& text) { return text[1].toString().startsWith("·"); }), GetParam());
     EXPECT_TRUE(ada.Shows({"0 1 Connected"}));
 }
 
