@@ -157,7 +157,8 @@ TEST_P(RealGame, TheTableIsHeardSavedLoadedAndGivenANewPassword)
     const QSignalSpy texts(&ada.Window.Directory(), &ServerDirectory::TextReceived);
     ChooseForRow(UsersList("lvSpectators"), 1, "mnuUsersKick");
     EXPECT_TRUE(Hears("Kicked Watcher"));
-    EXPECT_EQ(std::ranges::any_of(texts, [](const auto& text) { return text[1].toString().startsWith("·"); }), GetParam());
+    EXPECT_EQ(std::ranges::any_of(texts, [](const auto& text) { return text[1].toString().startsWith("·"); }),
+              GetParam());
     EXPECT_TRUE(ada.Shows({"0 1 Connected"}));
 }
 
