@@ -11,7 +11,7 @@ const QColor kDialogGrey(0xEFEFEF);
 
 QImage PaintBackground()
 {
-    const QRect area(0, 0, 1600, 1080);
+    const QRect area(0, 0, 1480, 1080);
     Canvas canvas(area.size());
     QPainter& painter = canvas.Painter();
     QRadialGradient lamp(area.center(), area.width() * 0.62);

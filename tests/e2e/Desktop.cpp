@@ -1,0 +1,243 @@
+#include "tests/e2e/Desktop.h"
+
+#include "tests/support/Testing.h"
+
+#include <QDir>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QLocalSocket>
+#include <QRegularExpression>
+
+#include <csignal>
+
+using namespace std::chrono_literals;
+
+namespace {
+
+constexpr auto kPatience = 60s;
+constexpr int kPatienceMs = std::chrono::milliseconds(kPatience).count();
+
+void Require(bool holds, const QString& otherwise)
+{
+    if (!holds)
+        throw std::runtime_error(otherwise.toStdString());
+}
+
+Thing ThingOf(const QJsonObject& thing)
+{
+    return {thing["path"].toString(),
+            thing["text"].toString(),
+            {thing["x"].toInt(), thing["y"].toInt()},
+            QString::number(thing["window"].toInteger()),
+            thing["enabled"].toBool(),
+            thing["popup"].toBool(),
+            thing["active"].toBool()};
+}
+
+std::function<bool(const Thing&)> Matcher(const Wanted& wanted)
+{
+    const QString steps = QRegularExpression::escape(wanted.Path).replace("\\*\\/", "(.*/)?");
+    const QRegularExpression path("/" + steps + "$");
+    const QRegularExpression text(QRegularExpression::anchoredPattern(wanted.Text),
+                                  QRegularExpression::DotMatchesEverythingOption);
+    return [=](const Thing& thing) { return path.match(thing.Path).hasMatch() && text.match(thing.Text).hasMatch(); };
+}
+
+QString Describe(const QList<Thing>& things)
+{
+    QString lines;
+    for (const Thing& thing : things) {
+        if (!thing.Text.isEmpty())
+            lines += "\n  " + thing.Path + " = " + thing.Text.right(600);
+    }
+    return lines;
+}
+
+QStringList MoveTo(QPoint point)
+{
+    return {"mousemove", QString::number(point.x()), QString::number(point.y())};
+}
+
+} // namespace
+
+Desktop::Desktop()
+    : m_environment(QProcessEnvironment::systemEnvironment())
+{
+    Run(CMAKE_COMMAND, {"--install", BUILD_DIR, "--prefix", File({})});
+    QDir(m_root.path()).mkdir("probes");
+
+    QProcess& server = Launch("Xvfb", {"-displayfd", "1", "-screen", "0", "1440x900x24", "-noreset"});
+    Require(WaitUntil([&] { return server.canReadLine(); }, kPatience), "Xvfb does not start");
+    m_environment.insert("DISPLAY", ":" + server.readLine().trimmed());
+    m_environment.insert("XDG_CONFIG_HOME", m_root.filePath("config"));
+    m_environment.insert("QT_QPA_PLATFORM", "xcb");
+    m_environment.insert("QT_PLUGIN_PATH", BUILD_DIR "/tests/plugins");
+    m_environment.insert("QT_QPA_GENERIC_PLUGINS", "probe:" + m_root.filePath("probes"));
+
+    const QString ready = m_root.filePath("ready");
+    Launch("openbox", {"--sm-disable", "--startup", "touch " + ready});
+    Require(WaitUntil([&] { return QFile::exists(ready); }, kPatience), "The window manager does not start");
+}
+
+Desktop::~Desktop()
+{
+    // Among them are the games that the chat program started. An id counts only while it runs from our folder.
+    for (const QString& id : ProbedProcesses()) {
+        if (QFile::symLinkTarget("/proc/" + id + "/exe").startsWith(QDir(m_root.path()).canonicalPath()))
+            kill(id.toInt(), SIGKILL);
+    }
+    for (; !m_processes.empty(); m_processes.pop_back()) {
+        m_processes.back()->terminate();
+        m_processes.back()->waitForFinished();
+    }
+}
+
+QProcess& Desktop::Start(const QString& program, const QStringList& arguments)
+{
+    return Launch(File(program), arguments);
+}
+
+bool Desktop::Shows(const Wanted& wanted) const
+{
+    return std::ranges::any_of(Survey().value_or(QList<Thing>()), Matcher(wanted));
+}
+
+Thing Desktop::See(const Wanted& wanted)
+{
+    return *Await(wanted, true, [](const Thing&) { return true; });
+}
+
+void Desktop::SeeNo(const Wanted& wanted)
+{
+    Await(wanted, false, [](const Thing&) { return true; });
+}
+
+void Desktop::Click(const Wanted& wanted)
+{
+    Run("xdotool", MoveTo(Reach(wanted).Centre) << "click"
+                                                << "1");
+}
+
+void Desktop::RightClick(const Wanted& wanted)
+{
+    Run("xdotool", MoveTo(Reach(wanted).Centre) << "click"
+                                                << "3");
+}
+
+void Desktop::DoubleClick(const Wanted& wanted)
+{
+    Run("xdotool", MoveTo(Reach(wanted).Centre) + QStringList{"click", "--repeat", "2", "--delay", "1", "1"});
+}
+
+void Desktop::Hover(const Wanted& wanted)
+{
+    const QPoint centre = Reach(wanted).Centre;
+    Run("xdotool", MoveTo(centre + QPoint(1, 1)) + MoveTo(centre));
+}
+
+void Desktop::Drag(const Wanted& wanted, QPoint offset)
+{
+    const QPoint start = Reach(wanted).Centre;
+    Run("xdotool", MoveTo(start) + QStringList{"mousedown", "1"} + MoveTo(start + offset / 2) + MoveTo(start + offset)
+                       + QStringList{"mouseup", "1"});
+}
+
+void Desktop::Choose(const QStringList& items)
+{
+    for (const QString& item : items) {
+        // A menu takes no click until the pointer has moved in it.
+        Hover({"item/" + item, ".*"});
+        Click({"item/" + item, ".*"});
+    }
+}
+
+void Desktop::Fill(const Wanted& wanted, const QString& text)
+{
+    Click(wanted);
+    Press("ctrl+a");
+    Run("xdotool", {"type", "--delay", "1", "--", text});
+}
+
+void Desktop::Press(const QString& key)
+{
+    Run("xdotool", {"key", key});
+}
+
+QProcess& Desktop::Launch(const QString& program, const QStringList& arguments)
+{
+    QProcess& process = *m_processes.emplace_back(std::make_unique<QProcess>());
+    process.setProcessEnvironment(m_environment);
+    // What our own programs complain of belongs in the test's output.
+    if (program.startsWith(m_root.path()))
+        process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    process.start(program, arguments);
+    Require(process.waitForStarted(), "Cannot start " + program);
+    return process;
+}
+
+void Desktop::Run(const QString& program, const QStringList& arguments)
+{
+    QProcess& process = Launch(program, arguments);
+    Require(process.waitForFinished(kPatienceMs), program + " hangs");
+    m_processes.pop_back();
+}
+
+QStringList Desktop::ProbedProcesses() const
+{
+    return QDir(m_root.filePath("probes")).entryList(QDir::System);
+}
+
+/// Nothing when a program broke off its answer.
+std::optional<QList<Thing>> Desktop::Survey() const
+{
+    QList<Thing> things;
+    for (const QString& id : ProbedProcesses()) {
+        QLocalSocket socket;
+        socket.connectToServer(m_root.filePath("probes/" + id));
+        if (!socket.waitForConnected())
+            continue;
+        while (socket.waitForReadyRead(kPatienceMs)) {
+        }
+        const QJsonDocument answer = QJsonDocument::fromJson(socket.readAll());
+        if (!answer.isArray())
+            return std::nullopt;
+        for (const auto& thing : answer.array())
+            things << ThingOf(thing.toObject());
+    }
+    return things;
+}
+
+std::optional<Thing> Desktop::Await(const Wanted& wanted, bool present, const std::function<bool(const Thing&)>& ready)
+{
+    const auto matches = Matcher(wanted);
+    QList<Thing> screen;
+    std::optional<Thing> found;
+    const auto look = [&] {
+        const std::optional<QList<Thing>> survey = Survey();
+        if (!survey)
+            return false;
+        screen = *survey;
+        const auto thing = std::ranges::find_if(screen, matches);
+        found = thing == screen.end() ? std::nullopt : std::optional(*thing);
+        return present ? found && ready(*found) : !found;
+    };
+    if (!WaitUntil(look, kPatience)) {
+        Require(false, QString("Waited in vain for %1 = %2 to %3. On the screen:%4")
+                           .arg(wanted.Path, wanted.Text, present ? "come" : "go", Describe(screen)));
+    }
+    return found;
+}
+
+/// Waits until the thing takes input: enabled, in the active window, and no longer moving.
+Thing Desktop::Reach(const Wanted& wanted)
+{
+    std::optional<QPoint> lastSeen;
+    return *Await(wanted, true, [&](const Thing& thing) {
+        if (!thing.Active && !thing.Popup) {
+            Run("xdotool", {"windowactivate", thing.Window});
+            return false;
+        }
+        return thing.Enabled && std::exchange(lastSeen, thing.Centre) == thing.Centre;
+    });
+}
