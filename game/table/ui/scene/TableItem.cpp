@@ -23,12 +23,15 @@ TableItem::TableItem(int index, double screenScale)
 QPixmap TableItem::Snapshot(qreal scale) const
 {
     QPixmap snapshot((boundingRect().size() * scale).toSize());
-    snapshot.setDevicePixelRatio(scale);
     snapshot.fill(Qt::transparent);
     QPainter painter(&snapshot);
     painter.setRenderHints(kSmooth);
+    painter.scale(scale, scale);
     painter.translate(kMargin, kMargin);
     Draw(painter);
+    painter.end();
+    // Only now: a painter would ignore a ratio below 1.
+    snapshot.setDevicePixelRatio(scale);
     return snapshot;
 }
 

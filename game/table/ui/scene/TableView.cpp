@@ -4,6 +4,7 @@
 #include "game/table/ui/scene/TableScene.h"
 
 #include <QPixmapCache>
+#include <QScrollBar>
 
 #include <algorithm>
 
@@ -15,6 +16,7 @@ constexpr double kSmallestFit = 0.7;
 constexpr int kItemCacheKilobytes = 32 * 1024;
 constexpr QColor kCloth(30, 72, 58);
 constexpr QColor kBeyondTable(14, 15, 18);
+constexpr QColor kScrollBarFace(58, 64, 74);
 constexpr QColor kEdgeLine(150, 156, 164);
 
 } // namespace
@@ -28,6 +30,7 @@ TableView::TableView(TableScene& scene, double screenScale, QWidget* parent)
     setTransformationAnchor(NoAnchor);
     setFocusPolicy(Qt::NoFocus);
     setInteractive(false);
+    setPalette(QPalette(kScrollBarFace, kBeyondTable));
     setRenderHint(QPainter::SmoothPixmapTransform);
     viewport()->setMouseTracking(true);
     // The items keep their drawing there, and the usual limit holds only some two hundred cards.
@@ -66,7 +69,12 @@ void TableView::FitPlayArea()
     const Qt::ScrollBarPolicy scrolling = fit < kSmallestFit ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff;
     setHorizontalScrollBarPolicy(scrolling);
     setVerticalScrollBarPolicy(scrolling);
+
+    // The scene does not start at 0, so the bar's start moves with the scale.
+    QScrollBar& bar = *horizontalScrollBar();
+    const int scrolled = bar.value() - bar.minimum();
     setTransform(QTransform::fromScale(scale, scale));
+    bar.setValue(bar.minimum() + scrolled);
     viewport()->update();
 }
 

@@ -100,6 +100,26 @@ TEST_F(Scene, TheLastMovedCardIsInFrontUnlessLowerOnesAre)
     EXPECT_EQ(scene.ControlAt(onBoth).Index, 1);
 }
 
+TEST_F(Scene, ADraggedCardFollowsThePointerWholeOnAShrunkenTable)
+{
+    GivePicture(1);
+    startup.Options.OptionsShowTooltips = startup.Options.OptionsShowCounters = false;
+    Play(0, {600, 400});
+    view.resize(view.size() * 0.75);
+    ASSERT_TRUE(WaitUntil([this] { return view.transform().m11() < 0.8; }));
+
+    Lift({610, 410}, {1010, 610});
+    EXPECT_GT(Pixel({1008, 608}).red(), 200);
+    EXPECT_GT(Pixel({1066, 660}).blue(), 200);
+    EXPECT_LT(Pixel({1085, 660}).blue(), 200);
+    EXPECT_THAT(link.TakeRecords(), testing::IsEmpty());
+
+    // Smaller still it scrolls, starting at its left edge.
+    view.resize(view.size() / 2);
+    ASSERT_TRUE(WaitUntil([this] { return view.transform().m11() < 0.71; }));
+    EXPECT_NEAR(view.mapToScene(0, 0).x(), scene.sceneRect().left(), 2);
+}
+
 TEST_F(Scene, ADamagedPictureGivesWayToTheFrame)
 {
     const QString path = GivePicture(1);
