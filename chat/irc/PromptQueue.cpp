@@ -8,6 +8,8 @@ void PromptQueue::Ask(Prompt prompt)
 {
     if (std::ranges::any_of(m_prompts, [&prompt](const Prompt& other) { return other.Text == prompt.Text; }))
         return;
+    if (prompt.Asks == Prompt::Kind::YesNo && m_prompts.size() >= kMostWaiting)
+        return;
     m_prompts.append(std::move(prompt));
     if (m_prompts.size() == 1)
         emit CurrentChanged();

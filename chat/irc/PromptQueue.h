@@ -25,7 +25,10 @@ class PromptQueue : public QObject {
     Q_OBJECT
 
 public:
-    /// A question that is already open or waiting is not asked again.
+    /// Anyone on the network can raise questions, faster than the user can dismiss them.
+    static constexpr qsizetype kMostWaiting = 10;
+
+    /// A question that is already open or waiting is not asked again, and an invitation too many is dropped.
     void Ask(Prompt prompt);
     const Prompt* Current() const { return m_prompts.isEmpty() ? nullptr : &m_prompts.first(); }
 

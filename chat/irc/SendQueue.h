@@ -22,7 +22,6 @@ public:
     /// For a line that must not wait behind a long queue.
     void Prepend(const QString& line);
     void Clear();
-    bool IsEmpty() const { return m_waiting.empty(); }
 
 signals:
     void LineDue(const QString& line);

@@ -13,7 +13,7 @@ enum class BanStyle { Domain, UserAtDomain, NickAtDomain, Exact };
 
 QString BanMaskFor(const QString& nick, const QString& userAtHost, BanStyle style);
 
-/// What the user can do to a participant of a channel. Status and bans change when the server reports them back.
+/// What the user can do to a participant of a channel. Status changes when the server reports it back.
 class NameListCommands {
 public:
     NameListCommands(IrcSession& session, Ctcp& ctcp);

@@ -8,6 +8,7 @@
 
 namespace chat {
 
+/// One entry of a channel's ban list.
 struct Ban {
     QString Mask;
     QString Setter = {};

@@ -20,7 +20,7 @@ public:
     Conversation* FindPrivate(const QString& nick) const;
     QList<ChannelConversation*> Channels() const;
 
-    // Each of these opens the conversation when it is not open.
+    /// Each of these opens the conversation when it is not open.
     ChannelConversation& Channel(const QString& channel);
     Conversation& Private(const QString& nick);
     Conversation& ServerMessages();

@@ -85,18 +85,20 @@ void Participants::SetStatus(const QString& nick, bool clsUserInformation::*stat
 void Participants::AddNames(const QStringList& words)
 {
     beginResetModel();
-    if (!std::exchange(m_namesArriving, true))
+    if (!std::exchange(m_namesArriving, true)) {
         m_rows.clear();
+        m_listed.clear();
+    }
     const auto known = std::ssize(m_rows);
     for (const QString& word : words) {
         const QStringView prefixes = PrefixesOf(word);
         const QString nick = word.sliced(prefixes.size());
-        if (nick.isEmpty())
+        if (nick.isEmpty() || m_listed.contains(KeyOf(nick)))
             continue;
         const Participant record = Record(nick);
         record->Oped = std::ranges::any_of(prefixes, [](QChar mark) { return kOperatorPrefixes.contains(mark); });
         record->Voiced = prefixes.contains(u'+');
-        m_rows.push_back(RowFor(nick));
+        m_listed.insert(m_rows.emplace_back(RowFor(nick)).Key);
     }
     std::sort(m_rows.begin() + known, m_rows.end());
     std::inplace_merge(m_rows.begin(), m_rows.begin() + known, m_rows.end());
@@ -108,10 +110,7 @@ void Participants::EndNames()
     if (!std::exchange(m_namesArriving, false))
         return;
     // Those who left while we were away keep no record.
-    QHash<QString, Participant> present;
-    for (const Row& row : m_rows)
-        present.insert(row.Key, m_records.value(row.Key));
-    m_records = std::move(present);
+    m_records.removeIf([this](const auto& record) { return !m_listed.contains(record.key()); });
 }
 
 QStringList Participants::Names() const
@@ -156,14 +155,15 @@ void Participants::InsertRow(const QString& nick)
     const int index = static_cast<int>(place - m_rows.begin());
     beginInsertRows({}, index, index);
     m_rows.insert(place, row);
+    m_listed.insert(row.Key);
     endInsertRows();
 }
 
 QString Participants::TakeRow(const QString& nick)
 {
-    const auto row = std::ranges::find(m_rows, KeyOf(nick), &Row::Key);
-    if (row == m_rows.end())
+    if (!m_listed.remove(KeyOf(nick)))
         return {};
+    const auto row = std::lower_bound(m_rows.begin(), m_rows.end(), RowFor(nick));
     QString listedAs = row->Nick;
     const int index = static_cast<int>(row - m_rows.begin());
     beginRemoveRows({}, index, index);

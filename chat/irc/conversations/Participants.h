@@ -4,6 +4,7 @@
 
 #include <QAbstractListModel>
 #include <QHash>
+#include <QSet>
 
 #include <memory>
 #include <vector>
@@ -33,9 +34,11 @@ public:
     void SetStatus(const QString& nick, bool clsUserInformation::*status, bool value);
 
     /// The server's name list comes in several replies, whose words carry status prefixes. It replaces ours.
+    void ExpectNames() { m_namesArriving = false; }
     void AddNames(const QStringList& words);
     void EndNames();
 
+    /// The rows as they are shown.
     QStringList Names() const;
 
     int rowCount(const QModelIndex& parent = {}) const override;
@@ -59,6 +62,8 @@ private:
 
     QHash<QString, Participant> m_records;
     std::vector<Row> m_rows;
+    /// The keys of the rows.
+    QSet<QString> m_listed;
     bool m_namesArriving = false;
 };
 

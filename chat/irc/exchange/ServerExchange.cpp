@@ -16,6 +16,13 @@ enum Field { kListerChallenge, kAskerChallenge, kProof, kFirstEntry };
 
 /// Of the 512 characters of a line, the server needs some for our nick, user name and host.
 constexpr qsizetype kLongestSentLine = 400;
+constexpr qsizetype kChallengeLength = 32;
+
+/// A peer's challenge is sent back to it, and some servers drop a client whose line is too long.
+bool IsChallenge(const QString& text)
+{
+    return !text.isEmpty() && text.size() <= kChallengeLength;
+}
 
 } // namespace
 
@@ -61,7 +68,7 @@ void ServerExchange::Servers(const QString& nick, const QStringList&)
 void ServerExchange::Serving(const QString& nick, const QStringList& fields)
 {
     const Participant peer = PeerRecord(nick);
-    if (!peer || fields[kListerChallenge].isEmpty())
+    if (!peer || !IsChallenge(fields[kListerChallenge]))
         return;
     peer->ClientRandom = fields[kListerChallenge];
     const QString& own = m_session.Globals.OwnChallenge;
@@ -72,7 +79,7 @@ void ServerExchange::Serving(const QString& nick, const QStringList& fields)
 void ServerExchange::ListRequest(const QString& nick, const QStringList& fields)
 {
     const Participant peer = PeerRecord(nick);
-    if (!peer || fields.size() < kFirstEntry)
+    if (!peer || fields.size() < kFirstEntry || !std::ranges::all_of(fields.first(kProof), IsChallenge))
         return;
     peer->ClientRandom = fields[kAskerChallenge];
     peer->ClientResponse = fields[kProof];

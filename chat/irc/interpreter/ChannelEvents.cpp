@@ -77,9 +77,13 @@ void ChannelEvents::PartWithoutWindow(const ParsedLine& line)
 
 void ChannelEvents::Join(const ParsedLine& line, ChannelConversation& channel)
 {
-    // The own nick comes with the name list.
-    if (line.SourceNick.isEmpty() || m_session.IsOwnNick(line.SourceNick))
+    if (line.SourceNick.isEmpty())
         return;
+    if (m_session.IsOwnNick(line.SourceNick)) {
+        // The own nick comes with the name list.
+        channel.ChatParticipants.ExpectNames();
+        return;
+    }
     channel.ChatParticipants.Join(line.SourceNick);
     Show(channel, line, line.SourceNick + " has joined " + channel.Name() + " (" + line.SourceHost + u')',
          TextType::Join);

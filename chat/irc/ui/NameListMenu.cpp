@@ -106,8 +106,10 @@ void NameListMenu::AskToGrantAdmin()
     const ServerPtr server = m_client.Session().Globals.GameServers.Selected();
     if (!server)
         return;
-    const auto grant = [&offer = m_client.Offer(), server, channel = QPointer(&m_channel), nick = m_nick](auto answer) {
-        if (answer == QMessageBox::Yes && channel)
+    const auto grant = [&offer = m_client.Offer(), server, channel = QPointer(&m_channel), nick = m_nick,
+                        meant = m_channel.ChatParticipants.Find(m_nick)](auto answer) {
+        // Someone else may have taken the nick meanwhile.
+        if (answer == QMessageBox::Yes && channel && channel->ChatParticipants.Find(nick) == meant)
             offer.Make(ServerOffer::Kind::Admin, *server, *channel, nick);
     };
     const QString name = m_channel.ChatParticipants.StatusPrefix(m_nick) + m_nick;

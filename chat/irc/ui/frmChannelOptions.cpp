@@ -79,6 +79,7 @@ frmChannelOptions::frmChannelOptions(IrcSession& session, const ChannelConversat
     layout->addLayout(LayOutBans());
     layout->addLayout(LayOutModes());
     layout->addLayout(LayOutButtons());
+    setTabOrder(m_boxes[u'l'], txtLimit);
     resize(kInitialSize);
     Fill(channel);
 }

@@ -57,6 +57,14 @@ TEST_F(Exchange, NothingPassesWithoutAProof)
     EXPECT_THAT(ListFor("bob"), HasText(":localhost:1001:2:0::|"));
 }
 
+TEST_F(Exchange, APeerCannotMakeUsSendAnOverlongLine)
+{
+    const QString padded(450, u'a');
+    From("eve", "SERVING " + padded);
+    From("eve", "LISTR " + padded + ":theirs:" + Globals->Proofs.ClientCheck(Globals->OwnChallenge, "theirs"));
+    EXPECT_THAT(Sent(), IsEmpty());
+}
+
 TEST_F(Exchange, AnOfferIsForOneParticipantOnce)
 {
     OfferToBob(*ListServer(*Globals, "a.invalid", "7", "game", "boss"));

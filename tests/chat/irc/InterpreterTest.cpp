@@ -93,6 +93,24 @@ TEST_F(Received, TheNameListFollowsRepliesAndModes)
     EXPECT_EQ(std::tuple(channel.Modes, channel.Limit, channel.Key), std::tuple("nt", 0, ""));
 }
 
+TEST_F(Received, AnInterruptedNameListLeavesNothingBehind)
+{
+    Hear(":me!u@h JOIN #x\r\n:irc.x 353 me = #x :me gone bob");
+    Hear(":me!u@h JOIN #x\r\n:irc.x 353 me = #x :me bob\r\n:amy!a@h JOIN #x\r\n:irc.x 353 me = #x :amy BOB");
+    Hear(":irc.x 366 me #x :End\r\n:bob!b@h PART #x");
+    EXPECT_THAT(Session.Windows.Channel("#x").ChatParticipants.Names(), ElementsAre("amy", "me"));
+}
+
+TEST_F(Received, AFloodOfInvitationsCanBeDismissed)
+{
+    for (int number = 0; number < 1000; ++number)
+        Hear(":eve!e@h INVITE me #" + QString::number(number));
+    Hear(":NickServ!s@h NOTICE me :Please identify now\r\n:NickServ!s@h NOTICE me :Password incorrect");
+    for (int answered = 0; answered < PromptQueue::kMostWaiting; ++answered)
+        Session.Prompts.Decline();
+    EXPECT_THAT(Question(), HasText("correct password"));
+}
+
 TEST_F(Received, ARefusedJoinIsShownAndCleared)
 {
     Hear(":op!o@h INVITE me #priv\r\n:op!o@h INVITE me :#priv");

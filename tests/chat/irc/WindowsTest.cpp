@@ -228,6 +228,15 @@ TEST_F(ChatWindows, TheNameListMenuFitsItsNick)
     EXPECT_GT(Globals->IgnoreList.Value("voice"), QDateTime::currentSecsSinceEpoch());
 }
 
+TEST_F(ChatWindows, AdminAccessDoesNotPassToTheNextOwnerOfANick)
+{
+    ListServer(*Globals, "a.invalid", "7", "game", "boss");
+    Choose(MenuFor("bob"), "mnuNameListAdmin");
+    Hear(":bob!b@h QUIT :bye\r\n:voice!v@h NICK bob");
+    VisibleWindow<QMessageBox>()->button(QMessageBox::Yes)->click();
+    EXPECT_THAT(Sent(), IsEmpty());
+}
+
 TEST_F(ChatWindows, CancelChangesNothing)
 {
     Client.Commands().Ignore("bob");
