@@ -13,6 +13,8 @@
 #include <QTemporaryDir>
 
 #include <cstdlib>
+#include <memory>
+#include <optional>
 
 using namespace chat;
 
@@ -20,6 +22,8 @@ namespace {
 
 /// Each line may open a window, and thousands of those would only measure the machine.
 constexpr qsizetype kMostLines = 64;
+/// Windows take most of the time, so most inputs go without.
+constexpr size_t kInputsPerWindowedRun = 8;
 
 /// What all inputs share. The client reaches only this server, and no directory opens links to what it learns.
 struct Surroundings {
@@ -102,7 +106,9 @@ extern "C" int LLVMFuzzerTestOneInput(const char* data, size_t size)
     IrcClient client(globals);
     IrcSession& session = client.Session();
     QMdiArea area;
-    const IrcWindows windows(client, area);
+    std::optional<IrcWindows> windows;
+    if (size % kInputsPerWindowedRun == 0)
+        windows.emplace(client, area);
 
     client.Timer().Stop();
     client.FileConnect_Click();

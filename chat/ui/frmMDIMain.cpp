@@ -152,16 +152,13 @@ void frmMDIMain::AlternateIcon()
 {
     if (!Blink)
         return;
-    m_showsBlinkIcon = !m_showsBlinkIcon;
-    setWindowIcon(m_showsBlinkIcon ? BlinkIcon(m_globals.Folder) : NormalIcon(m_globals.Folder));
+    m_blinkState = !m_blinkState;
+    setWindowIcon(m_blinkState ? NormalIcon(m_globals.Folder) : BlinkIcon(m_globals.Folder));
 }
 
 void frmMDIMain::StopBlinking()
 {
-    if (isMinimized())
-        return;
-    Blink = false;
-    if (std::exchange(m_showsBlinkIcon, false))
+    if (!isMinimized() && std::exchange(Blink, false))
         setWindowIcon(NormalIcon(m_globals.Folder));
 }
 

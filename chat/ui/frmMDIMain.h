@@ -60,7 +60,7 @@ private:
     ServerDirectory m_directory;
     ServerWindows m_serverWindows;
     QTimer m_blinkTimer;
-    bool m_showsBlinkIcon = false;
+    bool m_blinkState = false;
     /// A nickname was stored while another was in use.
     bool m_nicknameWaits = false;
     bool m_ending = false;

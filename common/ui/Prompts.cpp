@@ -5,9 +5,13 @@
 #include <QApplication>
 #include <QInputDialog>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPointer>
 
 namespace {
+
+/// Room for a sentence in the box, and for the title above it.
+constexpr int kAnswerWidth = 360;
 
 QString TitleOr(const QString& title)
 {
@@ -39,6 +43,8 @@ QInputDialog* MakeInput(QWidget* parent, const Question& question)
         label->setTextFormat(Qt::PlainText);
         label->setText(LiteralCaption(question.Text));
     }
+    if (auto* answer = input->findChild<QLineEdit*>())
+        answer->setMinimumWidth(kAnswerWidth);
     return input;
 }
 

@@ -28,7 +28,7 @@ void clsUserInformation::AddServer(const QString& address, const QString& port, 
     server->Port = port;
     server->Password = password;
     server->AdminPassword = adminPassword;
-    m_servers.insert(KeyOf(address, port), std::move(server));
+    m_servers.insert(KeyOf(address, port), server);
 }
 
 std::shared_ptr<clsServer> clsUserInformation::GetServer(const QString& address, const QString& port) const

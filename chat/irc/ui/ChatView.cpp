@@ -28,7 +28,8 @@ struct SizeLimit {
 constexpr SizeLimit kChatLimit = {150'000, 50'000};
 constexpr SizeLimit kChannelListLimit = {1'000'000, 500'000};
 constexpr std::chrono::milliseconds kFlushDelay{40};
-constexpr int kChannelListTabStop = 160;
+/// Where the user count and the topic of a listed channel begin.
+const QList<qreal> kChannelListTabStops = {160, 200};
 
 /// Marks link text. The address is read from the text itself: a format for each address would never be freed.
 constexpr int kLinkProperty = QTextFormat::UserProperty;
@@ -48,8 +49,11 @@ ChatView::ChatView(const modGlobals& globals, Content content)
     setUndoRedoEnabled(false);
     if (content != Content::Chat)
         setLineWrapMode(NoWrap);
-    if (content == Content::ChannelList)
-        setTabStopDistance(kChannelListTabStop);
+    if (content == Content::ChannelList) {
+        QTextOption option = document()->defaultTextOption();
+        option.setTabArray(kChannelListTabStops);
+        document()->setDefaultTextOption(option);
+    }
     m_flushTimer.setSingleShot(true);
     connect(&m_flushTimer, &QTimer::timeout, this, &ChatView::Flush);
 }
