@@ -2,19 +2,19 @@
 #include "chat/servers/ui/frmServerStart.h"
 #include "chat/servers/ui/frmUsers.h"
 #include "platform/Files.h"
+#include "tests/support/DetachedCopies.h"
+#include "tests/support/PortBlock.h"
 #include "tests/support/Testing.h"
+#include "tests/support/WebServer.h"
 #include "tests/support/chat/TestOrlisk.h"
 
-#include <QDir>
 #include <QLineEdit>
 #include <QPlainTextEdit>
-#include <QRandomGenerator>
 #include <QSignalSpy>
 #include <QTest>
 #include <QTreeWidget>
 
 #include <algorithm>
-#include <csignal>
 
 using namespace testing;
 using namespace std::chrono_literals;
@@ -30,6 +30,7 @@ protected:
     RealGame()
     {
         qputenv("XDG_CONFIG_HOME", ada.Globals.Files.ConfigHome().toLocal8Bit());
+        m_web.AnnounceLoopback(ada.Globals->Store);
         ada.Window.Directory().AttemptLimit = 1min;
         if (!GetParam()) {
             const QString versions = ada.Globals.Files.File("db/Version.dat");
@@ -38,42 +39,22 @@ protected:
         }
     }
 
-    ~RealGame() override
-    {
-        EXPECT_TRUE(WaitUntil([this] {
-            const QList<pid_t> games = RunningGames();
-            for (const pid_t game : games)
-                kill(game, SIGKILL);
-            return games.isEmpty();
-        }));
-        qputenv("XDG_CONFIG_HOME", m_configHome);
-    }
-
-    /// They are started detached, also by one another, so only their private program folder tells them apart.
-    QList<pid_t> RunningGames() const
-    {
-        const QString program = QFileInfo(ada.Globals.Files.File(kGameProgram)).canonicalFilePath();
-        QList<pid_t> games;
-        for (const QString& process : QDir("/proc").entryList({"[0-9]*"}, QDir::Dirs)) {
-            if (QFile::symLinkTarget("/proc/" + process + "/exe") == program)
-                games << process.toInt();
-        }
-        return games;
-    }
+    ~RealGame() override { qputenv("XDG_CONFIG_HOME", m_configHome); }
 
     void StartServers(int count)
     {
         ada.Choose("mnuServerStart");
         auto& dialog = Find<frmServerStart>(ada.Window, "frmServerStart");
         Find<QLineEdit>(dialog, "txtServerCount").setText(QString::number(count));
-        Find<QLineEdit>(dialog, "txtLocalPort")
-            .setText(QString::number(QRandomGenerator::global()->bounded(20000, 29000)));
+        Find<QLineEdit>(dialog, "txtLocalPort").setText(QString::number(m_ports.First()));
         Find<QLineEdit>(dialog, "txtPassword0").setText(" game pw ");
         Find<QLineEdit>(dialog, "txtPassword1").setText("a+b:c");
         dialog.accept();
         for (int offer = 0; offer < count; ++offer)
             ada.Answer(kOffer, QMessageBox::Yes);
         ASSERT_TRUE(ada.Shows(QStringList(count, "0 1 Connected")));
+        for (const ServerPtr& server : ada.Globals->GameServers.All())
+            ASSERT_EQ(server->IpAddress, "127.0.0.1");
     }
 
     clsServer& Server() const { return *ada.Globals->GameServers.At(0); }
@@ -104,10 +85,15 @@ protected:
         return Find<QTreeWidget>(*VisibleWindow<frmUsers>(), name);
     }
 
-    TestOrlisk ada{"Ada", TestProgramFolder::WithPrograms | TestProgramFolder::WithSampleCatalogue};
-
 private:
     QByteArray m_configHome = qgetenv("XDG_CONFIG_HOME");
+    PortBlock m_ports;
+    WebServer m_web;
+
+protected:
+    TestOrlisk ada{"Ada", TestProgramFolder::WithPrograms | TestProgramFolder::WithSampleCatalogue};
+    /// Last, so that the games end before their ports and their folder are given up.
+    DetachedCopies games{ada.Globals.Files.File(kGameProgram)};
 };
 
 TEST_P(RealGame, EveryStartedServerIsOfferedAndShutsDownAlone)
@@ -115,7 +101,7 @@ TEST_P(RealGame, EveryStartedServerIsOfferedAndShutsDownAlone)
     ASSERT_NO_FATAL_FAILURE(StartServers(3));
     ada.ChooseForServer(1, "mnuServerListDown");
     EXPECT_TRUE(ada.Shows({"0 1 Connected", "0 1 Disconnected", "0 1 Connected"}));
-    EXPECT_TRUE(WaitUntil([this] { return RunningGames().size() == 2; }));
+    EXPECT_TRUE(WaitUntil([this] { return games.Count() == 2; }));
 }
 
 TEST_P(RealGame, APlayerJoinsIsBannedAndComesBack)

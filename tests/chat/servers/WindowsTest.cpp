@@ -3,6 +3,7 @@
 #include "common/ServerInfo.h"
 #include "platform/Files.h"
 #include "tests/chat/servers/ScriptedServer.h"
+#include "tests/support/PortBlock.h"
 #include "tests/support/chat/TestOrlisk.h"
 
 #include <QComboBox>
@@ -126,10 +127,8 @@ TEST_F(Panel, TheUsersWindowFollowsTheServerAndBansOnlyWhenConfirmed)
 
 TEST_F(Panel, LocalServersAreOfferedOnceAndOneAtATime)
 {
-    QTcpServer closed;
-    closed.listen(QHostAddress::LocalHost);
-    const QString port = QString::number(closed.serverPort());
-    closed.close();
+    const PortBlock closed;
+    const QString port = QString::number(closed.First());
     for (const char* name : {"Server1.svi", "Server2.svi"})
         ASSERT_TRUE(WriteServerInfo(ada.Globals.Files.File(name), {"127.0.0.1", port}, ada.Globals->Store.Vault()));
 
