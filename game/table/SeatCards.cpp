@@ -54,6 +54,19 @@ void NotifyPilesChanged(Table& table, int seat)
         table.NotifyPileChanged(seat, zone);
 }
 
+// False when the guest had no right to the pile.
+bool TakeBack(clsDeck& pile, Zone zone, int owner, int guest)
+{
+    const bool shared = pile.GetVisible() == guest || pile.RevealTo == guest || pile.ControlTo == guest;
+    if (pile.GetVisible() == guest)
+        pile.SetVisible(zone == Zone::Library ? kNobody : owner);
+    if (pile.RevealTo == guest)
+        pile.RevealTo = owner;
+    if (pile.ControlTo == guest)
+        pile.ControlTo = owner;
+    return shared;
+}
+
 } // namespace
 
 void ClearSeatCards(Startup& startup, Table& table, int seat)
@@ -87,6 +100,17 @@ void ReleaseControlledCards(Table& table, int seat)
         if (const CardPtr card = table.CardInPlay(number); card->Controller == seat) {
             card->Controller = card->GetPlayerIndex();
             table.NotifyCardChanged(number);
+        }
+    }
+}
+
+void ReleaseSharedPiles(Table& table, int seat)
+{
+    for (int owner = 0; owner < kPlayerSeats; ++owner) {
+        for (const Zone zone : kPiles) {
+            clsDeck* pile = table.Pile(owner, zone);
+            if (pile && owner != seat && TakeBack(*pile, zone, owner, seat))
+                table.NotifyPileChanged(owner, zone);
         }
     }
 }

@@ -13,5 +13,7 @@ void ClearSeatCards(Startup& startup, Table& table, int seat);
 void ResetSeatCards(Startup& startup, Table& table, int seat);
 /// The cards that the seat controls for others are their owners' again.
 void ReleaseControlledCards(Table& table, int seat);
+/// What other players revealed or handed over to the seat is theirs alone again, not that of whoever sits there next.
+void ReleaseSharedPiles(Table& table, int seat);
 
 } // namespace game

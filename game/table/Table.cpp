@@ -222,6 +222,7 @@ void Table::UnloadPlayer(int seat)
 
     ClearSeatCards(m_startup, *this, seat);
     ReleaseControlledCards(*this, seat);
+    ReleaseSharedPiles(*this, seat);
     m_startup.Players.Unload(seat);
     emit SeatUnloaded(seat);
     m_startup.Pictures.PlayersChanged();

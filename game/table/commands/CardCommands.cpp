@@ -4,7 +4,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <limits>
 
 namespace game {
 namespace {
@@ -13,6 +12,8 @@ using namespace CardState;
 
 constexpr int kTextStoppedViewing = 9100;
 constexpr int kTextViewing = 9138;
+
+constexpr int kHighestCounter = 32767;
 
 // In the English lines, %1 is the card and %2 its controller.
 struct FlagLine {
@@ -42,9 +43,9 @@ int ToggledState(int state, int flag)
 std::optional<int> SteppedCounter(const QString& counter, int step)
 {
     const std::optional<double> value = counter.isEmpty() ? 0.0 : ParseNumber(counter);
-    if (!value || std::abs(*value) > std::numeric_limits<qint16>::max())
+    if (!value || std::abs(*value) > kHighestCounter)
         return std::nullopt;
-    return *value < 0 ? 0 : std::max(int(*value) + step, 0);
+    return *value < 0 ? 0 : std::clamp(int(*value) + step, 0, kHighestCounter);
 }
 
 } // namespace

@@ -21,6 +21,8 @@ public:
     }
 
 protected:
+    static constexpr int kWireTrue = -1;
+
     void Send(const Record& record) { m_link.Execute(record); }
     /// A history line for every table; those that take no language messages get `english`.
     void Announce(int textId, const QStringList& arguments, const QString& english)

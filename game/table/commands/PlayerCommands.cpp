@@ -9,7 +9,6 @@ namespace game {
 namespace {
 
 constexpr int kTextServerStatus = 9126;
-constexpr int kWireTrue = -1;
 
 // In the order of ShownPiles.
 constexpr const char* kShowCommands[] = {"HIDEREMOVED", "SHOWREMOVED", "SHOWTEMPSTACK", "SHOWSIDEBOARD"};

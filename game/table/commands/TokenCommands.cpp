@@ -12,9 +12,14 @@ constexpr int kTextCreatesTokens = 9109;
 
 constexpr int kMostTokens = 50;
 constexpr int kTokenSpacing = 400;
-constexpr int kWireTrue = -1;
 
 } // namespace
+
+struct TokenCommands::Batch {
+    clsCard Look;
+    int Count;
+    QPoint Place;
+};
 
 bool TokenCommands::CanClone(int number) const
 {
@@ -59,23 +64,31 @@ QString TokenCommands::DefaultTokenText(int cardId) const
 
 void TokenCommands::CreateTokens(int cardId, int count, const QString& text, const QPoint& place)
 {
-    count = std::min(count, kMostTokens);
     if (!ChoosePlayer() || count < 1 || text.isEmpty())
         return;
 
-    clsCard look;
-    look.SetID(cardId, 0, 0);
-    look.Text = text;
-    m_link.GetNewCardNumbers(count, &m_waiting, [this, look, count, place](int number) {
+    Batch batch{.Look = {}, .Count = std::min(count, kMostTokens), .Place = place};
+    batch.Look.SetID(cardId, 0, 0);
+    batch.Look.Text = text;
+    CreateRemainingTokens(batch, batch.Count);
+}
+
+// Each token waits for a card number of its own. The first one lies furthest to the right.
+void TokenCommands::CreateRemainingTokens(const Batch& batch, int remaining)
+{
+    m_link.GetNewCardNumbers(1, &m_waiting, [this, batch, remaining](int number) {
         const clsPlayer* player = ChoosePlayer();
         if (!player)
             return;
-        for (int k = count; k >= 1; --k)
-            PlaceToken(look, number++, place + QPoint(k * kTokenSpacing, 0));
 
-        const QString made = QString::number(count);
-        Announce(kTextCreatesTokens, {player->Name, made, look.Text},
-                 "*" + player->Name + " creates " + made + " tokens,\t#" + look.Text);
+        PlaceToken(batch.Look, number, batch.Place + QPoint(remaining * kTokenSpacing, 0));
+        if (remaining > 1) {
+            CreateRemainingTokens(batch, remaining - 1);
+            return;
+        }
+        const QString made = QString::number(batch.Count);
+        Announce(kTextCreatesTokens, {player->Name, made, batch.Look.Text},
+                 "*" + player->Name + " creates " + made + " tokens,\t#" + batch.Look.Text);
     });
 }
 

@@ -20,6 +20,9 @@ public:
     void CreateTokens(int cardId, int count, const QString& text, const QPoint& place);
 
 private:
+    struct Batch;
+
+    void CreateRemainingTokens(const Batch& batch, int remaining);
     void PlaceClone(const clsCard& source, int number);
     void PlaceToken(const clsCard& look, int number, const QPointF& corner);
 

@@ -71,7 +71,8 @@ TEST_F(Commands, CountersStep)
 {
     const struct {
         QString Counter, Up, Down;
-    } cases[] = {{"", "1", "0"}, {"0", "1", "0"}, {"2.7", "3", "1"}, {"-4", "0", "0"}, {"2x", "2x", "2x"}};
+    } cases[] = {{"", "1", "0"},   {"0", "1", "0"},    {"2.7", "3", "1"},
+                 {"-4", "0", "0"}, {"2x", "2x", "2x"}, {"32767", "32767", "32766"}};
     for (const auto& [counter, up, down] : cases) {
         for (const int step : {1, -1}) {
             commands.Cards.SetCounter(1, counter);

@@ -166,6 +166,19 @@ TEST_F(TableRecords, ALeavingPlayerTakesTheirCardsAndReturnsThoseOfOthers)
     EXPECT_EQ(startup.Cards.Count(), 8);
 }
 
+TEST_F(TableRecords, WhatWasSharedWithAPlayerIsNotSharedWithTheNextInThatSeat)
+{
+    Given({"=SETTEMPSTACKVISIBLE;I=0;C=-1", "=UNLOADPLAYER;I=1"});
+    link.SeatPlayer(1, "Cy");
+    const QString unshared = Snapshot();
+
+    Given({"=SETHANDVISIBLE;I=0;C=1", "=SETHANDCONTROL;I=0;C=1", "=SETLIBRARYVISIBLE;I=0;C=1",
+           "=VISIBLE;T=LIBRARY;P=0;F=1", "=UNLOADPLAYER;I=1"});
+    link.SeatPlayer(1, "Cy");
+    EXPECT_EQ(Snapshot(), unshared);
+    EXPECT_EQ(table.Player(0)->TempStack.RevealTo, kEveryone);
+}
+
 TEST_F(TableRecords, TurnsPhasesAndCombatSteps)
 {
     const std::pair<QString, TurnState> steps[] = {

@@ -7,11 +7,12 @@
 #include "game/table/ui/CardArt.h"
 
 #include <QBoxLayout>
-#include <QFormLayout>
+#include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTextDocument>
 
 namespace game {
 namespace {
@@ -22,6 +23,7 @@ constexpr int kTextClose = 2076;
 constexpr QSize kPictureSize{312, 445};
 constexpr int kBoxWidth = 250;
 constexpr int kRowSpacing = 2;
+constexpr int kLabelMargin = 3;
 constexpr int kLongTextLines = 3;
 
 struct Field {
@@ -113,16 +115,24 @@ frmCardInfo::frmCardInfo(const Startup& startup, CardArt& art, QWidget* parent)
     cmdOKButton->setFocus();
 }
 
-QFormLayout* frmCardInfo::CreateFields()
+QLayout* frmCardInfo::CreateFields()
 {
-    auto* form = new QFormLayout;
-    form->setVerticalSpacing(kRowSpacing);
+    // A grid gives the labels one width, which shows once a theme fills them.
+    auto* grid = new QGridLayout;
+    grid->setVerticalSpacing(kRowSpacing);
     for (const Field& field : kFields) {
-        m_boxes << CreateBox(field);
-        m_boxes.last()->setFixedWidth(m_startup.Screen.VirtualToScreen(kBoxWidth));
-        form->addRow(QString::number(field.LabelId), m_boxes.last());
+        QWidget* box = CreateBox(field);
+        box->setFixedWidth(m_startup.Screen.VirtualToScreen(kBoxWidth));
+        auto* label = new QLabel(QString::number(field.LabelId));
+        label->setBuddy(box);
+        label->setMargin(kLabelMargin);
+
+        const int row = int(m_boxes.size());
+        grid->addWidget(label, row, 0, field.IsLong ? Qt::AlignTop : Qt::Alignment());
+        grid->addWidget(box, row, 1);
+        m_boxes << box;
     }
-    return form;
+    return grid;
 }
 
 void frmCardInfo::SetCard(int cardId)
@@ -135,7 +145,8 @@ void frmCardInfo::SetCard(int cardId)
         const auto value = kFields[row].Value;
         ShowText(m_boxes[row], value ? info.*value : info.Power + '/' + info.Toughness);
     }
-    imgCardPicture->setToolTip("Image Path: " + info.SmallImagePath);
+    // The path may come from another player, and a tool tip would take it for HTML.
+    imgCardPicture->setToolTip(Qt::convertFromPlainText("Image Path: " + info.SmallImagePath));
     imgCardPicture->setAccessibleName(info.CardTitle);
     imgCardPicture->setPixmap(m_art.Face(cardId, kPictureSize));
 }

@@ -2,7 +2,6 @@
 
 #include <QDialog>
 
-class QFormLayout;
 class QLabel;
 
 namespace game {
@@ -21,7 +20,7 @@ public:
     void SetCard(int cardId);
 
 private:
-    QFormLayout* CreateFields();
+    QLayout* CreateFields();
 
     const Startup& m_startup;
     CardArt& m_art;

@@ -1,5 +1,6 @@
 #include "game/table/ui/menus/BackgroundMenu.h"
 
+#include "common/ui/Controls.h"
 #include "game/table/ui/commands/TableWindows.h"
 #include "platform/Numbers.h"
 
@@ -53,8 +54,9 @@ void BackgroundMenu::BuildTokenMenus(Menu& menu, const QPoint& place)
             if (token->GetColorCode(m_startup.BasicLandTitles) != color.ColorCode)
                 continue;
             const int id = token->CardID;
-            submenu.AddLiteral(ItemName("mnuFormTokenCard", id), token->CardTitle + " [" + token->CardSetName + "]",
-                               [=, this] { CreateTokens(id, place); });
+            submenu.Add(ItemName("mnuFormTokenCard", id),
+                        LiteralCaption(token->CardTitle + " [" + token->CardSetName + "]"),
+                        [=, this] { CreateTokens(id, place); });
         }
         submenu.setEnabled(!submenu.isEmpty());
     }

@@ -1,5 +1,6 @@
 #include "game/table/ui/menus/CardMenu.h"
 
+#include "common/ui/Controls.h"
 #include "game/table/ui/commands/TableWindows.h"
 
 namespace game {
@@ -38,9 +39,10 @@ void CardMenu::SetupCardMenu(int number)
         menu.addSeparator();
         AddMoveItem(menu, "mnuCardRemove", 1160, number, Zone::Removed);
     }
-    if (IsSeated())
-        menu.Add(
-            "mnuCardClone", 1161, [=, this] { m_commands.Tokens.Clone(number); }, m_commands.Tokens.CanClone(number));
+    if (IsSeated()) {
+        const bool faceUp = m_commands.Tokens.CanClone(number);
+        menu.Add("mnuCardClone", 1161, faceUp, [=, this] { m_commands.Tokens.Clone(number); });
+    }
     if (controlled || m_table.HasControl(card->GetPlayerIndex()))
         SetupGiveControlMenu(menu.AddMenu("mnuCardGiveControlTo", 1162), number);
     menu.addSeparator();
@@ -116,8 +118,8 @@ void CardMenu::SetupGiveControlMenu(Menu& menu, int number)
 {
     for (const clsPlayer* player : m_startup.Players.Occupied()) {
         const int seat = player->GetIndex();
-        const auto give = [=, this] { m_commands.Cards.GiveControlTo(number, seat); };
-        menu.AddLiteral(ItemName("mnuCardGiveControlToN", seat), player->Name, give, m_table.IsPresent(seat));
+        menu.Add(ItemName("mnuCardGiveControlToN", seat), LiteralCaption(player->Name), m_table.IsPresent(seat),
+                 [=, this] { m_commands.Cards.GiveControlTo(number, seat); });
     }
 }
 

@@ -9,8 +9,6 @@
 namespace game {
 namespace {
 
-constexpr int kPromptName = 10016;
-
 struct OptionItem {
     const char* Name;
     int TextId;
@@ -54,9 +52,7 @@ void MainMenu::PopUp()
 
     menu.addSeparator();
     const bool onScreen = !m_modes.mnuMainMinimize->isChecked();
-    ShowKey(menu.Add(
-                "mnuMainChat", 1029, [this] { m_windows.FocusChat(); }, onScreen),
-            Qt::Key_F2);
+    ShowKey(menu.Add("mnuMainChat", 1029, onScreen, [this] { m_windows.FocusChat(); }), Qt::Key_F2);
     menu.addSeparator();
     menu.addActions({m_modes.mnuMainFullscreen, m_modes.mnuMainFullscreenTitlebar, m_modes.mnuMainFullscreenStartbar,
                      m_modes.mnuMainPlayArea, m_modes.mnuMainWindowed, m_modes.mnuMainMinimize});
@@ -72,17 +68,14 @@ void MainMenu::PopUp()
 void MainMenu::AddSessionItems(Menu& menu)
 {
     const bool serving = m_session.Serving();
-    const auto reportStatus = [this] { m_commands.Players.ReportServerStatus(m_session.TrafficLines()); };
     menu.Add("mnuMainServe", 1001, [this] { m_windows.Session.mnuMainServe_Click(); });
     menu.Add("mnuMainServerOptions", 1002, [this] { m_windows.ShowServerOptions(); });
-    menu.Add("mnuMainServerStatus", 1003, reportStatus, serving);
-    menu.Add(
-        "mnuMainStopServing", 1004, [this] { m_windows.Session.mnuMainStopServing_Click(); }, serving);
+    menu.Add("mnuMainServerStatus", 1003, serving,
+             [this] { m_commands.Players.ReportServerStatus(m_session.TrafficLines()); });
+    menu.Add("mnuMainStopServing", 1004, serving, [this] { m_windows.Session.mnuMainStopServing_Click(); });
     menu.addSeparator();
-    menu.Add(
-        "mnuMainConnect", 1006, [this] { m_windows.Session.mnuMainConnect_Click(); }, !serving);
-    menu.Add(
-        "mnuMainDisconnect", 1007, [this] { m_windows.Session.mnuMainDisconnect_Click(); }, !serving);
+    menu.Add("mnuMainConnect", 1006, !serving, [this] { m_windows.Session.mnuMainConnect_Click(); });
+    menu.Add("mnuMainDisconnect", 1007, !serving, [this] { m_windows.Session.mnuMainDisconnect_Click(); });
     menu.addSeparator();
     menu.Add("mnuMainSaveGame", 1245, [this] { m_windows.Session.mnuMainSaveGame_Click(); });
     menu.Add("mnuMainLoadGame", 1244, [this] { m_windows.Session.mnuMainLoadGame_Click(); });
@@ -91,7 +84,7 @@ void MainMenu::AddSessionItems(Menu& menu)
 
 void MainMenu::AddMoreOptions(Menu& menu)
 {
-    menu.Add("mnuChangeName", 1011, [this] { ChangeName(); });
+    menu.Add("mnuChangeName", 1011, [this] { m_commands.Players.ChangeName(PromptForName()); });
     menu.AddCheck("mnuDisableAvatars", 1243, !m_startup.Options.AvatarsEnabled,
                   [this](bool off) { SetOption(&GameOptions::AvatarsEnabled, !off); });
     AddOption(menu, "mnuOptionsMale", 1012, &GameOptions::Male);
@@ -134,11 +127,6 @@ void MainMenu::SetOption(bool GameOptions::*option, bool on)
 {
     m_startup.SetOption(option, on);
     m_windows.ApplyOptions();
-}
-
-void MainMenu::ChangeName()
-{
-    m_commands.Players.ChangeName(Prompt(m_startup.GetLangText(kPromptName), m_startup.GetLocalName()));
 }
 
 void MainMenu::ChangeColor()

@@ -21,7 +21,6 @@ private:
     QAction* AddOption(Menu& menu, const QString& name, int textId, bool GameOptions::*option);
     void SetOption(bool GameOptions::*option, bool on);
 
-    void ChangeName();
     void ChangeColor();
 
     WindowModes& m_modes;

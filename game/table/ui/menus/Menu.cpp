@@ -1,6 +1,5 @@
 #include "game/table/ui/menus/Menu.h"
 
-#include "common/ui/Controls.h"
 #include "game/foundation/Startup.h"
 
 #include <QCursor>
@@ -14,17 +13,22 @@ Menu::Menu(const Startup& startup, const QString& name, QWidget* parent)
     setObjectName(name);
 }
 
-QAction* Menu::Add(const QString& name, int textId, Command command, bool enabled)
+QAction* Menu::Add(const QString& name, int textId, Command command)
 {
-    return AddCaption(name, m_startup.GetLangText(textId), std::move(command), enabled);
+    return Add(name, textId, true, std::move(command));
 }
 
-QAction* Menu::AddLiteral(const QString& name, const QString& caption, Command command, bool enabled)
+QAction* Menu::Add(const QString& name, int textId, bool enabled, Command command)
 {
-    return AddCaption(name, LiteralCaption(caption), std::move(command), enabled);
+    return Add(name, m_startup.GetLangText(textId), enabled, std::move(command));
 }
 
-QAction* Menu::AddCaption(const QString& name, const QString& caption, Command command, bool enabled)
+QAction* Menu::Add(const QString& name, const QString& caption, Command command)
+{
+    return Add(name, caption, true, std::move(command));
+}
+
+QAction* Menu::Add(const QString& name, const QString& caption, bool enabled, Command command)
 {
     QAction* item = addAction(caption);
     item->setObjectName(name);

@@ -17,9 +17,11 @@ public:
 
     Menu(const Startup& startup, const QString& name, QWidget* parent);
 
-    QAction* Add(const QString& name, int textId, Command command, bool enabled = true);
-    /// `caption` is shown as it is, also when it holds a '&'.
-    QAction* AddLiteral(const QString& name, const QString& caption, Command command, bool enabled = true);
+    QAction* Add(const QString& name, int textId, Command command);
+    QAction* Add(const QString& name, int textId, bool enabled, Command command);
+    /// For a caption that is no language text. A name goes through LiteralCaption first.
+    QAction* Add(const QString& name, const QString& caption, Command command);
+    QAction* Add(const QString& name, const QString& caption, bool enabled, Command command);
     QAction* AddCheck(const QString& name, int textId, bool checked, std::function<void(bool checked)> toggled);
     Menu& AddMenu(const QString& name, int textId, bool enabled = true);
 
@@ -29,8 +31,6 @@ public:
     void Dismiss();
 
 private:
-    QAction* AddCaption(const QString& name, const QString& caption, Command command, bool enabled);
-
     const Startup& m_startup;
 };
 

@@ -3,6 +3,11 @@
 #include "common/ui/Prompts.h"
 
 namespace game {
+namespace {
+
+constexpr int kPromptName = 10016;
+
+} // namespace
 
 MenuGroup::MenuGroup(const MenuContext& context)
     : m_startup(context.Startup)
@@ -32,6 +37,11 @@ Menu& MenuGroup::NewSeatMenu(const QString& name, int seat) const
 QString MenuGroup::Prompt(const QString& question, const QString& suggestion) const
 {
     return AskText(&m_window, {.Text = question, .Default = suggestion}).value_or(QString());
+}
+
+QString MenuGroup::PromptForName() const
+{
+    return Prompt(m_startup.GetLangText(kPromptName), m_startup.GetLocalName());
 }
 
 } // namespace game

@@ -3,8 +3,6 @@
 #include "game/table/commands/TableCommands.h"
 #include "game/table/ui/menus/Menu.h"
 
-#include <optional>
-
 namespace game {
 
 class Session;
@@ -32,6 +30,7 @@ protected:
 
     /// Waits for a line of text; empty when cancelled.
     QString Prompt(const QString& question, const QString& suggestion) const;
+    QString PromptForName() const;
     bool IsSeated() const { return m_startup.LocalPlayerIndex >= 0; }
 
     Startup& m_startup;

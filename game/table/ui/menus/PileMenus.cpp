@@ -1,5 +1,6 @@
 #include "game/table/ui/menus/PileMenus.h"
 
+#include "common/ui/Controls.h"
 #include "common/ui/Prompts.h"
 #include "game/table/ui/commands/TableWindows.h"
 #include "platform/Numbers.h"
@@ -87,10 +88,8 @@ bool PileMenus::IsOffered(int seat, Zone zone) const
 void PileMenus::AddLibraryItems(Menu& menu, int seat)
 {
     const int count = Count(seat, Zone::Library);
-    menu.Add(
-        "mnuLibraryDraw", 1097, [=, this] { m_commands.Piles.Draw(seat); }, count >= 1);
-    menu.Add(
-        "mnuLibraryDrawN", 1098, [=, this] { DrawSeveral(seat); }, count >= 2);
+    menu.Add("mnuLibraryDraw", 1097, count >= 1, [=, this] { m_commands.Piles.Draw(seat); });
+    menu.Add("mnuLibraryDrawN", 1098, count >= 2, [=, this] { DrawSeveral(seat); });
     if (m_table.LastPlacedCard != 0) {
         Menu& last = menu.AddMenu("mnuLibraryMoveLast", 1099);
         last.Add("mnuLibraryLastTop", 1100, [=, this] { m_commands.Piles.ReturnLastCard(seat, false); });
@@ -99,8 +98,7 @@ void PileMenus::AddLibraryItems(Menu& menu, int seat)
 
     menu.addSeparator();
     for (const ShuffleItem& item : kShuffleItems)
-        menu.Add(
-            item.Name, item.TextId, [=, this] { m_commands.Piles.ShuffleLibrary(seat, item.Kind); }, count >= 2);
+        menu.Add(item.Name, item.TextId, count >= 2, [=, this] { m_commands.Piles.ShuffleLibrary(seat, item.Kind); });
 
     menu.addSeparator();
     if (m_table.CanSee(seat, Zone::Library))
@@ -116,41 +114,35 @@ void PileMenus::AddGraveyardItems(Menu& menu, int seat)
     const int millable = own ? std::min(Count(seat, Zone::Library), kMostMilled) : 0;
     Menu& mill = menu.AddMenu("mnuGraveyardFrmLib", 1121, millable > 0);
     for (int count = 1; count <= millable; ++count) {
-        mill.AddLiteral(ItemName("mnuGraveyardFromLib", count), {}, [=, this] { m_commands.Piles.Mill(seat, count); })
-            ->setText(NumberCaption(count));
+        mill.Add(ItemName("mnuGraveyardFromLib", count), NumberCaption(count),
+                 [=, this] { m_commands.Piles.Mill(seat, count); });
     }
 
     const bool filled = Count(seat, Zone::Graveyard) > 0;
-    const auto showTopCard = [=, this] {
+    menu.Add("mnuGraveyardReturn", 1126, own && filled, [=, this] { m_commands.Piles.ReturnGraveyard(seat); });
+    menu.Add("mnuGraveyardCardInfo", 1127, filled, [=, this] {
         if (Count(seat, Zone::Graveyard) > 0)
             m_windows.ShowCardInfo(m_table.Player(seat)->Graveyard.GetCard(1));
-    };
-    menu.Add(
-        "mnuGraveyardReturn", 1126, [=, this] { m_commands.Piles.ReturnGraveyard(seat); }, own && filled);
-    menu.Add("mnuGraveyardCardInfo", 1127, showTopCard, filled);
+    });
 }
 
 void PileMenus::AddHandItems(Menu& menu, int seat)
 {
     const int count = Count(seat, Zone::Hand);
-    menu.Add(
-        "mnuHandDiscardRandom", 1076, [=, this] { m_commands.Piles.DiscardRandom(seat); }, count >= 1);
+    menu.Add("mnuHandDiscardRandom", 1076, count >= 1, [=, this] { m_commands.Piles.DiscardRandom(seat); });
     AddRevealMenu(menu.AddMenu("mnuHandRvl", 1077), "mnuHandReveal", 1084, seat, Zone::Hand);
     AddSeatItems(menu.AddMenu("mnuHandControl", 1085), "mnuHandControlN", 1092,
                  [=, this](int holder) { m_commands.Piles.HandOver(seat, holder); });
-    menu.Add(
-        "mnuHandShuffle", 1093, [=, this] { m_commands.Piles.ShuffleHand(seat); }, count >= 2);
-    menu.Add(
-        "mnuHandMull", 1094, [=, this] { Mulligan(seat); }, count >= 2);
+    menu.Add("mnuHandShuffle", 1093, count >= 2, [=, this] { m_commands.Piles.ShuffleHand(seat); });
+    menu.Add("mnuHandMull", 1094, count >= 2, [=, this] { Mulligan(seat); });
 }
 
 void PileMenus::AddShowItem(Menu& menu, const QString& name, int textId, int seat, Zone zone)
 {
-    const auto show = [=, this] {
+    menu.Add(name, textId, Count(seat, zone) >= 1, [=, this] {
         if (IsOffered(seat, zone))
             m_windows.ViewZoneCards(seat, zone);
-    };
-    menu.Add(name, textId, show, Count(seat, zone) >= 1);
+    });
 }
 
 void PileMenus::AddRevealMenu(Menu& menu, const QString& family, int everyoneTextId, int seat, Zone zone)
@@ -166,7 +158,7 @@ void PileMenus::AddSeatItems(Menu& menu, const QString& family, int everyoneText
         if (!m_table.IsPresent(seat))
             continue;
         const QString name = m_table.HasControl(seat) ? m_startup.GetLangText(kTextMyself) : m_table.Player(seat)->Name;
-        menu.AddLiteral(ItemName(family, seat), name, [=] { choose(seat); });
+        menu.Add(ItemName(family, seat), LiteralCaption(name), [=] { choose(seat); });
     }
 
     const qsizetype present = menu.actions().size();

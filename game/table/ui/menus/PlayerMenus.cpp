@@ -1,5 +1,6 @@
 #include "game/table/ui/menus/PlayerMenus.h"
 
+#include "common/ui/Controls.h"
 #include "common/ui/Prompts.h"
 #include "game/net/Session.h"
 #include "game/table/ui/commands/TableWindows.h"
@@ -13,7 +14,6 @@ constexpr int kTextMinusOne = 1183;
 constexpr int kQuestionReset = 8048;
 constexpr int kTextTitleTaken = 8050;
 constexpr int kTextDeckSaved = 8051;
-constexpr int kPromptName = 10016;
 constexpr int kPromptDeckTitle = 10019;
 
 constexpr int kLargestLifeStep = 10;
@@ -47,22 +47,18 @@ void PlayerMenus::SetupPlayerMenu(int seat)
     menu.addSeparator();
     AddSocialItems(menu, seat);
     menu.addSeparator();
-    menu.Add(
-        "mnuPlayerSpectator", 1068, [this] { m_windows.Session.mnuPlayerSpectator_Click(); }, m_table.HasControl(seat));
+    menu.Add("mnuPlayerSpectator", 1068, m_table.HasControl(seat),
+             [this] { m_windows.Session.mnuPlayerSpectator_Click(); });
     menu.PopUp();
 }
 
 void PlayerMenus::AddDeckItems(Menu& menu, int seat)
 {
     const bool own = m_table.HasControl(seat);
-    menu.Add(
-        "mnuPlayerLoadDeck", 1043, [this] { m_windows.Decks.mnuPlayerLoadDeck_Click(); }, own);
-    menu.Add(
-        "mnuPlayerSealedDeck", 1044, [this] { m_windows.Sealed.mnuPlayerSealedDeck_Click(); }, own);
-    menu.Add(
-        "mnuPlayerSaveDeck", 1045, [=, this] { SaveDeck(seat); }, m_commands.Decks.MaySave(seat));
-    menu.Add(
-        "mnuPlayerReset", 1046, [=, this] { Reset(seat); }, own);
+    menu.Add("mnuPlayerLoadDeck", 1043, own, [this] { m_windows.Decks.mnuPlayerLoadDeck_Click(); });
+    menu.Add("mnuPlayerSealedDeck", 1044, own, [this] { m_windows.Sealed.mnuPlayerSealedDeck_Click(); });
+    menu.Add("mnuPlayerSaveDeck", 1045, m_commands.Decks.MaySave(seat), [=, this] { SaveDeck(seat); });
+    menu.Add("mnuPlayerReset", 1046, own, [=, this] { Reset(seat); });
 }
 
 void PlayerMenus::AddTurnItems(Menu& menu, int seat)
@@ -70,11 +66,10 @@ void PlayerMenus::AddTurnItems(Menu& menu, int seat)
     menu.Add("mnuPlayerSetActive", 1048, [=, this] { m_commands.Turns.SetActivePlayer(seat); });
     if (m_startup.FeatureFlags[Feature::kAnotherTurn]) {
         const bool ownTurn = m_table.HasControl(m_table.Turn().ActivePlayer);
-        menu.Add(
-            "mnuPlayerTakeAnotherTurn", 1062, [this] { m_commands.Turns.TakeAnotherTurn(); }, ownTurn);
+        menu.Add("mnuPlayerTakeAnotherTurn", 1062, ownTurn, [this] { m_commands.Turns.TakeAnotherTurn(); });
     }
-    menu.Add(
-        "mnuPlayerSetName", 1049, [=, this] { Rename(seat); }, m_table.HasControl(seat));
+    menu.Add("mnuPlayerSetName", 1049, m_table.HasControl(seat),
+             [=, this] { m_commands.Players.SetName(seat, PromptForName()); });
 }
 
 void PlayerMenus::AddPileItems(Menu& menu, int seat)
@@ -87,7 +82,7 @@ void PlayerMenus::AddPileItems(Menu& menu, int seat)
 void PlayerMenus::AddSocialItems(Menu& menu, int seat)
 {
     const auto addSentence = [&](const QString& name, const QString& sentence) {
-        menu.AddLiteral(name, sentence, [=, this] { m_commands.Players.Say(sentence); });
+        menu.Add(name, LiteralCaption(sentence), [=, this] { m_commands.Players.Say(sentence); });
     };
     addSentence("mnuSentence2", m_startup.Options.Sentence2);
     addSentence("mnuSentence1", m_startup.Options.Sentence1);
@@ -96,11 +91,10 @@ void PlayerMenus::AddSocialItems(Menu& menu, int seat)
     if (m_startup.FeatureFlags[Feature::kTargetPlayer])
         menu.Add("mnuPlayerTarget", 1151, [=, this] { m_commands.Players.Target(seat); });
 
-    const auto kick = [=, this] {
+    menu.Add("mnuPlayerKick", 1059, m_commands.Players.MayKick(seat), [=, this] {
         if (m_commands.Players.MayKick(seat))
             m_session.KickPlayer(seat);
-    };
-    menu.Add("mnuPlayerKick", 1059, kick, m_commands.Players.MayKick(seat));
+    });
     AddGiveControlMenu(menu, seat);
 }
 
@@ -110,9 +104,9 @@ void PlayerMenus::AddGiveControlMenu(Menu& menu, int seat)
     Menu& give = menu.AddMenu("mnuPlayerGiveControlTo", 1060, m_table.HasControl(seat) && players.size() > 1);
     for (const clsPlayer* player : players) {
         const int other = player->GetIndex();
-        const auto request = [=, this] { m_commands.Players.RequestGiveControlTo(seat, other); };
-        give.AddLiteral(ItemName("mnuPlayerGiveControlToN", other), player->Name, request,
-                        !m_table.HasControl(other) && m_table.IsPresent(other));
+        const bool canAnswer = !m_table.HasControl(other) && m_table.IsPresent(other);
+        give.Add(ItemName("mnuPlayerGiveControlToN", other), LiteralCaption(player->Name), canAnswer,
+                 [=, this] { m_commands.Players.RequestGiveControlTo(seat, other); });
     }
 }
 
@@ -171,11 +165,6 @@ void PlayerMenus::Reset(int seat)
                            .Buttons = QMessageBox::Ok | QMessageBox::Cancel};
     if (ShowMessage(&m_window, question) == QMessageBox::Ok)
         m_commands.Piles.Reset(seat);
-}
-
-void PlayerMenus::Rename(int seat)
-{
-    m_commands.Players.SetName(seat, Prompt(m_startup.GetLangText(kPromptName), m_startup.GetLocalName()));
 }
 
 } // namespace game

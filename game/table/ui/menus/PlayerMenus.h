@@ -23,7 +23,6 @@ private:
 
     void SaveDeck(int seat);
     void Reset(int seat);
-    void Rename(int seat);
 };
 
 } // namespace game

@@ -283,12 +283,14 @@ TEST_F(Menus, TheCardInformationIsAnnouncedWhileItIsOpen)
     info.Power = "*";
     info.Toughness = "1";
     info.OracleText = "<b>Runs.";
+    info.SmallImagePath = "<img src=x>";
     Given({"=S;I=1;B=16"});
 
     DialogScript user;
     user.On<frmCardInfo>([&](frmCardInfo& form) {
         EXPECT_EQ(Find<QLineEdit>(form, "txtPowerToughness").text(), "*/1");
         EXPECT_EQ(Find<QPlainTextEdit>(form, "txtOracle").toPlainText(), "<b>Runs.");
+        EXPECT_THAT(Find<QWidget>(form, "imgCardPicture").toolTip(), HasText("&lt;img"));
         EXPECT_THAT(startup.HistoryLines, ElementsAre("Ann is viewing Ann's face-down card"));
         Find<QPushButton>(form, "cmdOKButton").click();
     });
