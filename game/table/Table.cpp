@@ -15,12 +15,12 @@ constexpr int kTextFaceDownCard = 1163;
 constexpr int kTextUnknownCard = 9200;
 
 template <typename Occupant>
-Occupant* TakeSeat(Occupant* occupant, const Participant& who)
+Occupant* TakeSeat(Occupant* occupant, Participant who)
 {
     const int seat = occupant->GetIndex();
     Participant& participant = *occupant;
-    participant = who;
-    participant.Init(seat, who.Width, who.Height);
+    participant = std::move(who);
+    participant.Init(seat, participant.Width, participant.Height);
     return occupant;
 }
 
@@ -194,9 +194,9 @@ clsPlayer* Table::LoadPlayer(int seat, const Participant& who)
         return nullptr;
 
     // `who` may be the very record that is about to go.
-    const Participant newcomer = who;
+    Participant newcomer = who;
     UnloadPlayer(seat);
-    clsPlayer* player = TakeSeat(m_startup.Players.Load(seat, 0, 0, m_startup.Screen), newcomer);
+    clsPlayer* player = TakeSeat(m_startup.Players.Load(seat, 0, 0, m_startup.Screen), std::move(newcomer));
     m_seats[seat] = {};
     emit SeatLoaded(seat);
     CalcPlayArea();
@@ -208,8 +208,8 @@ clsSpectator* Table::LoadSpectator(int seat, const Participant& who)
     if (!m_startup.Spectators.IsValid(seat))
         return nullptr;
 
-    const Participant newcomer = who;
-    clsSpectator* spectator = TakeSeat(m_startup.Spectators.Load(seat, 0, 0), newcomer);
+    Participant newcomer = who;
+    clsSpectator* spectator = TakeSeat(m_startup.Spectators.Load(seat, 0, 0), std::move(newcomer));
     emit SpectatorsChanged();
     CalcPlayArea();
     return spectator;

@@ -14,7 +14,7 @@ TableKeys::TableKeys(QWidget& window)
 
 void TableKeys::Bind(QKeyCombination key, std::function<void()> command)
 {
-    m_commands.insert(key, std::move(command));
+    m_commands[key] = std::move(command);
 }
 
 bool TableKeys::eventFilter(QObject* watched, QEvent* event)
