@@ -4,12 +4,12 @@
 #include "chat/foundation/ui/ApplyTheme.h"
 #include "chat/foundation/ui/Forms.h"
 #include "chat/foundation/ui/frmAbout.h"
+#include "chat/ui/Backdrop.h"
 #include "chat/ui/CustomScriptsMenu.h"
 #include "chat/ui/WindowMenu.h"
 #include "platform/Units.h"
 
 #include <QCloseEvent>
-#include <QMdiArea>
 #include <QMenuBar>
 
 using namespace std::chrono_literals;
@@ -19,14 +19,13 @@ namespace {
 
 constexpr QSize kSmallestSize(7470 / kTwipsPerPixel, 4710 / kTwipsPerPixel);
 constexpr QSize kFirstSize(960, 660);
-constexpr QColor kBackdrop(0xC9, 0xD3, 0xDF);
 constexpr auto kBlinkInterval = 1s;
 
 } // namespace
 
 frmMDIMain::frmMDIMain(modGlobals& globals)
     : m_globals(globals)
-    , m_area(new QMdiArea)
+    , m_area(new Backdrop(NormalIcon(globals.Folder)))
     , mnuWindow(new WindowMenu(*m_area, this))
     , m_dialogs(globals, this)
     , m_client(globals)
@@ -39,7 +38,6 @@ frmMDIMain::frmMDIMain(modGlobals& globals)
     setWindowIcon(NormalIcon(globals.Folder));
     setMinimumSize(kSmallestSize);
     resize(kFirstSize);
-    m_area->setBackground(kBackdrop);
     setCentralWidget(m_area);
     // The default menu would list the server panel, which has no title.
     setContextMenuPolicy(Qt::NoContextMenu);

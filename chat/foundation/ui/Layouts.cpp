@@ -17,6 +17,11 @@ void AddField(QFormLayout& form, const QString& labelName, const QString& captio
     form.addRow(label, field);
 }
 
+void AddField(QFormLayout& form, const QString& labelName, int textId, QWidget* field)
+{
+    AddField(form, labelName, QString::number(textId), field);
+}
+
 QLineEdit* PasswordBox(const QString& name)
 {
     auto* box = Named<QLineEdit>(name);
@@ -55,7 +60,7 @@ void LayOutOkCancelDialog(QDialog& dialog, QLayout* fields)
     auto* layout = new QVBoxLayout(&dialog);
     layout->setSizeConstraint(QLayout::SetFixedSize);
     layout->addLayout(fields);
-    layout->addSpacing(6);
+    layout->addSpacing(kGapAboveButtons);
     layout->addLayout(ButtonRow({}, {cmdOK, cmdCancel}));
     cmdOK->setDefault(true);
 }

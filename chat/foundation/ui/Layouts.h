@@ -14,9 +14,11 @@ class QWidget;
 namespace chat {
 
 constexpr int kCancelText = 2027;
+constexpr int kGapAboveButtons = 6;
 
-/// Adds a field with a named label, whose caption may be a text id.
+/// Adds a field with a named label.
 void AddField(QFormLayout& form, const QString& labelName, const QString& caption, QWidget* field);
+void AddField(QFormLayout& form, const QString& labelName, int textId, QWidget* field);
 
 /// A text box that hides what is typed.
 QLineEdit* PasswordBox(const QString& name);

@@ -219,9 +219,13 @@ QPushButton* frmOptions::EditorButton(const QString& name, const QString& captio
         m_buttons->setEnabled(panel == picOptions);
     };
     m_pageArea->addWidget(editor);
-    connect(editor, &ListEditor::Finished, this, [this, showPanel] { showPanel(picOptions); });
 
     auto* button = Named<QPushButton>(name, caption);
+    connect(editor, &ListEditor::Finished, this, [this, button, showPanel] {
+        showPanel(picOptions);
+        if (button->isVisible())
+            button->setFocus();
+    });
     connect(button, &QPushButton::clicked, this, [editor, showPanel] {
         showPanel(editor);
         editor->Begin();

@@ -126,7 +126,7 @@ QLayout* frmTheme::BuildFonts()
             m_theme.*field = font;
             Repaint();
         });
-        AddField(*form, row.Label, QString::number(row.Caption), box);
+        AddField(*form, row.Label, row.Caption, box);
         m_fontBoxes.append({box, row.Font});
     }
     return form;

@@ -35,7 +35,7 @@ setup::setup(modGlobals& globals, QWidget* parent)
     auto* layout = new QVBoxLayout(this);
     layout->setSizeConstraint(QLayout::SetFixedSize);
     layout->addLayout(BuildFields());
-    layout->addSpacing(6);
+    layout->addSpacing(kGapAboveButtons);
     layout->addLayout(BuildButtons());
     TranslateForm(*this, globals);
     ApplyTheme(*this, globals.Theme);

@@ -104,11 +104,8 @@ void ServerPanel::AddView(QAbstractItemView* view)
 void ServerPanel::UpdateServerItem(const ServerPtr& server)
 {
     int row = RowOf(server);
-    if (row < 0) {
-        row = m_rows->rowCount();
-        m_rows->appendRow(new QStandardItem);
-        m_rows->item(row)->setData(m_globals.GameServers.Find(server->IpAddress, server->Port), kServerIndexRole);
-    }
+    if (row < 0)
+        row = InsertRow(*server);
 
     const ServerState state = m_directory.StateOf(*server);
     const QStringList cells = {server->Address(), server->Port, QString::number(server->RPCount),
@@ -116,7 +113,19 @@ void ServerPanel::UpdateServerItem(const ServerPtr& server)
     for (int column = 0; column < cells.size(); ++column)
         m_rows->setData(m_rows->index(row, column), cells[column]);
     m_rows->item(row)->setIcon(state == ServerState::Public || state == ServerState::Connected ? m_upIcon : m_downIcon);
-    m_rows->sort(0);
+}
+
+int ServerPanel::InsertRow(const clsServer& server)
+{
+    const QString address = server.Address();
+    int row = 0;
+    while (row < m_rows->rowCount() && m_rows->item(row)->text().compare(address, Qt::CaseInsensitive) < 0)
+        ++row;
+
+    auto* item = new QStandardItem(address);
+    item->setData(m_globals.GameServers.Find(server.IpAddress, server.Port), kServerIndexRole);
+    m_rows->insertRow(row, item);
+    return row;
 }
 
 int ServerPanel::RowOf(const ServerPtr& server) const

@@ -35,6 +35,8 @@ private:
     void SetUpIcons();
     void AddView(QAbstractItemView* view);
     void UpdateServerItem(const ServerPtr& server);
+    /// Keeps the rows in the order of their addresses.
+    int InsertRow(const clsServer& server);
     /// -1 when the server has none.
     int RowOf(const ServerPtr& server) const;
     int ServerIndexAt(const QModelIndex& item) const;

@@ -15,6 +15,10 @@
 namespace chat {
 namespace {
 
+constexpr int kHostText = 5115;
+constexpr int kPortText = 5116;
+constexpr int kPasswordText = 5117;
+constexpr int kNotesText = 5136;
 constexpr int kTitleText = 6004;
 constexpr int kNotSavedText = 23006;
 constexpr int kFieldWidth = 230;
@@ -72,11 +76,11 @@ QLayout* frmConnect::BuildFields()
     disconnect(txtServerName->lineEdit(), &QLineEdit::editingFinished, txtServerName, nullptr);
 
     auto* form = new QFormLayout;
-    AddField(*form, "lblServerName", "5115", txtServerName);
-    AddField(*form, "lblServerPort", "5116", txtServerPort);
-    AddField(*form, "lblPassword", "5117", txtPassword);
+    AddField(*form, "lblServerName", kHostText, txtServerName);
+    AddField(*form, "lblServerPort", kPortText, txtServerPort);
+    AddField(*form, "lblPassword", kPasswordText, txtPassword);
     AddField(*form, "lblAdminPassword", "Admin Password", txtadminPassword);
-    AddField(*form, "lblNotes", "5136", txtNotes);
+    AddField(*form, "lblNotes", kNotesText, txtNotes);
     form->addRow(QString(), chkPostFirstNotice);
     return form;
 }

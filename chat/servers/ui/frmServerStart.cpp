@@ -62,7 +62,7 @@ QLayout* frmServerStart::BuildFields()
     AddField(*form, "lblServerCount", "Number of Servers:", txtServerCount);
     form->addRow(QString(), note);
     AddField(*form, "lblLocalPort", "Starting Port:", txtLocalPort);
-    AddField(*form, "lblPassword", QString::number(kPasswordText), txtPassword[Game]);
+    AddField(*form, "lblPassword", kPasswordText, txtPassword[Game]);
     AddField(*form, "lblAdminPassword", "Admin Pass:", txtPassword[Admin]);
     return form;
 }

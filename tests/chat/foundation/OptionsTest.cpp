@@ -97,6 +97,7 @@ TEST_F(Options, IgnoresAreSavedOnlyAfterTheEditorsOwnOk)
     Click("cmdIChangeExp");
     Click("cmdIChangeExp");
     Click("cmdICancel");
+    EXPECT_EQ(dialog->focusWidget(), &Find<QPushButton>(*dialog, "cmdEditIgnoreList"));
     Click("cmdApply");
     EXPECT_FALSE(globals->IgnoreList.Contains("bob"));
 
@@ -109,7 +110,7 @@ TEST_F(Options, IgnoresAreSavedOnlyAfterTheEditorsOwnOk)
 
 TEST_F(Options, ShortcutsAreSavedInCapitalsWithoutSlashes)
 {
-    globals->CommandShortcuts.Clear();
+    globals->CommandShortcuts = {};
     globals->CommandShortcuts.Add("GONE", "/quit");
     globals->CommandShortcuts.Add("W", "/who");
     Open();

@@ -32,13 +32,11 @@ public:
     }
 
     Stage Last;
-    int Connections = 0;
     QList<Record> Commands;
 
 private:
     void Accept()
     {
-        ++Connections;
         m_connection.reset(new RecordConnection(m_listener.nextPendingConnection(), this));
         connect(m_connection.get(), &RecordConnection::RecordReceived, this, &ScriptedServer::Answer);
         Say("Please send Admin password");
