@@ -90,6 +90,12 @@ void RecordConnection::SendKeepAlive()
     SendWire(QByteArray(1, '\0'), Pace::AtOnce);
 }
 
+void RecordConnection::Flush()
+{
+    if (m_socket->bytesToWrite() > 0)
+        m_socket->flush();
+}
+
 void RecordConnection::Close()
 {
     blockSignals(true);
@@ -130,6 +136,7 @@ void RecordConnection::Read()
         else if (!text->isEmpty())
             emit RecordReceived(Record::Parse(FromAnsi(*text)));
     }
+    emit CaughtUp();
 }
 
 void RecordConnection::SendQueued()

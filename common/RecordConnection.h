@@ -41,6 +41,8 @@ public:
     /// The same for Record::ToWire, so that a record for many is encoded once.
     void SendWire(const QByteArray& wire, Pace pace);
     void SendKeepAlive();
+    /// Hands what is due to the system now, rather than when the event loop gets round to it.
+    void Flush();
 
     /// A longer record from the peer loses the connection. It counts from the next record on.
     void SetRecordLimit(qsizetype bytes) { m_recordLimit = bytes; }
@@ -57,6 +59,8 @@ signals:
     void Opened();
     /// Keep-alives are not reported.
     void RecordReceived(const Record& record);
+    /// All that has arrived so far has been reported.
+    void CaughtUp();
     /// Once, after the last record. `socketError` is a QAbstractSocket::SocketError; a plain close by the peer is
     /// RemoteHostClosedError.
     void Lost(const QString& reason, int socketError);

@@ -1,36 +1,12 @@
 #include "common/Product.h"
 #include "common/ui/Application.h"
-#include "common/ui/Prompts.h"
 #include "game/Game.h"
+#include "game/admin/ui/LoadFeatureTables.h"
 #include "game/foundation/Startup.h"
 #include "game/foundation/ui/Boot.h"
 #include "game/table/ui/frmMain.h"
 
 #include <cstdlib>
-
-namespace {
-
-constexpr int kNoVersionsText = 8033;
-constexpr int kNoFeaturesText = 8034;
-constexpr int kEmptyTableTitle = 8035;
-
-// False when the program cannot run; the user has been told why.
-bool InitFeatures(game::Game& game)
-{
-    const auto tell = [&startup = game.Startup](int textId) {
-        ShowMessage(nullptr,
-                    {startup.GetLangText(textId), startup.GetLangText(kEmptyTableTitle), QMessageBox::Critical});
-    };
-
-    const game::FeatureS::EmptyTables empty = game.Features.InitFeatures();
-    if (empty.Features)
-        tell(kNoFeaturesText);
-    if (empty.Versions)
-        tell(kNoVersionsText);
-    return !empty.Versions;
-}
-
-} // namespace
 
 int main(int, char** argv)
 {
@@ -41,7 +17,7 @@ int main(int, char** argv)
         return EXIT_FAILURE;
 
     game::Game game(startup);
-    if (!InitFeatures(game))
+    if (!game::LoadFeatureTables(startup, game.Features))
         return EXIT_FAILURE;
 
     game::frmMain window(game);

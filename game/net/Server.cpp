@@ -197,6 +197,7 @@ void Server::Accept(QTcpSocket* accepted)
 
     connect(connection.get(), &RecordConnection::RecordReceived, this,
             [this, socket](const Record& record) { Receive(socket, record); });
+    connect(connection.get(), &RecordConnection::CaughtUp, this, &Server::FlushAll);
     connect(connection.get(), &RecordConnection::Lost, this, [this, socket](const QString& reason, int error) {
         if (error == QAbstractSocket::RemoteHostClosedError)
             CloseSocket(socket);
@@ -206,6 +207,15 @@ void Server::Accept(QTcpSocket* accepted)
     m_peers[socket].Connection = std::move(connection);
     SetStage(socket, Stage::New);
     ServerSend(socket, Record("AUTHENTICATE").Add("I", 0).Add("SR", m_startup.OwnChallenge));
+}
+
+/// So that the clients need not wait until our own window has been redrawn.
+void Server::FlushAll()
+{
+    for (const Peer& peer : m_peers) {
+        if (peer.Connection)
+            peer.Connection->Flush();
+    }
 }
 
 void Server::Receive(int socket, const Record& record)

@@ -73,6 +73,7 @@ private:
     RecordConnection* ConnectionOf(int socket) const;
     int FreeSocket() const;
     void Accept(QTcpSocket* accepted);
+    void FlushAll();
     void Receive(int socket, const Record& record);
     void Authenticate(int socket, const Record& record);
 

@@ -23,12 +23,9 @@ bool IsHeadless()
     return QGuiApplication::platformName() == "offscreen";
 }
 
-// There is no log yet, so a terminal gets the text too.
-void TellAndWait(const QString& text)
+void Warn(const QString& text)
 {
-    qWarning().noquote() << text;
-    if (!IsHeadless())
-        ShowMessage(nullptr, {text, {}, QMessageBox::Warning});
+    TellAndWait({text, {}, QMessageBox::Warning});
 }
 
 // Never waits: a report may come from a timer or a peer's record.
@@ -51,13 +48,21 @@ QString ChooseCatalogue(const Startup& startup)
 bool Prepare(Startup& startup, const CommandLine& line)
 {
     const QObject untilReturn;
-    QObject::connect(&startup.Errors, &ErrorReporter::Reported, &untilReturn, &TellAndWait);
+    QObject::connect(&startup.Errors, &ErrorReporter::Reported, &untilReturn, &Warn);
     return RunStartupSequence(startup, line,
                               {QGuiApplication::primaryScreen()->size(), CatalogueInstallFolder(startup.Folder),
                                [&] { return ChooseCatalogue(startup); }});
 }
 
 } // namespace
+
+void TellAndWait(const Message& message)
+{
+    // There is no log yet, so a terminal gets the text too.
+    qWarning().noquote() << message.Text;
+    if (!IsHeadless())
+        ShowMessage(nullptr, message);
+}
 
 std::optional<CommandLine> Boot(Startup& startup, const QStringList& arguments)
 {
@@ -70,7 +75,7 @@ std::optional<CommandLine> Boot(Startup& startup, const QStringList& arguments)
 
     const std::optional<CommandLine> line = CommandLine::Read(arguments, startup.Options);
     if (!line) {
-        TellAndWait(startup.GetLangText(kTextUnknownSwitch));
+        Warn(startup.GetLangText(kTextUnknownSwitch));
         return std::nullopt;
     }
     if (!Prepare(startup, *line))

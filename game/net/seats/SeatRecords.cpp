@@ -4,6 +4,7 @@
 #include "game/net/Network.h"
 #include "game/net/VersionRules.h"
 #include "game/table/Table.h"
+#include "platform/Ansi.h"
 #include "platform/Numbers.h"
 
 namespace game {
@@ -17,6 +18,7 @@ Record SeatRecord(const QString& verb, Role role, bool switching)
 void AddWho(Record& record, const SessionContext& context, const Participant& who, const QString& version)
 {
     record.Add("NAME", who.Name).Add("COLOR", who.Color).Add("WIDTH", who.Width).Add("HEIGHT", who.Height);
+    // In virtual units a player's area is as wide on one table as on any other.
     record.Add("PICW", context.Startup.Screen.ScreenToVirtual(context.Table.PicPlayerWidth)).Add("VER", version);
     if (context.Startup.FeatureFlags[Feature::kPronouns])
         record.Add("MALE", who.Male ? 1 : 0);
@@ -39,7 +41,9 @@ Participant* Occupant(const Startup& startup, Role role, int seat)
 Participant LocalUser(const SessionContext& context)
 {
     const Startup& startup = context.Startup;
-    Participant who = ReadWho(Record().Add("NAME", startup.Options.PlayerName));
+    Participant who;
+    // As the other tables will have it.
+    who.Name = FromAnsi(ToAnsi(startup.Options.PlayerName));
     who.Color = startup.Options.PlayerColor;
     who.Male = startup.Options.Male;
     who.Width = startup.Screen.ScreenToVirtual(context.Table.MyPlayAreaWidth);

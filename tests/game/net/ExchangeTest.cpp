@@ -1,0 +1,129 @@
+#include "platform/Files.h"
+#include "tests/support/Testing.h"
+#include "tests/support/game/RawPeer.h"
+#include "tests/support/game/TestCatalogue.h"
+#include "tests/support/game/TestCopy.h"
+
+#include <QBuffer>
+#include <QDir>
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+namespace game {
+namespace {
+
+QByteArray Picture(Qt::GlobalColor color)
+{
+    QImage image(8, 8, QImage::Format_RGB32);
+    image.fill(color);
+    QBuffer buffer;
+    image.save(&buffer, "PNG");
+    return buffer.data();
+}
+
+class ExchangeTest : public testing::Test {
+protected:
+    ExchangeTest() { Host.Serve(); }
+
+    TestCopy Host{"Host"};
+};
+
+TEST_F(ExchangeTest, CardNumbersWrapSkipThoseInUseAndRunOut)
+{
+    Host.Run("=A;P=0;I=5;L=7;S=");
+    RawPeer peer(Host.Port());
+    peer.Sit("Cy");
+
+    const std::pair<int, int> firstForCount[] = {{3, 1}, {3, 6}, {32750, 9}, {20, 6}, {32763, 0}, {0, 0}, {99999, 0}};
+    for (const auto& [count, first] : firstForCount) {
+        peer.Send(QString("=GETCARDNUMBERS;N=%1").arg(count));
+        EXPECT_THAT(peer.Take(1), ElementsAre(QString("=GOTCARDNUMBERS;I=%1;N=%2").arg(first).arg(count)));
+    }
+
+    Host.Session.GetNewCardNumbers(32767, &Host.Session, [](int) { FAIL(); });
+    EXPECT_TRUE(Host.Said("no room"));
+}
+
+TEST_F(ExchangeTest, EmptyCataloguesGetAnothersCardsAndPicturesInsideTheirOwnFolder)
+{
+    TestCopy owner("Owner");
+    TestCopy watcher("Watcher");
+    const QString original = owner.File("elsewhere/fox.png");
+    TestCatalogue(owner.Db).AddCard({.Id = 7, .Title = "Ash; Fox", .LargeImagePath = "..\\..\\elsewhere\\fox.png"});
+    ASSERT_TRUE(WriteFile(original, Picture(Qt::red)));
+    owner.Join(Host);
+    watcher.Join(Host, true);
+    owner.AddCards({7, 7, 8});
+
+    for (TestCopy* copy : {&watcher, &Host}) {
+        ASSERT_TRUE(WaitUntil([&] { return copy->HasCardInfo(7); }));
+        EXPECT_EQ(copy->GetCardInfo(7)->CardTitle, "Ash; Fox");
+
+        copy->Options.OptionsDownloadMissing = true;
+        copy->Options.OptionsDownloadPicturesFromInternet = false;
+        ASSERT_TRUE(WaitUntil([&] { return copy->Pictures.FindCardPicture(7).IsReal; }));
+        EXPECT_EQ(ReadFile(copy->File("catalogue/Images/elsewhere/fox.png")).ValueOr({}), Picture(Qt::red));
+        EXPECT_FALSE(copy->HasCardInfo(8));
+    }
+}
+
+TEST_F(ExchangeTest, TheServerAsksOnceForAllAndAlwaysAnswers)
+{
+    RawPeer holder(Host.Port());
+    RawPeer first(Host.Port());
+    RawPeer second(Host.Port());
+    holder.Sit("Holder");
+    first.Sit("First", "=GETSPECTATORINDEX");
+    second.Sit("Second", "=GETSPECTATORINDEX");
+    const auto bothAsk = [&](const QString& request) {
+        holder.Sync();
+        for (RawPeer* asker : {&first, &second})
+            asker->Send(request), asker->Sync();
+        return holder.Sync();
+    };
+    const auto expectBothHear = [&](const QString& beginning, const QString& key, const QString& value) {
+        for (RawPeer* asker : {&first, &second})
+            EXPECT_EQ(asker->Await(beginning).Text(key), value) << beginning;
+    };
+
+    EXPECT_THAT(bothAsk("=GETCARDINFO;IDS=7,8"), ElementsAre("=GETCARDINFO;IDS=7,8"));
+    first.Send("=CARDINFO;ID=7;TITLE=Never asked");
+    first.Sync();
+    holder.Send("=CARDINFO;ID=7;TITLE=Fox");
+    expectBothHear("=CARDINFO;ID=7", "TITLE", "Fox");
+    Host.PassTicks(101);
+    expectBothHear("=CARDINFO;ID=8", "TITLE", "");
+
+    EXPECT_THAT(bothAsk("=SENDIMAGE;I=-1;ID=7;LARGE=-1"), ElementsAre("=SENDIMAGE;I=-1;ID=7;LARGE=-1"));
+    holder.Send("=IMAGE;I=1;ID=7;LARGE=-1;DATA=no picture");
+    expectBothHear("=IMAGE;I=-1;ID=7;LARGE=-1", "DATA", "");
+
+    bothAsk("=SENDIMAGE;I=-1;ID=9;LARGE=0");
+    holder.Abort();
+    expectBothHear("=IMAGE;I=-1;ID=9;LARGE=0", "DATA", "");
+}
+
+TEST_F(ExchangeTest, AvatarsReachEarlyAndLateJoinersAndNeverReplaceOnesOwn)
+{
+    ASSERT_TRUE(WriteFile(Host.File("Avatars/Avatar.jpg"), Picture(Qt::red)));
+    TestCopy early("../Early");
+    ASSERT_TRUE(WriteFile(early.File("Avatars/Avatar.jpg"), Picture(Qt::green)));
+    early.Join(Host);
+    TestCopy late("avatar");
+    ASSERT_TRUE(WriteFile(late.File("Avatars/Avatar.jpg"), Picture(Qt::blue)));
+    late.Join(Host);
+    Settle({&early, &late});
+
+    for (const TestCopy* copy : {&early, &late}) {
+        QList<QColor> colors;
+        for (const clsPlayer* player : copy->Players.Occupied())
+            colors << player->Picture.pixelColor(0, 0);
+        EXPECT_THAT(colors, ElementsAre(QColor(Qt::red), QColor(Qt::green), QColor(Qt::blue)));
+    }
+    EXPECT_EQ(*ReadFile(Host.File("Avatars/Avatar.jpg")), Picture(Qt::red));
+    EXPECT_THAT(QDir(Host.Folder.Path()).entryList({"*.jpg"}), IsEmpty());
+}
+
+} // namespace
+} // namespace game

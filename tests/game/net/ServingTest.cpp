@@ -1,0 +1,86 @@
+#include "common/ServerInfo.h"
+#include "game/net/Ticks.h"
+#include "tests/support/Testing.h"
+#include "tests/support/game/RawPeer.h"
+#include "tests/support/game/TestCopy.h"
+
+#include <QFile>
+#include <QTcpServer>
+
+namespace game {
+namespace {
+
+QString InfoFile(const TestCopy& copy, const QString& extension)
+{
+    return copy.File(QString("Server%1.%2").arg(copy.Port()).arg(extension));
+}
+
+TEST(Serving, ATakenPortGivesWayToAHigherOneButABadAddressIsAFailure)
+{
+    TestCopy first("First");
+    TestCopy second("Second");
+    second.Options.LocalPort = QString::number(first.Serve());
+    second.Options.LocalIP = "no address";
+    second.Session.Serve();
+    EXPECT_FALSE(second.Session.Serving());
+    EXPECT_TRUE(second.Said("Cannot serve"));
+
+    second.Options.LocalIP = "127.0.0.1";
+    second.Session.Serve();
+    EXPECT_GT(second.Port(), first.Port());
+
+    second.Session.StopServing();
+    second.Options.LocalPort = "letters";
+    second.Session.Serve();
+    EXPECT_TRUE(second.Port() >= 1001 && second.Port() <= 5000) << second.Port();
+}
+
+TEST(Serving, TheInfoFilesCarryThePublicAddressAndEndWithTheServer)
+{
+    QTcpServer echo;
+    ASSERT_TRUE(echo.listen(QHostAddress::LocalHost));
+    QObject::connect(&echo, &QTcpServer::newConnection, [&] {
+        QTcpSocket* socket = echo.nextPendingConnection();
+        QObject::connect(socket, &QTcpSocket::readyRead,
+                         [socket] { socket->write("HTTP/1.1 200 OK\r\nContent-Length: 10\r\n\r\n192.0.2.7\n"); });
+    });
+    TestCopy host("Host");
+    host.Options.CheckPublicIP = host.Options.MakeServerInfoFile = true;
+    host.Options.IPAddressSite = QString("http://127.0.0.1:%1/").arg(echo.serverPort());
+    host.Options.ServerInfoInterval = 12;
+    host.Options.ServerPass = "admin";
+    const QString port = QString::number(host.Serve("game"));
+
+    ASSERT_TRUE(WaitUntil([&] { return QFile::exists(InfoFile(host, "svi")); }));
+    EXPECT_EQ(*ReadServerInfo(InfoFile(host, "svi"), host.Settings.Vault()),
+              (ServerInfo{"192.0.2.7", port, "game", "admin", 1, 0}));
+
+    // The chat program takes the first file away; only the second is kept up to date.
+    QFile::remove(InfoFile(host, "svi"));
+    RawPeer watcher(host.Port());
+    watcher.Sit("Watcher", "=GETSPECTATORINDEX;PASSWORD=game");
+    host.PassTicks(11 * kLongInterval);
+    EXPECT_EQ(ReadServerInfo(InfoFile(host, "rsi"), host.Settings.Vault())->Spectators, 0);
+    host.PassTicks(kLongInterval);
+    EXPECT_EQ(ReadServerInfo(InfoFile(host, "rsi"), host.Settings.Vault())->Spectators, 1);
+    EXPECT_FALSE(QFile::exists(InfoFile(host, "svi")));
+
+    host.Game.ShutDown();
+    EXPECT_FALSE(QFile::exists(InfoFile(host, "rsi")));
+}
+
+TEST(Serving, AnIdleClientSendsKeepAlives)
+{
+    TestCopy host("Host");
+    TestCopy bob("Bob");
+    host.Serve();
+    bob.Join(host);
+    const auto received = [&] { return host.Session.TrafficLines().value(0).section(u'/', 1).toInt(); };
+    const int before = received();
+
+    bob.PassTicks(kLongInterval);
+    EXPECT_TRUE(WaitUntil([&] { return received() == before + 1; }));
+}
+
+} // namespace
+} // namespace game
