@@ -2,6 +2,7 @@
 
 #include "common/Security.h"
 
+#include <QRegularExpression>
 #include <QStringDecoder>
 #include <QStringEncoder>
 
@@ -70,7 +71,15 @@ QString LanguageTable::GetLangText(int id, const QStringList& arguments) const
 {
     QString text = m_texts.value(id);
     text.replace("<T>", "\t").replace("<CL>", "\r\n");
-    for (qsizetype index = 0; index < arguments.size() && text.contains(u"<A"); ++index)
-        text.replace("<A" + QString::number(index + 1) + ">", arguments[index]);
-    return text;
+
+    // Arguments come from peers and are not searched for markers: each could repeat the next a thousand times.
+    static const QRegularExpression marker("<A([1-9]\\d*)>");
+    QString filled;
+    qsizetype done = 0;
+    for (const QRegularExpressionMatch& match : marker.globalMatch(text)) {
+        filled += text.sliced(done, match.capturedStart() - done);
+        filled += arguments.value(match.capturedView(1).toInt() - 1, match.captured());
+        done = match.capturedEnd();
+    }
+    return filled + text.sliced(done);
 }

@@ -34,7 +34,7 @@ bool RotatingLog::Open(bool advanced)
         return OpenFile({}, QIODevice::Truncate);
 
     const bool hasRoom = QFileInfo(PathOf({})).size() < m_rotationSize || Rotate();
-    if (hasRoom && OpenFile({}, QIODevice::Append))
+    if (hasRoom && OpenFile({}, {}))
         return true;
     return OpenFile(QString(Timestamp()).replace(QRegularExpression("[^\\w.-]"), "_"), QIODevice::Truncate);
 }
@@ -67,7 +67,8 @@ QString RotatingLog::PathOf(const QString& suffix) const
 bool RotatingLog::OpenFile(const QString& suffix, QIODevice::OpenMode mode)
 {
     m_file.setFileName(PathOf(suffix));
-    const bool opened = m_file.open(QIODevice::WriteOnly | mode);
+    // Always appending: copies that run from one folder share the file, and would write over each other's lines.
+    const bool opened = m_file.open(QIODevice::WriteOnly | QIODevice::Append | mode);
     m_countedSize = opened ? m_file.size() : 0;
     return opened;
 }

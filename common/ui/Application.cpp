@@ -1,7 +1,7 @@
 #include "common/ui/Application.h"
 
 #include <QFont>
-#include <QStyle>
+#include <QProxyStyle>
 
 namespace {
 
@@ -23,6 +23,22 @@ void SubstituteFonts()
         QFont::insertSubstitution(family, "Liberation Serif");
 }
 
+// Fusion, since other styles ignore the colours that a theme gives to buttons.
+class ProductStyle : public QProxyStyle {
+public:
+    ProductStyle()
+        : QProxyStyle("Fusion")
+    {
+    }
+
+    int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
+                  QStyleHintReturn* details) const override
+    {
+        // The buttons of Qt's own boxes are to look like ours.
+        return hint == SH_DialogButtonBox_ButtonsHaveIcons ? 0 : QProxyStyle::styleHint(hint, option, widget, details);
+    }
+};
+
 } // namespace
 
 Application::Application(char** argv, const QString& name)
@@ -32,8 +48,7 @@ Application::Application(char** argv, const QString& name)
         m_arguments << QString::fromLocal8Bit(*argument);
 
     setApplicationName(name);
-    // Other styles ignore the colours that a theme gives to buttons.
-    setStyle("Fusion");
+    setStyle(new ProductStyle);
     setPalette(style()->standardPalette());
     SubstituteFonts();
     setFont(QFont("Liberation Sans", kFontSize));

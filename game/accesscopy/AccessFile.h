@@ -20,7 +20,7 @@ struct AccessTable {
     QList<QVariantList> Rows;
 };
 
-// Hands over the user's tables one by one, until `take` fails. May crash or never return on a damaged file.
+/// Hands over the user's tables one by one, until `take` fails. May crash or never return on a damaged file.
 Result ReadAccessFile(const QString& path, const std::function<Result(const AccessTable&)>& take);
 
 } // namespace game

@@ -24,10 +24,10 @@ CardWriter::Outcome CardWriter::SaveCardRecord(clsCardInfo card)
     if (card.Version == "|")
         card.Version = "}";
 
-    const QueryResult old =
-        m_database.Query("SELECT SmallImagePath, LargeImagePath FROM tblCards WHERE CardID = ?", {card.CardID});
-    if (!old.Rows.isEmpty())
-        return Overwrite(card, old.Text(0, 0), old.Text(0, 1));
+    const std::optional<QVariantMap> old =
+        m_database.DbLookupRow("SELECT SmallImagePath, LargeImagePath FROM tblCards WHERE CardID = ?", {card.CardID});
+    if (old)
+        return Overwrite(card, old->value("SmallImagePath").toString(), old->value("LargeImagePath").toString());
     return Succeeded(InsertCardRow(m_database, card, text::kCardNotSaved)) ? Outcome::Added : Outcome::Skipped;
 }
 

@@ -1,6 +1,7 @@
 #include "game/foundation/GameOptions.h"
 
 #include "common/Product.h"
+#include "common/Security.h"
 #include "game/foundation/TextHelpers.h"
 #include "platform/Paths.h"
 #include "platform/SettingsStore.h"
@@ -133,10 +134,17 @@ int ReadNumber(const SettingsStore& settings, const Setting<int>& setting)
     return setting.Kept == Form::Short && !std::in_range<qint16>(number) ? 0 : number;
 }
 
+// A password whose key is lost must keep everybody out, rather than let everybody in.
+QString ReadPassword(const SettingsStore& settings, const Setting<QString>& setting)
+{
+    const QString password = settings.Password(setting.Key, setting.Default);
+    return password.isEmpty() && !settings.Text(setting.Key).isEmpty() ? NewChallenge() : password;
+}
+
 QString ReadText(const SettingsStore& settings, const Setting<QString>& setting, const ProgramFolder& folder)
 {
     if (setting.Kept == Form::Secret)
-        return settings.Password(setting.Key, setting.Default);
+        return ReadPassword(settings, setting);
     return settings.Text(setting.Key, setting.Kept == Form::InFolder ? folder.File(setting.Default) : setting.Default);
 }
 

@@ -27,6 +27,8 @@ LanguageTable Texts()
 TEST(Language, FillsEachMarkerOnce)
 {
     EXPECT_EQ(Texts().GetLangText(1000, "<A1>", 7), "<A1>\t7\r\n<A1>");
+    EXPECT_EQ(Texts().GetLangText(1000, "<A2><A2>", "<A3>", "x"), "<A2><A2>\t<A3>\r\n<A2><A2>");
+    EXPECT_EQ(Texts().GetLangText(1000, "a"), "a\t<A2>\r\na");
     EXPECT_EQ(Texts().GetLangText(999), "");
 }
 

@@ -34,3 +34,16 @@ TEST(RotatingLog, AppendsOnlyWhenAdvancedAndFallsBackToADatedFile)
     EXPECT_TRUE(RotatingLog(folder.filePath("Blocked"), ": ").Open(true));
     EXPECT_EQ(QDir(folder.path()).entryList({"Blocked?*.log"}, QDir::Files).size(), 1);
 }
+
+TEST(RotatingLog, TwoCopiesDoNotWriteOverEachOther)
+{
+    const QTemporaryDir folder;
+    RotatingLog server(folder.filePath("Game"), ": ");
+    RotatingLog client(folder.filePath("Game"), ": ");
+    ASSERT_TRUE(server.Open(false) && client.Open(false));
+    for (RotatingLog* log : {&server, &client, &server}) {
+        log->Write("line", false);
+        log->Flush();
+    }
+    EXPECT_EQ(ReadLines(folder.filePath("Game.log"))->size(), 3);
+}

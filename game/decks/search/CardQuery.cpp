@@ -2,6 +2,7 @@
 
 #include "game/decks/CardRow.h"
 #include "game/decks/search/SearchWords.h"
+#include "game/foundation/catalogue/Database.h"
 #include "platform/Numbers.h"
 
 #include <algorithm>
@@ -101,7 +102,7 @@ Condition WordCondition(const SearchCriteria& criteria, const SearchWord& word)
 {
     const bool negated = word.Marked == SearchWord::Mark::Not;
     const bool everyField = negated || word.Marked == SearchWord::Mark::All;
-    const QString pattern = "%" + word.Term + "%";
+    const QString pattern = SqlLikePattern(word.Term);
 
     Condition fields;
     for (const TextField& field : kTextFields) {

@@ -164,14 +164,16 @@ std::optional<Problem> SpoilerReader::ReadReleaseDate()
         line = ReadSpoilerLine();
     }
 
-    const QStringList words = line.split(' ', Qt::SkipEmptyParts);
-    m_header.Month = MonthNumber(words.value(1));
-    m_header.Day = WholeNumber(words.value(2));
-    m_header.Year = WholeNumber(words.value(3));
+    NextToken(line);
+    const QString month = NextToken(line);
+    const QString day = NextToken(line);
+    m_header.Month = MonthNumber(month);
+    m_header.Day = WholeNumber(day);
+    m_header.Year = WholeNumber(NextToken(line));
     if (m_header.Month == 0)
-        return Problem{text::kSpoilerBadMonth, {words.value(1)}};
+        return Problem{text::kSpoilerBadMonth, {month}};
     if (m_header.Day < 1 || m_header.Day > kLastDay)
-        return Problem{text::kSpoilerBadDay, {words.value(2)}};
+        return Problem{text::kSpoilerBadDay, {day}};
     if (m_header.Year < kFirstYear || m_header.Year > kLastYear)
         return Problem{text::kSpoilerBadYear, {QString::number(m_header.Year)}};
     return std::nullopt;

@@ -101,6 +101,7 @@ std::optional<CommandLine> CommandLine::Read(const QStringList& words, GameOptio
 {
     CommandLine line;
     Switches switches{line, options};
+    bool endsInBareServe = false;
     for (qsizetype next = 0; next < words.size();) {
         const qsizetype first = next++;
         const auto found = kSwitches.constFind(words[first].toUpper());
@@ -113,9 +114,14 @@ std::optional<CommandLine> CommandLine::Read(const QStringList& words, GameOptio
             argument = words.value(next++);
         (switches.*found->Apply)(argument);
 
-        if (found->Apply != &Switches::Instances)
+        if (found->Apply != &Switches::Instances) {
             line.Arguments += words.mid(first, next - first);
+            endsInBareServe = found->Apply == &Switches::Serve && !argument;
+        }
     }
+    // As the last word, -SERVE would take the stored password off the further servers.
+    if (endsInBareServe)
+        line.Arguments += QStringList{"-INSTANCES", "1"};
     return line;
 }
 

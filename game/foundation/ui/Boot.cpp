@@ -4,7 +4,7 @@
 #include "common/ui/Prompts.h"
 #include "game/foundation/Startup.h"
 #include "game/foundation/startup/StartupSequence.h"
-#include "game/foundation/ui/FormLayout.h"
+#include "game/foundation/ui/ReportBoxes.h"
 #include "game/foundation/ui/frmFileDialog.h"
 
 #include <QApplication>
@@ -26,15 +26,6 @@ bool IsHeadless()
 void Warn(const QString& text)
 {
     TellAndWait({text, {}, QMessageBox::Warning});
-}
-
-// Never waits: a report may come from a timer or a peer's record.
-void ShowReport(const QString& report)
-{
-    QWidget* parent = QApplication::activeModalWidget();
-    QMessageBox* box = OpenMessage(parent ? parent : QApplication::activeWindow(), {report, {}, QMessageBox::Warning});
-    if (!box->parent())
-        SetTopMost(*box, true);
 }
 
 QString ChooseCatalogue(const Startup& startup)
@@ -82,8 +73,7 @@ std::optional<CommandLine> Boot(Startup& startup, const QStringList& arguments)
         return std::nullopt;
     startup.Settings.Sync();
 
-    // Queued, so that a window which is just opening or closing has done so before the box picks its parent.
-    QObject::connect(&startup.Errors, &ErrorReporter::Reported, &startup.Errors, &ShowReport, Qt::QueuedConnection);
+    new ReportBoxes(startup.Errors);
     return line;
 }
 

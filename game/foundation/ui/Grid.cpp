@@ -188,7 +188,7 @@ void Grid::EnableTitleNavigation()
 
 void Grid::BindKey(QKeyCombination key, std::function<void()> action)
 {
-    m_keys.insert(key.toCombined(), std::move(action));
+    m_keys.emplace(key.toCombined(), std::move(action));
 }
 
 int Grid::FirstShownColumn() const

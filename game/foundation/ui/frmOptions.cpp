@@ -11,7 +11,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFileInfo>
-#include <QFormLayout>
+#include <QGridLayout>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -89,12 +89,21 @@ constexpr PathRow kSounds[] = {
     {"txtSoundSlap", "cmdSoundSlap", &O::SoundSlap, 5007},
 };
 
-template <typename Layout>
-Layout* Rows(QWidget* frame = nullptr)
+// Grids throughout: a form layout would leave the labels, which a theme fills, of different widths.
+QGridLayout* Rows(QWidget* frame = nullptr)
 {
-    auto* layout = new Layout(frame);
-    layout->setVerticalSpacing(kRowSpacing);
-    return layout;
+    auto* grid = new QGridLayout(frame);
+    grid->setVerticalSpacing(kRowSpacing);
+    return grid;
+}
+
+void AddRow(QGridLayout& grid, int row, QWidget* caption, QWidget* control)
+{
+    if (auto* label = qobject_cast<QLabel*>(caption))
+        label->setBuddy(control);
+    grid.addWidget(caption, row, 0);
+    grid.addWidget(control, row, 1);
+    grid.setColumnStretch(1, 1);
 }
 
 } // namespace
@@ -124,7 +133,7 @@ frmOptions::frmOptions(Startup& startup, QWidget* parent)
 QGroupBox* frmOptions::FoldersFrame()
 {
     auto* frame = Captioned<QGroupBox>("Frame2", 4002);
-    auto* grid = Rows<QGridLayout>(frame);
+    auto* grid = Rows(frame);
 
     txtDatabasePath = Named<QLineEdit>("txtDatabasePath", m_startup.Options.MainDir);
     OptionControls::AddPathRow(*grid, 5003, txtDatabasePath, "cmdDatabasePath", [this](const QString& folder) {
@@ -150,7 +159,7 @@ QGroupBox* frmOptions::FoldersFrame()
 QGroupBox* frmOptions::SoundsFrame()
 {
     auto* frame = Captioned<QGroupBox>("Frame3", 4034);
-    auto* grid = Rows<QGridLayout>(frame);
+    auto* grid = Rows(frame);
     grid->addWidget(m_controls.Switch("chkEnableSounds", &O::EnableSounds, 3037), 0, 0, 1, 3);
 
     const auto pickSound = [this](const QString& path) {
@@ -165,7 +174,7 @@ QGroupBox* frmOptions::SoundsFrame()
 QGroupBox* frmOptions::GeneralFrame()
 {
     auto* frame = Captioned<QGroupBox>("Frame1", 4008);
-    auto* grid = Rows<QGridLayout>(frame);
+    auto* grid = Rows(frame);
     grid->setHorizontalSpacing(24);
     for (int index = 0; const SwitchRow& row : kGeneralSwitches) {
         grid->addWidget(m_controls.Switch(row.Name, row.Option, row.Caption, row.ToolTip), index % kSwitchesPerColumn,
@@ -193,22 +202,24 @@ QLayout* frmOptions::TableRows()
     cmdLanguage->setAutoDefault(false);
     connect(cmdLanguage, &QPushButton::clicked, this, &frmOptions::ChooseLanguage);
 
-    auto* rows = new QFormLayout;
+    auto* rows = new QGridLayout;
     rows->setSpacing(6);
-    rows->addRow(Captioned<QLabel>("lblLife", 6013), txtDefaultLife);
-    rows->addRow(widthLabel, cmbVRes);
-    rows->addRow(cmdLanguage);
+    AddRow(*rows, 0, Captioned<QLabel>("lblLife", 6013), txtDefaultLife);
+    AddRow(*rows, 1, widthLabel, cmbVRes);
+    rows->addWidget(cmdLanguage, 2, 0, 1, 2);
+    rows->setRowStretch(3, 1);
     return rows;
 }
 
 QGroupBox* frmOptions::HistoryFrame()
 {
     auto* frame = Captioned<QGroupBox>("fraHistory", 20002);
-    auto* rows = Rows<QFormLayout>(frame);
-    rows->addRow("5017", m_controls.TextBox("TxtPredif1", &O::Sentence1));
-    rows->addRow("5016", m_controls.TextBox("TxtPredif2", &O::Sentence2));
-    rows->addRow(Captioned<QLabel>("lblMsgLevel", 5118), MessageLevelRow());
-    rows->addRow(m_controls.Switch("chkTimeStampChat", &O::TimeStampChat, 5133));
+    auto* rows = Rows(frame);
+    AddRow(*rows, 0, Captioned<QLabel>("lblPredif1", 5017), m_controls.TextBox("TxtPredif1", &O::Sentence1));
+    AddRow(*rows, 1, Captioned<QLabel>("lblPredif2", 5016), m_controls.TextBox("TxtPredif2", &O::Sentence2));
+    rows->addWidget(Captioned<QLabel>("lblMsgLevel", 5118), 2, 0);
+    rows->addLayout(MessageLevelRow(), 2, 1);
+    rows->addWidget(m_controls.Switch("chkTimeStampChat", &O::TimeStampChat, 5133), 3, 0, 1, 2);
     return frame;
 }
 
@@ -248,9 +259,10 @@ QGroupBox* frmOptions::NetworkFrame()
     cmbIPChecker->setCurrentText(m_startup.Options.IPAddressSite);
     m_controls.Bind(&O::IPAddressSite, [=] { return cmbIPChecker->currentText(); });
 
-    auto* serving = Rows<QFormLayout>();
-    serving->addRow(m_controls.Switch("chkCheckPubIP", &O::CheckPublicIP, 5033), cmbIPChecker);
-    serving->addRow(m_controls.Switch("chkServerInfo", &O::MakeServerInfoFile, 3152), IntervalList());
+    auto* serving = Rows();
+    AddRow(*serving, 0, m_controls.Switch("chkCheckPubIP", &O::CheckPublicIP, 5033), cmbIPChecker);
+    AddRow(*serving, 1, m_controls.Switch("chkServerInfo", &O::MakeServerInfoFile, 3152), IntervalList());
+    serving->setRowStretch(2, 1);
 
     auto* frame = Captioned<QGroupBox>("fraNetwork", 20003);
     auto* columns = new QHBoxLayout(frame);
@@ -296,7 +308,7 @@ QLayout* frmOptions::DisconnectRows()
                | (optLeaveTray->isChecked() ? kDisconnectLeavesSeat : kDisconnectRemovesSeat);
     });
 
-    auto* grid = Rows<QGridLayout>();
+    auto* grid = Rows();
     grid->addWidget(Captioned<QLabel>("lblAction", 5135), 0, 0);
     grid->addWidget(silent, 1, 0);
     grid->addWidget(action, 0, 1, 3, 1);

@@ -119,10 +119,7 @@ Result PileExecutors::Reorder(clsDeck& pile, const Record& record)
     if (order->size() != pile.GetCount() || !std::ranges::all_of(pile.Cards(), isListed))
         return kNoSuchCard;
 
-    pile.Clear();
-    for (const int number : *order)
-        pile.AddCard(m_startup.GetCardByNumber(number));
-    return {};
+    return pile.SetContents(record.Text("CONTENTS"), m_startup.Cards) ? Result() : kNoSuchCard;
 }
 
 QString PileExecutors::ShuffleText(int kind) const

@@ -3,6 +3,8 @@
 #include "tests/support/Testing.h"
 #include "tests/support/game/TestStartup.h"
 
+#include <QDir>
+
 namespace game {
 namespace {
 
@@ -48,6 +50,12 @@ TEST(Options, AreStoredInTheFormOfTheirKeyAndPasswordsNeverInClear)
     const Startup next(startup.Folder, startup.SettingsPath());
     EXPECT_EQ(next.Options.GamePassword, "open sesame");
     EXPECT_EQ(next.Options.ServerPass, "sesame two");
+
+    // Settings that were copied without their key must not leave a server open.
+    ASSERT_TRUE(QFile::remove(QFileInfo(startup.SettingsPath()).dir().filePath("Tavrune.key")));
+    const GameOptions keyless = GameOptions::Read(next.Settings, next.Folder);
+    EXPECT_NE(keyless.GamePassword, "");
+    EXPECT_NE(keyless.ServerPass, "");
 }
 
 class CommandLineTest : public testing::Test {
@@ -75,6 +83,14 @@ TEST_F(CommandLineTest, StartsAServerWhoseInstancesStartNoFurtherOnes)
     EXPECT_EQ(line->StartPort, "2000");
     EXPECT_EQ(line->InstancesLeft, 2);
     EXPECT_EQ(line->Arguments.join(' '), "-Serve -admin Secret -startport 2000 -min -spectate -name -Ann-");
+}
+
+TEST_F(CommandLineTest, FurtherInstancesKeepTheStoredGamePassword)
+{
+    const QStringList further = Read("-SERVE -INSTANCES 2")->Arguments;
+    EXPECT_EQ(Read(further.join(' '))->InstancesLeft, 0);
+    EXPECT_TRUE(options.StartAtLoad);
+    EXPECT_EQ(options.GamePassword, "stored");
 }
 
 TEST_F(CommandLineTest, MissingAndUselessArguments)

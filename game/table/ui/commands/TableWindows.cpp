@@ -43,6 +43,11 @@ void TableWindows::ShowOptions()
 {
     frmOptions form(m_game.Startup, &m_window);
     connect(&form, &frmOptions::Saved, this, &TableWindows::ApplyOptions);
+    connect(&form, &frmOptions::Saved, this, [this] {
+        // Two of the options bear on the play area that a game shares.
+        if (m_game.Session.Serving() || m_game.Session.Connected())
+            m_game.Table.CalcPlayArea();
+    });
     // Queued, so that the dialog has closed first.
     connect(&form, &frmOptions::RestartRequested, &m_window, &QWidget::close, Qt::QueuedConnection);
     connect(&form, &frmOptions::Failed, this, [] { QCoreApplication::exit(EXIT_FAILURE); });
