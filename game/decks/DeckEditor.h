@@ -10,7 +10,7 @@ namespace game {
 class Startup;
 
 /// The deck list and the deck being edited, without a window.
-//
+///
 /// Contents() holds either the selected deck, whose edits wait for SaveDeck, or the owned copies, whose edits are
 /// written at once. A deck operation reports its own failure; a write of owned copies returns it.
 class DeckEditor : public QObject {
@@ -22,7 +22,6 @@ public:
     DeckStore& Store() { return m_store; }
     GridModel& Decks() { return m_decks; }
     DeckContents& Contents() { return m_contents; }
-    int DeckCol(const QString& name) const { return m_decks.FindColumn(name); }
     int RowOfDeck(int deckId) const;
 
     /// 0 while no deck is selected.

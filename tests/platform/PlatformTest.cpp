@@ -4,6 +4,7 @@
 #include "platform/Numbers.h"
 #include "platform/Paths.h"
 #include "platform/SettingsStore.h"
+#include "tests/support/KillWhileSaving.h"
 #include "tests/support/Testing.h"
 
 #include <QTcpServer>
@@ -57,6 +58,19 @@ TEST(Paths, NamesFromOutsideStayInTheirFolder)
     EXPECT_FALSE(IsInsideFolder(folder.filePath("link/new"), folder.path()));
     EXPECT_FALSE(IsInsideFolder(folder.filePath("../new"), folder.path()));
     EXPECT_FALSE(IsInsideFolder(folder.path() + "2/new", folder.path()));
+}
+
+TEST(Files, AKilledWriterLeavesTheOldFileOrTheNew)
+{
+    const QTemporaryDir folder;
+    const QString path = folder.filePath("game.sav");
+    const auto version = [](int number) { return QByteArray(500'000 + number, static_cast<char>(number)); };
+
+    for (unsigned seed = 0; seed < 25; ++seed) {
+        const int saved = KillWhileSaving(seed, [&](int number) { return bool(WriteFile(path, version(number))); });
+        const QByteArray found = ReadFile(path).ValueOr({});
+        ASSERT_TRUE(found == version(saved) || found == version(saved + 1)) << seed << ": " << found.size() << " bytes";
+    }
 }
 
 TEST(Settings, AbsentIsNotEmptyAndBadValuesAreZero)

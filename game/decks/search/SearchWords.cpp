@@ -18,6 +18,11 @@ SearchWord::Mark MarkOf(const QString& word)
     return SearchWord::Mark::None;
 }
 
+bool IsLoneMark(const QString& piece)
+{
+    return piece.size() == 1 && MarkOf(piece) != SearchWord::Mark::None;
+}
+
 } // namespace
 
 QList<SearchWord> ParseSearchWords(const QString& text)
@@ -26,14 +31,14 @@ QList<SearchWord> ParseSearchWords(const QString& text)
         return {};
 
     QList<SearchWord> words;
-    QString loneMark;
+    QString loneMarks;
     for (const QString& piece : text.split(u' ')) {
-        const QString word = std::exchange(loneMark, {}) + piece;
+        const QString word = std::exchange(loneMarks, {}) + piece;
         const SearchWord::Mark mark = MarkOf(word);
         if (mark == SearchWord::Mark::None)
             words.append({word, mark});
-        else if (word.size() == 1)
-            loneMark = word;
+        else if (piece.isEmpty() || IsLoneMark(piece))
+            loneMarks = word;
         else
             words.append({word.mid(1), mark});
     }

@@ -18,7 +18,7 @@ struct SearchWord {
     Mark Marked = Mark::None;
 };
 
-/// Splits at every blank. A mark on its own belongs to the next word, or to nothing at the end.
+/// Splits at every blank. Marks on their own belong to the next word, or to nothing at the end.
 QList<SearchWord> ParseSearchWords(const QString& text);
 
 } // namespace game

@@ -62,10 +62,9 @@ void DeckWindows::mnuPlayerLoadDeck_Click()
 
 void DeckWindows::DismissDeckEditor()
 {
-    if (!m_editor)
-        return;
-    m_editor->hide();
-    m_editor->deleteLater();
+    // Only hidden: one of its commands may be waiting for an answer, and needs the window when it goes on.
+    if (m_editor)
+        m_editor->hide();
 }
 
 // The program ends with the table, so the editor closes first, which offers to save a changed deck.

@@ -22,7 +22,7 @@ public:
 
     void cmdDeckEditor_Click();
     void mnuPlayerLoadDeck_Click();
-    /// Drops the editor without a question, for an exit that nobody may be there to attend.
+    /// Puts the editor away without a question, for an exit that nobody may be there to attend.
     void DismissDeckEditor();
 
 signals:

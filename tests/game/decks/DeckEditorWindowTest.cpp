@@ -278,6 +278,25 @@ TEST_F(DeckEditorWindowTest, EndingTheProgramOffersToSaveAChangedDeck)
     EXPECT_EQ(StoredCopies(alpha), 2);
 }
 
+TEST_F(DeckEditorWindowTest, AShutDownAsksNothingAndSparesACommandThatIsWaiting)
+{
+    tableWindow.show();
+    Open();
+    QTest::keyClick(form->gridDeckCards, Qt::Key_Delete);
+    const QPointer<QWidget> editor(window);
+    DialogScript dialogs;
+    dialogs.On<QMessageBox>([&](QMessageBox& question) {
+        windows.DismissDeckEditor();
+        QTimer::singleShot(0, &question, &QMessageBox::reject);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        EXPECT_TRUE(tableWindow.close());
+    });
+    Press("cmdDelete");
+
+    EXPECT_TRUE(editor);
+    EXPECT_EQ(StoredCopies(alpha), 3);
+}
+
 TEST_F(DeckEditorWindowTest, TheInformationIsSavedAsTypedWhereItMakesSense)
 {
     Open();

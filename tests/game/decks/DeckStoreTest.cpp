@@ -1,6 +1,8 @@
 #include "game/decks/DeckStore.h"
 
+#include "game/decks/DeckEditor.h"
 #include "game/decks/DeckVerdicts.h"
+#include "tests/support/KillWhileSaving.h"
 #include "tests/support/Testing.h"
 #include "tests/support/game/TestCatalogue.h"
 #include "tests/support/game/TestStartup.h"
@@ -53,6 +55,39 @@ TEST_F(DeckStoreTest, ACloneHasTheFieldsAndBothSections)
     EXPECT_EQ(store.DeckList()->at(1).mid(1).join('|'), "Foxes2|Block|Ann|2|Fast|a@b|One\nTwo|False|2|1");
     EXPECT_EQ(*store.DeckCards(clone), *store.DeckCards(source));
     EXPECT_FALSE(store.CloneDeck(999));
+}
+
+TEST_F(DeckStoreTest, AProgramKilledWhileItSavesLeavesTheOldDeckOrTheNew)
+{
+    // Each version has a title of its own and nothing but the card that the one before it lacks.
+    constexpr int kCopies = 300;
+    const GridRows cards = RowsOf({1, 2});
+    const auto cardsOf = [&](int number) { return GridRows(kCopies, cards.at(number % 2)); };
+    const int deck = catalogue.AddDeck("Foxes", {});
+
+    const auto open = [this] { return startup.Db.Open(startup.Options.MainDir, startup.Folder.Path()); };
+    DeckEditor editor(startup);
+    const auto save = [&](int number) {
+        if (number == 1 && open()) {
+            editor.RefreshDecks();
+            editor.LoadDeckCards(deck);
+        }
+        editor.Contents().SetRows(cardsOf(number));
+        editor.SetField(DeckColumn::DeckTitle, QString::number(number));
+        return editor.SaveDeck();
+    };
+
+    for (unsigned seed = 0; seed < 25; ++seed) {
+        SCOPED_TRACE(seed);
+        startup.Db.Close();
+        const int saved = KillWhileSaving(seed, save);
+
+        ASSERT_TRUE(open());
+        EXPECT_EQ(catalogue.Run("PRAGMA integrity_check").Text(), "ok");
+        const int found = TitleOf(deck).toInt();
+        ASSERT_THAT(found, testing::AnyOf(saved, saved + 1));
+        ASSERT_TRUE(*store.DeckCards(deck) == cardsOf(found));
+    }
 }
 
 TEST_F(DeckStoreTest, AChangeThatFailsHalfWayLeavesNothingBehind)

@@ -31,7 +31,7 @@ public:
     /// Call it when the fonts or the captions have changed.
     void FitControls();
 
-    // The result grid shares its place with the deck information, the search panel with the card's text.
+    /// The result grid shares its place with the deck information, the search panel with the card's text.
     void ShowSearch();
     void ShowResults();
     void ShowDeckInfo();

@@ -10,6 +10,7 @@
 #include "game/foundation/ui/Grid.h"
 #include "game/foundation/ui/frmFileDialog.h"
 #include "platform/Files.h"
+#include "platform/Paths.h"
 
 #include <QDir>
 #include <QGuiApplication>
@@ -75,7 +76,7 @@ void CardSearch::RunCardQuery(const CardQuery& query)
 void CardSearch::CmdSearchLoad_Click()
 {
     const FileChoice choice{m_startup.GetLangText(kLoadTitle), "Kelm Search File (*.kelm)", kExtension,
-                            m_startup.Options.SearchDir};
+                            ResolvePath(m_startup.Options.SearchDir)};
     if (const QString path = frmFileDialog::ShowOpen(m_form.window(), choice); !path.isEmpty())
         LoadSearchFile(path);
 }
