@@ -1,14 +1,14 @@
 #include "tests/support/KillWhileSaving.h"
 
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <chrono>
 #include <csignal>
 #include <cstdlib>
 #include <random>
 #include <stdexcept>
 #include <thread>
-
-#include <sys/wait.h>
-#include <unistd.h>
 
 namespace {
 
@@ -49,7 +49,8 @@ int KillWhileSaving(unsigned seed, const std::function<bool(int)>& save)
 
     int status = 0;
     waitpid(child, &status, 0);
-    while (ReadReport(reading, saved)) { }
+    while (ReadReport(reading, saved)) {
+    }
     close(reading);
     if (!WIFSIGNALED(status) || WTERMSIG(status) != SIGKILL)
         throw std::runtime_error("The child ended before it was killed");

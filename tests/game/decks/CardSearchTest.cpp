@@ -46,11 +46,17 @@ protected:
 TEST_F(CardSearchTest, WordsAndTheirMarksChooseAmongTheCheckedFields)
 {
     const std::pair<QString, QString> cases[] = {
-        {"fire", "123"},   {"fire ice", "23"},  {"+fire", "2"},      {"-fire", "4"},          {"- fire", "4"},
-        {"+-proof", ""},   {"/-proof", "3"},    {"draw /imp", "12"}, {"draw /imp ice", "12"}, {"imp /wall proof", "23"},
-        {"fire +", "123"}, {"fire - ", "123"},  {"fire  ice", "23"}, {"æTHER", "1"},          {"o'brien", "4"},
-        {"f_re%imp", "2"}, {"' OR 1=1 --", ""}, {"-", "none asked"}, {"", "none asked"},
-        {"/ - proof", "3"}, {"fire + -", "123"},
+        {"fire", "123"},         {"fire ice", "23"},
+        {"+fire", "2"},          {"-fire", "4"},
+        {"- fire", "4"},         {"+-proof", ""},
+        {"/-proof", "3"},        {"draw /imp", "12"},
+        {"draw /imp ice", "12"}, {"imp /wall proof", "23"},
+        {"fire +", "123"},       {"fire - ", "123"},
+        {"fire  ice", "23"},     {"æTHER", "1"},
+        {"o'brien", "4"},        {"f_re%imp", "2"},
+        {"' OR 1=1 --", ""},     {"-", "none asked"},
+        {"", "none asked"},      {"/ - proof", "3"},
+        {"fire + -", "123"},
     };
     for (const auto& [text, ids] : cases)
         EXPECT_EQ(Found("-Name:1|-Text:1|-Keyword:" + text), ids) << text;
