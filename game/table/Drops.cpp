@@ -82,6 +82,16 @@ bool StillThere(const Table& table, const Drag& drag)
     return DragSource(table, drag.Source).has_value();
 }
 
+/// One's own piles, and a hand that was handed over to oneself or to everybody.
+bool MayDragFrom(const Table& table, int seat, Zone zone)
+{
+    const clsDeck* pile = table.Pile(seat, zone);
+    if (!pile || pile->GetCount() == 0)
+        return false;
+    return table.HasControl(seat)
+           || (zone == Zone::Hand && (pile->ControlTo == kEveryone || table.HasControl(pile->ControlTo)));
+}
+
 bool MayDragCard(const Table& table, const clsCard& card, Control pressed)
 {
     if (pressed == Control::imgPlayCard)
@@ -96,12 +106,6 @@ std::optional<Zone> SourcePile(const Drag& drag)
     return drag.Source.Name == Control::lstLibrary ? drag.ViewedPile : ZoneOf(drag.Source.Name);
 }
 
-bool HandlesHand(const Table& table, int seat)
-{
-    const clsDeck* hand = table.Pile(seat, Zone::Hand);
-    return hand && (table.HasControl(seat) || hand->ControlTo == kEveryone || table.HasControl(hand->ControlTo));
-}
-
 std::optional<ControlRef> DragSource(const Table& table, ControlRef pressed)
 {
     const auto [name, index] = pressed;
@@ -110,8 +114,7 @@ std::optional<ControlRef> DragSource(const Table& table, ControlRef pressed)
         if (card && MayDragCard(table, *card, name))
             return ControlRef{Control::imgPlayCard, index};
     } else if (const std::optional<Zone> zone = ZoneOf(name)) {
-        const clsDeck* pile = table.Pile(index, *zone);
-        if (pile && pile->GetCount() > 0 && (zone == Zone::Hand ? HandlesHand(table, index) : table.HasControl(index)))
+        if (MayDragFrom(table, index, *zone))
             return pressed;
     } else if (IsAreaSurface(name) && table.HasControl(index)) {
         return ControlRef{Control::picPlayer, index};

@@ -29,9 +29,6 @@ struct Drag {
 /// The pile that the drag takes a card from.
 std::optional<Zone> SourcePile(const Drag& drag);
 
-/// One's own hand, or one that was handed over to oneself or to everybody.
-bool HandlesHand(const Table& table, int seat);
-
 /// What a left press on that control starts to drag; nothing when the local user may not.
 std::optional<ControlRef> DragSource(const Table& table, ControlRef pressed);
 

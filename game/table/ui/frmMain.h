@@ -36,7 +36,6 @@ public:
 
     CardArt& Art() { return m_art; }
     LeftPanel& Panel() { return picLeft; }
-    TableScene& Scene() { return m_scene; }
     TableView& View() { return imgBackground; }
     TablePointer& Pointer() { return m_pointer; }
     dlgLibrary& Viewer() { return m_viewer; }

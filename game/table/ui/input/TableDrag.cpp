@@ -60,10 +60,8 @@ bool TableDrag::Drop(const QPointF& globalPoint)
     if (!drag)
         return false;
 
-    const QWidget& surface = *m_view.viewport();
     const QPointF point = m_view.ScenePoint(globalPoint);
-    const bool inSight = surface.rect().contains(surface.mapFromGlobal(globalPoint).toPoint());
-    const ControlRef target = inSight ? m_scene.ControlAt(point) : ControlRef();
+    const ControlRef target = m_view.IsInSight(globalPoint) ? m_scene.ControlAt(point) : ControlRef();
     const std::optional<Record> record = DropRecord(m_table, *drag, target, TablePoint(point));
     if (record) {
         if (record->Command() == "O" && m_table.HasControl(record->Number("P")))

@@ -87,7 +87,9 @@ void TablePointer::Move(const QMouseEvent& event)
     }
     if (m_scrolledHand)
         ScrollHandTo(*m_scrolledHand, at.Point);
-    else if (!m_drag.Move(at.GlobalPoint))
+    else if (m_drag.Move(at.GlobalPoint))
+        m_hover.EndCardHover();
+    else
         m_hover.MoveOver(at.Over);
 }
 

@@ -39,6 +39,7 @@ constexpr int kListName = 21506;
 constexpr int kFirstDepthText = 7013;
 constexpr int kBottomDepth = 5;
 
+constexpr int kWholePile = -1;
 constexpr QSize kStartSize(400, 380);
 constexpr int kEdgeGap = 12;
 constexpr int kTitleColumn = 1;
@@ -214,14 +215,12 @@ void dlgLibrary::Open(int seat, Zone zone, int count)
     FillZoneViewer();
     Announce(kViewsPileText, kViewsTopText, "viewing");
     Select(0);
-    show();
-    raise();
-    activateWindow();
+    BringUp(*this);
 }
 
-/// In the middle it would cover the very place to which its cards are dragged.
 void dlgLibrary::MoveAside()
 {
+    // In the middle it would cover the very place to which its cards are dragged.
     const QRect table = parentWidget()->window()->geometry();
     move(table.right() - width() - kEdgeGap, table.center().y() - height() / 2);
 }
@@ -310,6 +309,17 @@ void dlgLibrary::AfterMove(int row)
         reject();
     else
         Select(row);
+}
+
+bool dlgLibrary::event(QEvent* event)
+{
+    // On top it could cover a question, and could not be closed until that is answered.
+    if (event->type() == QEvent::WindowBlocked || event->type() == QEvent::WindowUnblocked)
+        SetTopMost(*this, event->type() == QEvent::WindowUnblocked);
+    // A card that is being dragged out would be left hanging over the table.
+    if (event->type() == QEvent::Hide)
+        m_drag.Cancel();
+    return QDialog::event(event);
 }
 
 bool dlgLibrary::eventFilter(QObject* watched, QEvent* event)

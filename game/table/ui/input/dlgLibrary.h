@@ -24,15 +24,10 @@ class dlgLibrary : public QDialog {
     Q_OBJECT
 
 public:
-    static constexpr int kWholePile = -1;
-
     dlgLibrary(Startup& startup, const Table& table, SessionLink& link, TableDrag& drag, QWidget* parent);
 
     /// Asks how many cards to show, and shows them. Whether the user may look at the pile is for the caller to say.
     void ViewZoneCards(int seat, Zone zone);
-
-    /// How many cards from the top are shown.
-    int DeckCount() const { return m_deckCount; }
 
     void done(int result) override;
 
@@ -41,6 +36,7 @@ signals:
     void CardInfoRequested(int cardId);
 
 protected:
+    bool event(QEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
@@ -69,6 +65,7 @@ private:
     int m_seat = -1;
     Zone m_zone = Zone::Library;
     bool m_own = false;
+    /// How many cards from the top are shown, or -1 for all.
     int m_deckCount = 0;
     bool dragOn = false;
 

@@ -23,10 +23,6 @@ public:
     HandList(const QRectF& rect, const QFont& font);
 
     void SetEntries(const QList<HandEntry>& entries);
-    const QList<HandEntry>& Entries() const { return m_entries; }
-
-    /// The selected row, -1 for none.
-    int ListIndex() const { return m_selected; }
     void Select(int row) { m_selected = row; }
 
     /// -1 where there is no row.

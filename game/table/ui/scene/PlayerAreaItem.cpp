@@ -23,7 +23,7 @@ constexpr int kNameFontPixels = 14;
 constexpr int kLifeFontPixels = 20;
 constexpr int kHandFontPixels = 11;
 constexpr int kCountFontPixels = 11;
-constexpr int kSmallestCountFontPixels = 8;
+constexpr int kSmallestFontPixels = 8;
 
 constexpr QColor kPlateTop(38, 42, 50, 238);
 constexpr QColor kPlateBottom(20, 22, 27, 238);
@@ -100,6 +100,14 @@ Control PlayerAreaItem::ControlAt(const QPointF& point) const
     return Control::picPlayer;
 }
 
+QFont PlayerAreaItem::Fitted(QFont font, const QString& text, qreal width) const
+{
+    const int smallest = Font(kSmallestFontPixels).pixelSize();
+    while (font.pixelSize() > smallest && QFontMetricsF(font).horizontalAdvance(text) > width)
+        font.setPixelSize(font.pixelSize() - 1);
+    return font;
+}
+
 void PlayerAreaItem::Draw(QPainter& painter) const
 {
     DrawPlate(painter);
@@ -149,11 +157,7 @@ void PlayerAreaItem::DrawName(QPainter& painter) const
 void PlayerAreaItem::DrawLife(QPainter& painter) const
 {
     const QString life = QString::number(m_look.Life);
-    QFont font = Font(kLifeFontPixels, true);
-    while (font.pixelSize() > kSmallestCountFontPixels
-           && QFontMetricsF(font).horizontalAdvance(life) > kLifeRect.width())
-        font.setPixelSize(font.pixelSize() - 1);
-    painter.setFont(font);
+    painter.setFont(Fitted(Font(kLifeFontPixels, true), life, kLifeRect.width()));
     DrawLine(painter, kLifeRect, life, m_look.Life <= kLowLife ? kLowLifeInk : kInk, Qt::AlignHCenter);
 
     // Only one's own buttons work.
@@ -186,10 +190,7 @@ void PlayerAreaItem::DrawCount(QPainter& painter, Control above, const QString& 
     const QString number = QString(" %1").arg(count);
 
     // A long caption gets smaller and then shorter; the number always shows.
-    QFont font = Font(kCountFontPixels);
-    const int smallest = Font(kSmallestCountFontPixels).pixelSize();
-    while (font.pixelSize() > smallest && QFontMetricsF(font).horizontalAdvance(caption + number) > label.width())
-        font.setPixelSize(font.pixelSize() - 1);
+    const QFont font = Fitted(Font(kCountFontPixels), caption + number, label.width());
     const QFontMetricsF metrics(font);
     const QString shown =
         metrics.elidedText(caption, Qt::ElideRight, label.width() - metrics.horizontalAdvance(number) + 1);

@@ -51,6 +51,8 @@ protected:
     void Draw(QPainter& painter) const override;
 
 private:
+    /// Smaller where the text would not fit, for as long as it can be read.
+    QFont Fitted(QFont font, const QString& text, qreal width) const;
     void DrawPlate(QPainter& painter) const;
     void DrawName(QPainter& painter) const;
     void DrawLife(QPainter& painter) const;

@@ -3,6 +3,7 @@
 #include "game/foundation/PicRotate.h"
 #include "game/table/ui/scene/TableScene.h"
 
+#include <QApplication>
 #include <QPixmapCache>
 #include <QScrollBar>
 
@@ -50,6 +51,13 @@ void TableView::SetBackground(const QImage& picture)
 QPointF TableView::ScenePoint(const QPointF& globalPoint) const
 {
     return viewportTransform().inverted().map(viewport()->mapFromGlobal(globalPoint));
+}
+
+bool TableView::IsInSight(const QPointF& globalPoint) const
+{
+    const QWidget* front = QApplication::topLevelAt(globalPoint.toPoint());
+    return (!front || front == window())
+           && viewport()->rect().contains(viewport()->mapFromGlobal(globalPoint).toPoint());
 }
 
 void TableView::resizeEvent(QResizeEvent* event)

@@ -20,6 +20,8 @@ public:
     void SetBackground(const QImage& picture);
 
     QPointF ScenePoint(const QPointF& globalPoint) const;
+    /// Whether the table shows at that point of the screen, and not another of our windows in front of it.
+    bool IsInSight(const QPointF& globalPoint) const;
 
 protected:
     void resizeEvent(QResizeEvent* event) override;

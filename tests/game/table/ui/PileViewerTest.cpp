@@ -152,6 +152,34 @@ TEST_F(PileViewer, CardsAreDraggedOntoTheTableOnly)
     EXPECT_TRUE(viewer.isVisible());
 }
 
+TEST_F(PileViewer, NoCardIsPlayedThroughItOrAfterItHasClosed)
+{
+    Given({"=M;F=LIBRARY;T=HAND;P=0;S=0"});
+    View(0, Zone::Library, {"2"});
+    viewer.move(OnScreen({500, 200}));
+    EXPECT_THAT(DragAndDrop(HandRow(0, 0), {600, 300}), IsEmpty());
+
+    const QPoint row = list.viewport()->mapToGlobal(list.visualItemRect(list.topLevelItem(0)).center());
+    Send(*list.viewport(), QEvent::MouseButtonPress, row, Qt::LeftButton);
+    Send(*list.viewport(), QEvent::MouseMove, OnScreen({1200, 500}), Qt::LeftButton);
+    QTest::keyClick(&list, Qt::Key_Escape);
+    Release({1200, 500});
+    EXPECT_THAT(link.TakeRecords(), ElementsAre(HasText("stopped viewing")));
+}
+
+TEST_F(PileViewer, StaysOnTopButNotOfAQuestion)
+{
+    const auto onTop = [this] { return viewer.windowFlags().testFlag(Qt::WindowStaysOnTopHint); };
+    View(0, Zone::Library, {"2"});
+    DialogScript script;
+    script.On<QInputDialog>([&](QInputDialog& question) {
+        EXPECT_FALSE(onTop());
+        question.reject();
+    });
+    viewer.ViewZoneCards(0, Zone::Library);
+    EXPECT_TRUE(onTop());
+}
+
 TEST_F(PileViewer, FollowsThePileAndGoesWithItsSeat)
 {
     Given({"=M;F=LIBRARY;T=GRAVEYARD;P=1;S=1;C=2"});

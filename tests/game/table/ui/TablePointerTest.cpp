@@ -142,6 +142,16 @@ TEST_F(Pointer, RestingOnTheStripShowsTheWholeText)
     EXPECT_FALSE(ShowsWholeText(bobs));
 }
 
+TEST_F(Pointer, TheWholeTextStaysAwayDuringADrag)
+{
+    // The first pixel of a drag is still a move over the strip.
+    const QPoint strip = At(Control::lblPlayCard, 1);
+    Lift(strip, strip + QPoint(1, 0));
+    ASSERT_TRUE(WaitUntil([&] { return ShowsWholeText(strip); }));
+    Send(*view.viewport(), QEvent::MouseMove, OnScreen({1200, 300}), Qt::LeftButton);
+    EXPECT_FALSE(ShowsWholeText(strip));
+}
+
 TEST_F(Pointer, ALongHandScrolls)
 {
     Given({"=M;F=LIBRARY;T=HAND;P=0;S=0;C=15"});
