@@ -3,7 +3,8 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const char* data, size_t size)
 {
-    game::SpoilerReader reader(QByteArray(data, static_cast<qsizetype>(size)), {});
+    const game::SpoilerVocabulary vocabulary{"Cards: The Game", "Vael'", "Tenth", "10th", {"Mire", "Crag"}};
+    game::SpoilerReader reader(QByteArray(data, static_cast<qsizetype>(size)), vocabulary);
     if (reader.ReadHeader())
         return 0;
     while (std::optional<game::clsCardInfo> card = reader.NextCard()) {

@@ -9,7 +9,7 @@ namespace game {
 
 class Database;
 
-// The sets and cards that a catalogue, or the program's own lists, hold under their ids.
+/// The sets and cards that a catalogue, or the program's own lists, hold under their ids.
 struct CardIds {
     QMap<int, QString> Sets;
     QMap<int, ListedCard> Cards;
@@ -17,7 +17,7 @@ struct CardIds {
 
 Expected<CardIds> LoadCatalogueIds(Database& database);
 
-// The cards of one set that differ in one way. A row is the id, the title and, where the lists disagree, their value.
+/// The cards of one set that differ in one way. A row is the id, the title and, where the lists disagree, their value.
 struct CardGroup {
     int CardSetID = 0;
     QString SetName;
@@ -31,10 +31,10 @@ struct IdDifferences {
     QList<CardGroup> InvalidSet;
 };
 
-// The lists are the reference. Sets are compared by name, and a wrong title hides a wrong set.
+/// The lists are the reference. Sets are compared by name, and a wrong title hides a wrong set.
 IdDifferences CompareIds(const CardIds& catalogue, const CardIds& lists);
 
-// Lines in the layout of db/DbSets.txt and db/DbCards.txt.
+/// Lines in the layout of db/DbSets.txt and db/DbCards.txt.
 QString SetListLine(int setId, const QString& name);
 QString CardListLine(int cardId, const ListedCard& card);
 

@@ -11,22 +11,22 @@ namespace game {
 class Database;
 class PictureFolder;
 
-// A question with several buttons, as ids of language texts.
+/// A question with several buttons, as ids of language texts.
 struct ImportQuestion {
     int TextId = 0;
     QStringList Arguments;
     int AnswersId = 0;
 };
 
-// How an import reaches its user. It calls neither inside a transaction of its own.
+/// How an import reaches its user. It calls neither inside a transaction of its own.
 struct ImportUser {
-    // The number of the button, from 1. Any number but 1 to 4 cancels the import.
+    /// The number of the button, from 1. Any number but 1 to 4 cancels the import.
     std::function<int(const ImportQuestion&)> Ask;
     std::function<void(const Problem&)> Report;
 };
 
-// Stores cards in the catalogue, each whole or not at all, and asks before it overwrites one.
-// One writer serves one spoiler: it remembers the answers "to all".
+/// Stores cards in the catalogue, each whole or not at all, and asks before it overwrites one.
+/// One writer serves one spoiler: it remembers the answers "to all".
 class CardWriter {
 public:
     enum class Outcome { Added, Updated, Skipped };
@@ -34,16 +34,16 @@ public:
     CardWriter(Database& database, PictureFolder& pictures, ImportUser user);
 
     Outcome SaveCardRecord(clsCardInfo card);
-    // Takes the card out of every deck as well. False when it was not there or could not be removed.
+    /// Takes the card out of every deck as well. False when it was not there or could not be removed.
     bool DeleteCardRecord(const clsCardInfo& card);
 
     bool Cancelled() const { return m_cancelled; }
 
 private:
-    // Both questions offer two ways, once or for all: overwrite or keep, and copy or move.
+    /// Both questions offer two ways, once or for all: overwrite or keep, and copy or move.
     enum Answer { Unasked, First, Second, FirstForAll, SecondForAll };
 
-    // An existing picture that is to follow its card to a new path.
+    /// An existing picture that is to follow its card to a new path.
     struct PictureMove {
         QString OldPath;
         QString NewPath;

@@ -1,6 +1,7 @@
 #include "game/dbtools/DatabasePatch.h"
 
 #include "game/dbtools/DbToolTexts.h"
+#include "game/dbtools/OpenTransaction.h"
 #include "game/dbtools/PatchScript.h"
 #include "game/foundation/Startup.h"
 #include "game/foundation/catalogue/CatalogueTexts.h"
@@ -30,6 +31,8 @@ public:
             if (!statement.Skip && (apply || statement.NoCheck))
                 Run(statement);
         }
+        if (UndoOpenTransaction(m_startup.Db))
+            Fail(m_startup.GetLangText(text::kTransactionUndone));
         if (!apply)
             return;
 

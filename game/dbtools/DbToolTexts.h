@@ -1,6 +1,6 @@
 #pragma once
 
-// Ids in the language table.
+/// Ids in the language table.
 namespace game::text {
 
 constexpr int kImportQuestion = 8086;
@@ -22,6 +22,7 @@ constexpr int kPatchApplied = 9093;
 constexpr int kPatchHadErrors = 9094;
 constexpr int kPatchChangedRecords = 9129;
 constexpr int kChoosePatchTitle = 11013;
+constexpr int kTransactionUndone = 20505;
 
 constexpr int kStatementQuestion = 8066;
 constexpr int kStatementFailed = 8067;

@@ -2,10 +2,9 @@
 
 #include "game/foundation/TextHelpers.h"
 #include "platform/Ansi.h"
+#include "platform/Files.h"
 
 #include <QStringList>
-
-#include <algorithm>
 
 namespace game {
 namespace {
@@ -55,8 +54,8 @@ PatchStatement ParseChunk(QStringList lines, const QString& previousCaption)
 
 std::optional<PatchScript> ParsePatchScript(const QByteArray& bytes)
 {
-    const QStringList lines = FromAnsi(bytes).replace(kLineEnd, "\n").split('\n');
-    if (!lines.first().startsWith(kHeader))
+    const QStringList lines = SplitLines(FromAnsi(bytes));
+    if (!lines.value(0).startsWith(kHeader))
         return std::nullopt;
 
     PatchScript script{lines.first().mid(kHeader.size()), {}};

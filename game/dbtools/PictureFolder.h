@@ -5,15 +5,15 @@
 
 namespace game {
 
-// A folder of pictures, addressed by stored paths: relative, with backslashes, in any letter case. A path that
-// leads out of the folder names nothing. Each sub-folder is listed once, as an import asks for thousands of names.
+/// A folder of pictures, addressed by stored paths: relative, with backslashes, in any letter case. A path that
+/// leads out of the folder names nothing. Each sub-folder is listed once, as an import asks for thousands of names.
 class PictureFolder {
 public:
     explicit PictureFolder(const QString& root);
 
-    // The full path of the picture; empty when there is none.
+    /// The full path of the picture; empty when there is none.
     QString Find(const QString& path);
-    // These make the folders on the way, and fail when the target exists.
+    /// These make the folders on the way, and fail when the target exists.
     bool MoveFileEnsureFolder(PictureFolder& source, const QString& sourcePath, const QString& path);
     bool CopyFileEnsureFolder(const QString& sourcePath, const QString& path, bool deleteSource);
     void DeleteFolder(const QString& path);
@@ -24,7 +24,7 @@ private:
     QHash<QString, QString>& Listing(const QString& folder);
 
     QString m_root;
-    // For each folder the names of its entries, found by their folded form.
+    /// For each folder the names of its entries, found by their folded form.
     QHash<QString, QHash<QString, QString>> m_listings;
 };
 

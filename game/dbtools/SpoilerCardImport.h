@@ -20,15 +20,15 @@ struct ImportTotals {
     QString Report(ImportMode mode) const;
 };
 
-// Puts the cards of one spoiler into the catalogue and moves their pictures from the spoiler's folder into the
-// catalogue's, or takes the cards out again.
+/// Puts the cards of one spoiler into the catalogue and moves their pictures from the spoiler's folder into the
+/// catalogue's, or takes the cards out again.
 class SpoilerCardImport {
 public:
     SpoilerCardImport(Database& database, const QString& imageFolder, const QString& spoilerFolder, ImportUser user);
     Q_DISABLE_COPY_MOVE(SpoilerCardImport)
 
     void ImportSpoilerCard(clsCardInfo card, ImportMode mode = ImportMode::Import);
-    // After a removal: the set's row and picture folders go, unless cards still need them.
+    /// After a removal: the set's row and picture folders go, unless cards still need them.
     void TidyRemovedSet(const SpoilerHeader& header);
 
     const ImportTotals& Totals() const { return m_totals; }

@@ -7,6 +7,9 @@
 #include <QFileInfo>
 #include <QTimer>
 
+#include <chrono>
+#include <utility>
+
 namespace game {
 namespace {
 

@@ -10,15 +10,15 @@ namespace game {
 
 class Startup;
 
-// Imports or removes all cards of a spoiler. It works in short slices, each one transaction, so that the windows
-// and the network stay alive meanwhile.
+/// Imports or removes all cards of a spoiler. It works in short slices, each one transaction, so that the windows
+/// and the network stay alive meanwhile.
 class SpoilerImportRun : public QObject {
     Q_OBJECT
 
 public:
     using Ask = std::function<int(const ImportQuestion&)>;
 
-    // `reader` has read the header of the file at `path`. The work begins in the event loop.
+    /// `reader` has read the header of the file at `path`. The work begins in the event loop.
     SpoilerImportRun(Startup& startup, SpoilerReader reader, const QString& path, ImportMode mode, Ask ask);
 
 signals:

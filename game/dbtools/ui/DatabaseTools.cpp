@@ -7,6 +7,7 @@
 #include "game/dbtools/ui/frmQuery.h"
 #include "game/foundation/Startup.h"
 #include "game/foundation/catalogue/SpoilerFile.h"
+#include "game/foundation/ui/FitForBox.h"
 #include "game/foundation/ui/FormLayout.h"
 #include "game/foundation/ui/frmAsk.h"
 #include "game/foundation/ui/frmFileDialog.h"
@@ -18,15 +19,6 @@
 
 namespace game {
 namespace {
-
-// A message box does not scroll. The clipboard has all of the report.
-QString FitForBox(const QString& report)
-{
-    constexpr int kMostLines = 25;
-    constexpr int kMostCharacters = 1500;
-    const QString shown = report.section("\r\n", 0, kMostLines - 1).left(kMostCharacters);
-    return shown.size() < report.size() ? shown + "\r\n..." : report;
-}
 
 void Open(QWidget& tool)
 {
@@ -121,9 +113,9 @@ void DatabaseTools::FinishImport(const QString& report)
     m_window.unsetCursor();
     QApplication::clipboard()->setText(report);
     emit CardsChanged();
+    ShowMessage(&m_window, {FitForBox(report), m_startup.GetLangText(text::kImportReportTitle)});
     // The patch may have something to say about the new cards.
     ApplyDatabasePatch(m_startup, m_startup.Folder.File(kAutomaticPatchFile), VersionCheck::Off);
-    ShowMessage(&m_window, {FitForBox(report), m_startup.GetLangText(text::kImportReportTitle)});
 }
 
 void DatabaseTools::ChooseDatabasePatch()

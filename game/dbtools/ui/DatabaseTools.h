@@ -11,15 +11,15 @@ namespace game {
 class SessionLink;
 class Startup;
 
-// The table window's commands for maintaining the catalogue.
+/// The table window's commands for maintaining the catalogue.
 class DatabaseTools : public QObject {
     Q_OBJECT
 
 public:
     DatabaseTools(Startup& startup, SessionLink& link, QWidget& window);
 
-    // Once, when the window loads: applies the program's own patch, and offers to import a token list that does
-    // not ask to stay out of the catalogue.
+    /// Once, when the window loads: applies the program's own patch, and offers to import a token list that does
+    /// not ask to stay out of the catalogue.
     void Start();
 
     void ImportSpoilerFile();
@@ -29,7 +29,7 @@ public:
     void ShowCardIDs();
 
 signals:
-    // An import or a removal has ended.
+    /// An import or a removal has ended.
     void CardsChanged();
 
 private:

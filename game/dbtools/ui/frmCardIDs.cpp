@@ -17,6 +17,7 @@
 #include <QPushButton>
 #include <QTimer>
 
+#include <algorithm>
 #include <limits>
 
 namespace game {
@@ -51,6 +52,16 @@ const Category kCategories[] = {
     {"InvalidSet", 4068, &IdDifferences::InvalidSet},
 };
 
+QWidget* Framed(const QString& name, int textId, Grid* grid)
+{
+    auto* frame = Captioned<QGroupBox>(name, textId);
+    auto* layout = new QVBoxLayout(frame);
+    layout->setContentsMargins(4, 4, 4, 4);
+    layout->addWidget(grid);
+    grid->setAccessibleName(QString::number(textId));
+    return frame;
+}
+
 } // namespace
 
 frmCardIDs::frmCardIDs(Startup& startup, QWidget* owner)
@@ -77,9 +88,9 @@ QLayout* frmCardIDs::CreateGroupGrids()
         auto* grid = new Grid("grid" + category.Name, QStringList{"Card Set", "Count"});
         grid->SetColumnTwips(0, kNameTwips);
         grid->SetColumnTwips(1, kCountTwips);
-        for (const auto chosen : {&Grid::Activated, &Grid::SelChange})
-            connect(grid, chosen, this,
-                    [this, grid, &category] { ShowGroupCards(category.Groups, grid->CurrentRow()); });
+        const auto show = [this, grid, &category] { ShowGroupCards(category.Groups, grid->CurrentRow()); };
+        connect(grid, &Grid::Activated, this, show);
+        connect(grid, &Grid::SelChange, this, show);
         m_groupGrids.append({grid, category.Groups});
 
         QWidget* frame = Framed("fra" + category.Name, category.TextId, grid);
@@ -106,16 +117,6 @@ QLayout* frmCardIDs::CreateButtons()
     column->addWidget(lblStatus, 1, Qt::AlignCenter);
     column->addWidget(cmdClose);
     return column;
-}
-
-QWidget* frmCardIDs::Framed(const QString& name, int textId, Grid* grid)
-{
-    auto* frame = Captioned<QGroupBox>(name, textId);
-    auto* layout = new QVBoxLayout(frame);
-    layout->setContentsMargins(4, 4, 4, 4);
-    layout->addWidget(grid);
-    grid->setAccessibleName(QString::number(textId));
-    return frame;
 }
 
 void frmCardIDs::closeEvent(QCloseEvent* event)

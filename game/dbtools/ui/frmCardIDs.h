@@ -15,8 +15,8 @@ namespace game {
 class Grid;
 class Startup;
 
-// The card ID checker: shows where the catalogue differs from the program's id lists, and writes the catalogue's
-// ids as such lists.
+/// The card ID checker: shows where the catalogue differs from the program's id lists, and writes the catalogue's
+/// ids as such lists.
 class frmCardIDs : public QWidget {
     Q_OBJECT
 
@@ -31,7 +31,6 @@ private:
 
     QLayout* CreateGroupGrids();
     QLayout* CreateButtons();
-    QWidget* Framed(const QString& name, int textId, Grid* grid);
     void EnableButtons(bool enabled);
     std::optional<CardIds> ReadCatalogue();
 

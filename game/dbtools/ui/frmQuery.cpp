@@ -4,8 +4,10 @@
 #include "common/ui/FormPosition.h"
 #include "common/ui/Prompts.h"
 #include "game/dbtools/DbToolTexts.h"
+#include "game/dbtools/OpenTransaction.h"
 #include "game/foundation/LanguageMessages.h"
 #include "game/foundation/Startup.h"
+#include "game/foundation/ui/FitForBox.h"
 #include "game/foundation/ui/Grid.h"
 #include "game/foundation/ui/Theming.h"
 
@@ -18,6 +20,8 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QShortcut>
+
+#include <algorithm>
 
 namespace game {
 namespace {
@@ -147,7 +151,7 @@ void frmQuery::Execute()
 
 void frmQuery::ChangeData(const QString& statement)
 {
-    const Message question{m_startup.GetLangText(text::kStatementQuestion, statement),
+    const Message question{m_startup.GetLangText(text::kStatementQuestion, FitForBox(statement)),
                            {},
                            QMessageBox::Question,
                            QMessageBox::Ok | QMessageBox::Cancel};
@@ -164,6 +168,8 @@ void frmQuery::ShowRows(const QString& statement)
     const QueryResult result = m_startup.Db.Query(statement);
     if (!result)
         return m_startup.ReportError(m_startup.GetLangText(text::kQueryFailed), result.Error);
+    if (UndoOpenTransaction(m_startup.Db))
+        return m_startup.ReportError(m_startup.GetLangText(text::kTransactionUndone));
 
     txtRows->setText(QString::number(result.Rows.size()));
     gridResults->Model().Reset(result.Columns, result.Rows);

@@ -13,7 +13,7 @@ class Grid;
 class SessionLink;
 class Startup;
 
-// The SQL console. It runs whatever the user types, and tells the table while it is open.
+/// The SQL console. It runs whatever the user types, and tells the table while it is open.
 class frmQuery : public QWidget {
     Q_OBJECT
 

@@ -1,6 +1,6 @@
 #pragma once
 
-// Ids in the language table.
+/// Ids in the language table.
 namespace game::text {
 
 constexpr int kExportDeckIsEmpty = 8009;

@@ -8,13 +8,13 @@
 #include "game/foundation/catalogue/CatalogueTexts.h"
 #include "platform/Files.h"
 
+#include <QFile>
 #include <QFileInfo>
 
 namespace game {
 namespace {
 
 constexpr int kFirstDeckType = 1;
-constexpr int kMostLinesShown = 20;
 constexpr int kLongestLineShown = 80;
 const QString kMissingCardsContact = "cards@tavrune.example";
 
@@ -49,13 +49,12 @@ struct FoundCards {
     }
 };
 
-// A file that is no list at all has bad lines without end.
-QString Excerpt(const QStringList& lines)
+// A file that is no list at all has lines of any length and any bytes.
+QString Legible(QStringList lines)
 {
-    QStringList shown;
-    for (const QString& line : lines.mid(0, kMostLinesShown))
-        shown.append(line.left(kLongestLineShown).removeIf([](QChar character) { return !character.isPrint(); }));
-    return shown.join("\r\n") + (lines.size() > shown.size() ? "\r\n..." : "");
+    for (QString& line : lines)
+        line = line.left(kLongestLineShown).removeIf([](QChar character) { return !character.isPrint(); });
+    return lines.join("\r\n");
 }
 
 } // namespace
@@ -97,7 +96,7 @@ QString DeckImporter::ImportTextDeck(const QString& path, const QByteArray& byte
 {
     const TextDeckList list = ReadTextDeckList(bytes);
     if (!list.BadLines.isEmpty())
-        emit Told(m_startup.GetLangText(text::kListLinesSkipped, path, Excerpt(list.BadLines)));
+        emit Told(m_startup.GetLangText(text::kListLinesSkipped, path, Legible(list.BadLines)));
     if (list.Entries.isEmpty() && !list.BadLines.isEmpty())
         return {};
 

@@ -7,8 +7,10 @@
 #include "game/foundation/catalogue/CardRecords.h"
 #include "game/foundation/catalogue/CatalogueTexts.h"
 #include "platform/Files.h"
+#include "platform/Paths.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QLocale>
 
 namespace game {
@@ -78,15 +80,15 @@ int CopyPictures(Startup& startup, const GridRows& cards, int pathColumn, const 
         return 0;
     int count = 0;
     for (const GridRow& card : cards) {
-        const QFileInfo source(ResolvePath(startup.Options.ImageDir, card[pathColumn]));
+        // The path may stem from a stranger's spoiler, and the export is made to be handed on.
+        const QFileInfo source(ResolvePath(startup.Options.ImageDir, ConfinedRelativePath(card[pathColumn])));
         if (!source.isFile())
             continue;
         const QString target = QString("%1/%2.%3").arg(folder, card[CardColumn::CardID], source.suffix());
-        QFile::remove(target);
-        if (QFile picture(source.filePath()); picture.copy(target))
+        if (const Result copied = CopyFile(source.filePath(), target))
             ++count;
         else
-            ReportProblem(startup, {text::kPictureNotCopied, {source.filePath()}, picture.errorString()});
+            ReportProblem(startup, {text::kPictureNotCopied, {source.filePath()}, copied.Error()});
     }
     return count;
 }

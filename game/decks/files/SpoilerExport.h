@@ -11,10 +11,10 @@ namespace game {
 class Database;
 class Startup;
 
-// Each set of the cards with its count: "Ash 12 Oak 3".
+/// Each set of the cards with its count: "Ash 12 Oak 3".
 QString ProposedSpoilerName(const GridRows& cards);
 
-// Where a spoiler of that name goes: a folder of its own in the program folder.
+/// Where a spoiler of that name goes: a folder of its own in the program folder.
 struct SpoilerTarget {
     SpoilerTarget(const Startup& startup, const QString& name);
 
@@ -32,7 +32,7 @@ struct CopiedPictures {
     int Large = 0;
 };
 
-// Reports each failure. Nothing when the text could not be written.
+/// Reports each failure. Nothing when the text could not be written.
 std::optional<CopiedPictures> ExportSpoiler(Startup& startup, const SpoilerTarget& target, const GridRows& cards,
                                             bool withPictures);
 

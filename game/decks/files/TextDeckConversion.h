@@ -9,11 +9,11 @@ namespace game {
 
 class Database;
 
-// How the names in a deck list lead to printings: db/TitleCorrections.txt and db/ExcludedSets.txt.
+/// How the names in a deck list lead to printings: db/TitleCorrections.txt and db/ExcludedSets.txt.
 struct TitleRules {
-    // A name as lists write it, and the catalogue's title. Applied in order, each to the outcome of those before.
+    /// A name as lists write it, and the catalogue's title. Applied in order, each to the outcome of those before.
     QList<std::pair<QString, QString>> Corrections;
-    // Their printings are taken only when there is no other.
+    /// Their printings are taken only when there is no other.
     QStringList ExcludedSets;
 
     static TitleRules Load(const ProgramFolder& folder);
@@ -24,7 +24,7 @@ struct TextDeckConversion {
     QStringList NotFound;
 };
 
-// Takes the newest printing of each name.
+/// Takes the newest printing of each name.
 TextDeckConversion ConvertTextDeck(const TextDeckList& list, Database& db, const TitleRules& rules);
 
 } // namespace game

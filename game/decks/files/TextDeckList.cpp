@@ -1,7 +1,9 @@
 #include "game/decks/files/TextDeckList.h"
 
 #include "platform/Ansi.h"
+#include "platform/Files.h"
 
+#include <algorithm>
 #include <cmath>
 #include <optional>
 
@@ -10,6 +12,8 @@ namespace {
 
 // A table has no more card numbers than this.
 constexpr int kMostCopies = 32767;
+// Each copy becomes a row, so a few short lines could otherwise ask for millions.
+constexpr int kMostCopiesInList = 100000;
 
 std::optional<TextDeckList::Entry> ReadEntry(QStringList words)
 {
@@ -30,20 +34,23 @@ std::optional<TextDeckList::Entry> ReadEntry(QStringList words)
 
 TextDeckList ReadTextDeckList(const QByteArray& bytes)
 {
-    const QStringList lines = FromAnsi(bytes).replace("\r\n", "\n").split('\n');
+    const QStringList lines = SplitLines(FromAnsi(bytes));
     const QString nameLabel = "//NAME:";
     TextDeckList list;
-    if (lines.first().startsWith(nameLabel, Qt::CaseInsensitive))
+    if (lines.value(0).startsWith(nameLabel, Qt::CaseInsensitive))
         list.Title = lines.first().mid(nameLabel.size()).trimmed();
 
+    int room = kMostCopiesInList;
     for (const QString& line : lines) {
-        const QStringList words = line.split(' ', Qt::SkipEmptyParts);
         if (line.trimmed().isEmpty() || line.contains("//"))
             continue;
-        if (const auto entry = ReadEntry(words))
+        const QStringList words = line.split(' ', Qt::SkipEmptyParts);
+        if (const auto entry = ReadEntry(words); entry && entry->Copies <= room) {
             list.Entries.append(*entry);
-        else
+            room -= entry->Copies;
+        } else {
             list.BadLines.append(words.join(' '));
+        }
     }
     return list;
 }

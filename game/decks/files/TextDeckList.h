@@ -5,7 +5,7 @@
 
 namespace game {
 
-// A plain-text deck list: lines of a count and a card name, with "SB:" before those of the sideboard.
+/// A plain-text deck list: lines of a count and a card name, with "SB:" before those of the sideboard.
 struct TextDeckList {
     struct Entry {
         int Copies = 0;

@@ -1,6 +1,7 @@
 #include "game/decks/files/XmlDeckFile.h"
 
 #include "game/decks/files/DeckFileTexts.h"
+#include "game/foundation/TextHelpers.h"
 #include "platform/Ansi.h"
 #include "platform/Numbers.h"
 
@@ -79,7 +80,7 @@ private:
     QString XmlNodeText(const Element* parent, const QString& name)
     {
         const Element* element = XmlSelectNode(parent, name);
-        return element ? QString(element->Text).replace("\r\n", "\n").replace('\n', "\r\n") : QString();
+        return element ? LfToCrLf(element->Text) : QString();
     }
 
     QList<DeckFileCard> Cards(const Element& section)

@@ -6,7 +6,7 @@
 
 namespace game {
 
-// One copy of a card. The title finds the card where the id is unknown.
+/// One copy of a card. The title finds the card where the id is unknown.
 struct DeckFileCard {
     std::optional<int> CardID;
     QString Title;
@@ -14,7 +14,7 @@ struct DeckFileCard {
     bool operator==(const DeckFileCard&) const = default;
 };
 
-// A deck as a file holds it.
+/// A deck as a file holds it.
 struct DeckFile {
     QString Title;
     int TypePosition = 0; // In the list of deck types; not an id.
@@ -38,7 +38,7 @@ XmlDeckReading ReadXmlDeck(const QByteArray& bytes);
 
 enum class XmlLayout { Compact, ElementPerLine };
 
-// The text is in code page 1252 although the declaration names no encoding: the charset element says so.
+/// The text is in code page 1252 although the declaration names no encoding: the charset element says so.
 QByteArray WriteXmlDeck(const DeckFile& deck, XmlLayout layout);
 
 } // namespace game

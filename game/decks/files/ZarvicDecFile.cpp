@@ -1,6 +1,7 @@
 #include "game/decks/files/ZarvicDecFile.h"
 
 #include "platform/Ansi.h"
+#include "platform/Files.h"
 
 #include <QStringList>
 #include <QtEndian>
@@ -16,6 +17,10 @@ constexpr qsizetype kEntrySize = 16;
 constexpr qsizetype kGapSize = 8;
 constexpr qsizetype kCharacterSize = 4;
 constexpr qsizetype kTrailerSize = 8;
+
+// Nothing but a plausible size of the main deck tells this format from a text.
+constexpr quint32 kFewestCards = 2;
+constexpr quint32 kMostCards = 255;
 
 constexpr char kFormatMark = 6;
 constexpr qsizetype kCopiesInEntry = 8;
@@ -35,11 +40,6 @@ std::optional<QList<int>> ReadSection(const QByteArray& bytes, qsizetype& offset
     return ids;
 }
 
-QStringList Lines(const QByteArray& bytes)
-{
-    return FromAnsi(bytes).remove('\r').split('\n', Qt::SkipEmptyParts);
-}
-
 } // namespace
 
 bool IsZarvicDecFile(const QByteArray& bytes)
@@ -47,7 +47,7 @@ bool IsZarvicDecFile(const QByteArray& bytes)
     if (bytes.size() < kHeaderSize + kCountSize)
         return false;
     const quint32 count = qFromLittleEndian<quint32>(bytes.constData() + kHeaderSize);
-    return count >= 2 && count <= 255;
+    return count >= kFewestCards && count <= kMostCards;
 }
 
 std::optional<ZarvicDecFile> ReadZarvicDecFile(const QByteArray& bytes)
@@ -84,7 +84,7 @@ OnlineCardMap ReadOnlineCardMap(const QByteArray& bytes)
 {
     constexpr int kSetKeyField = 4;
     OnlineCardMap cards;
-    for (const QString& line : Lines(bytes)) {
+    for (const QString& line : SplitLines(FromAnsi(bytes))) {
         const QString title = line.section('"', 1, 1);
         const QStringList fields = (line.section('"', 0, 0) + line.section('"', 2)).split(',');
         bool isNumber = false;
@@ -99,7 +99,7 @@ OnlineCardMap ReadOnlineCardMap(const QByteArray& bytes)
 QHash<QString, QString> ReadOnlineSetMap(const QByteArray& bytes)
 {
     QHash<QString, QString> sets;
-    for (const QString& line : Lines(bytes)) {
+    for (const QString& line : SplitLines(FromAnsi(bytes))) {
         const QStringList fields = line.split(',');
         if (fields.size() > 1 && !sets.contains(fields[0]))
             sets.insert(fields[0], fields[1]);

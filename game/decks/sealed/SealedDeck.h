@@ -7,8 +7,8 @@ namespace game {
 
 struct SealedPool;
 
-// A deck being built from a sealed pool. Cards move between pool and deck; basic lands come from a stock that
-// never runs out, and vanish when they leave the deck.
+/// A deck being built from a sealed pool. Cards move between pool and deck; basic lands come from a stock that
+/// never runs out, and vanish when they leave the deck.
 class SealedDeck {
 public:
     SealedDeck(const SealedPool& pool, BasicLands basicLands);
@@ -17,12 +17,12 @@ public:
     DeckContents Deck;
     DeckContents Stock;
 
-    // From the pool or the stock into the deck, or from the deck back. `source` is one of the three.
+    /// From the pool or the stock into the deck, or from the deck back. `source` is one of the three.
     void MoveCard(GridModel& source, int row);
     void AddAll();
     void RemoveAll();
 
-    // The library is the deck, and the sideboard is the rest of the pool.
+    /// The library is the deck, and the sideboard is the rest of the pool.
     QList<int> LibraryIds() const;
     QList<int> SideboardIds() const;
 

@@ -16,6 +16,8 @@ struct Rarity {
 const Rarity kDistinctRarities[] = {{"C", "Common"}, {"U", "Uncommon"}, {"R", "Rare"}};
 const Rarity kLand = {"L", "Land"};
 constexpr int kMostCopies = 32767;
+// A list comes from a peer. This many packs are already more cards than anybody would look through.
+constexpr int kMostPacksInList = 500;
 
 class PoolGenerator {
 public:
@@ -91,7 +93,7 @@ private:
 QList<Pack> PacksOf(PackKind kind, const QString& list)
 {
     QList<Pack> packs;
-    for (const QString& name : list.split(',', Qt::SkipEmptyParts))
+    for (const QString& name : list.split(',', Qt::SkipEmptyParts).mid(0, kMostPacksInList))
         packs.append({kind, name});
     return packs;
 }

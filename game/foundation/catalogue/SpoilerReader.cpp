@@ -7,6 +7,7 @@
 
 #include <QHash>
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <utility>
@@ -84,6 +85,11 @@ int WholeNumber(const QString& text)
 {
     const double number = std::nearbyint(LeadingNumber(text));
     return std::abs(number) <= std::numeric_limits<int>::max() ? static_cast<int>(number) : 0;
+}
+
+int IdAfter(int id)
+{
+    return id < std::numeric_limits<int>::max() ? id + 1 : id;
 }
 
 } // namespace
@@ -261,7 +267,7 @@ std::optional<clsCardInfo> SpoilerReader::FinishCard()
     if (!m_card)
         return std::nullopt;
     if (m_card->CardID == 0)
-        m_card->CardID = ++m_lastAssignedId;
+        m_card->CardID = m_lastAssignedId = IdAfter(m_lastAssignedId);
     for (QString* name : {&m_card->SpellTypeName, &m_card->CreatureClassName}) {
         if (name->isEmpty() && !m_header.NoSave)
             *name = kNone;
@@ -376,7 +382,7 @@ void SpoilerReader::SetRarity(const QString& value)
 void SpoilerReader::SetNumber(const QString& value)
 {
     const QString digits = QString::number(m_header.DateCode()) + QString::asprintf("%03d", WholeNumber(value));
-    m_lastAssignedId = std::max(WholeNumber(digits), m_lastAssignedId + 1);
+    m_lastAssignedId = std::max(WholeNumber(digits), IdAfter(m_lastAssignedId));
     m_card->CardID = m_lastAssignedId;
 }
 

@@ -7,11 +7,11 @@
 namespace game {
 namespace {
 
-QString Show(QWidget* parent, const FileChoice& choice, QFileDialog::AcceptMode mode)
+QStringList Show(QWidget* parent, const FileChoice& choice, QFileDialog::FileMode mode)
 {
     QFileDialog dialog(parent, choice.Title, choice.Folder, choice.Filter);
-    dialog.setAcceptMode(mode);
-    dialog.setFileMode(mode == QFileDialog::AcceptOpen ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
+    dialog.setAcceptMode(mode == QFileDialog::AnyFile ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
+    dialog.setFileMode(mode);
     dialog.setDefaultSuffix(choice.Extension);
 
     const QFileInfo preset(ResolvePath(choice.Preset));
@@ -19,19 +19,24 @@ QString Show(QWidget* parent, const FileChoice& choice, QFileDialog::AcceptMode 
         dialog.setDirectory(preset.dir());
         dialog.selectFile(preset.fileName());
     }
-    return dialog.exec() == QDialog::Accepted ? dialog.selectedFiles().value(0) : QString();
+    return dialog.exec() == QDialog::Accepted ? dialog.selectedFiles() : QStringList();
 }
 
 } // namespace
 
 QString frmFileDialog::ShowOpen(QWidget* parent, const FileChoice& choice)
 {
-    return Show(parent, choice, QFileDialog::AcceptOpen);
+    return Show(parent, choice, QFileDialog::ExistingFile).value(0);
+}
+
+QStringList frmFileDialog::ShowOpenSeveral(QWidget* parent, const FileChoice& choice)
+{
+    return Show(parent, choice, QFileDialog::ExistingFiles);
 }
 
 QString frmFileDialog::ShowSave(QWidget* parent, const FileChoice& choice)
 {
-    return Show(parent, choice, QFileDialog::AcceptSave);
+    return Show(parent, choice, QFileDialog::AnyFile).value(0);
 }
 
 } // namespace game

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QString>
+#include <QStringList>
 
 class QWidget;
 
@@ -18,10 +18,11 @@ struct FileChoice {
     QString Preset = {};
 };
 
-/// The game's file pickers. Both wait for the user, and yield an empty path when cancelled.
+/// The game's file pickers. They wait for the user, and yield nothing when cancelled.
 namespace frmFileDialog {
-/// Only a file that exists.
+/// Only files that exist.
 QString ShowOpen(QWidget* parent, const FileChoice& choice);
+QStringList ShowOpenSeveral(QWidget* parent, const FileChoice& choice);
 /// Asks before it yields a file that exists.
 QString ShowSave(QWidget* parent, const FileChoice& choice);
 } // namespace frmFileDialog

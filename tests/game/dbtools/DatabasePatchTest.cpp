@@ -68,6 +68,14 @@ TEST_F(DatabasePatch, FailuresAreCountedAndKeepTheVersionUnrecorded)
     EXPECT_THAT(App.HistoryLines.last(), HasText("errors: 1"));
 }
 
+TEST_F(DatabasePatch, ATransactionCannotOutliveThePatch)
+{
+    Apply("1", {"BEGIN", Add("a"), "COMMIT", "BEGIN", Add("undone")});
+    EXPECT_EQ(Artists(), "a");
+    EXPECT_EQ(Recorded(), "");
+    EXPECT_THAT(App.Reports, ElementsAre(HasText("rolled back")));
+}
+
 TEST_F(DatabasePatch, TheShippedOneAppliesAndOtherFilesAreRefused)
 {
     ApplyDatabasePatch(App, App.File(kAutomaticPatchFile), VersionCheck::On);

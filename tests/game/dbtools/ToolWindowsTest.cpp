@@ -100,9 +100,11 @@ TEST_F(ToolWindows, TheConsoleShowsRowsAndAsksBeforeAChange)
     EXPECT_THAT(user.Texts().last(), HasText("7"));
     run("SELECT * FROM tlkpColors ORDER BY 1");
     run("");
+    run("BEGIN");
+    EXPECT_FALSE(App.Db.Execute("COMMIT")) << "whatever is saved from now on would be lost";
     EXPECT_EQ(Cells(console, "gridResults"), "A,Artifact|B,Black");
     EXPECT_EQ(Find<QLineEdit>(console, "txtRows").text(), "2");
-    EXPECT_EQ(App.Reports.size(), 1);
+    EXPECT_EQ(App.Reports.size(), 2);
 
     Grid& grid = Find<Grid>(console, "gridResults");
     grid.selectAll();

@@ -78,6 +78,7 @@ TEST(TextDeckList, ReadsCountsNamesAndSections)
     EXPECT_EQ(list.Title, "Mine");
     EXPECT_EQ(list.Entries, QList<TextDeckList::Entry>({{4, "Ash Fox", false}, {2, "Owl", true}, {0, "Owl", false}}));
     EXPECT_THAT(list.BadLines, ElementsAre("32768 Owl", "Owl", "SB:", "3"));
+    EXPECT_EQ(ReadTextDeckList(QByteArray("32767 Owl\n").repeated(1000)).Entries.size(), 3);
 }
 
 TEST(ZarvicDecFile, ReadsNothingOutsideTheFile)
@@ -236,6 +237,19 @@ TEST(SpoilerExport, IsReadBackWithItsPictures)
     EXPECT_EQ(reader.NextCard().value().SpellTypeName, "Instant");
     EXPECT_THAT(reader.TakeWarnings(), IsEmpty());
     EXPECT_THAT(app.Reports, IsEmpty());
+}
+
+TEST(SpoilerExport, NeitherLosesAPictureNorCopiesOtherFiles)
+{
+    TestStartup app;
+    app.Options.ImageDir = app.File("Art");
+    TestCatalogue(app.Db).AddCard(
+        {.Id = 7, .Title = "Fox", .SmallImagePath = "SmallJPG\\7.jpg", .LargeImagePath = "..\\secret.key"});
+    ASSERT_TRUE(WriteFile(app.File("Art/SmallJPG/7.jpg"), "small"));
+    ASSERT_TRUE(WriteFile(app.File("secret.key"), "secret"));
+
+    EXPECT_EQ(ExportSpoiler(app, {app, "Art"}, *QueryRows(app.Db, CardRowSelect()), true).value().Large, 0);
+    EXPECT_EQ(ReadFile(app.File("Art/SmallJPG/7.jpg")).ValueOr({}), "small");
 }
 
 } // namespace

@@ -87,6 +87,7 @@ TEST_F(Sealed, OnlyLandsRepeatInAPackAndBasicOnesGoToTheStock)
     for (int pack = 0; pack < 100; ++pack)
         drawn.insert(Titles(BuildSealedPool(App, PacksOf("", "Ash")).Cards));
     EXPECT_EQ(drawn, QSet<QString>({"Ant", "Bee", "Cat"}));
+    EXPECT_LT(PacksOf("", QString("Ash,").repeated(100000)).size(), 1000);
 }
 
 TEST_F(Sealed, TheRequestListsThePacksChosen)

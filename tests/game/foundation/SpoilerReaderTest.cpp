@@ -79,6 +79,16 @@ TEST(SpoilerReader, ReadsWrappedAndRunOnFields)
     EXPECT_EQ(warnings, QList<Problem>({{8088, {"Edition"}}}));
 }
 
+TEST(SpoilerReader, IdsDoNotWrapAround)
+{
+    SpoilerReader reader("A Spoiler\n(Released Feb 14, 2000)\n2 Cards Total\n"
+                         "Card Name: A\nCard #: 7483647\nCard Name: B\n",
+                         {});
+    ASSERT_FALSE(reader.ReadHeader());
+    EXPECT_EQ(reader.NextCard().value().CardID, 2147483647);
+    EXPECT_GT(reader.NextCard().value().CardID, 0);
+}
+
 TEST(SpoilerReader, SplitsTypeLines)
 {
     const std::pair<QString, QString> cases[] = {

@@ -8,13 +8,15 @@
 #include "game/decks/ui/editor/DeckCommands.h"
 #include "game/foundation/Startup.h"
 #include "game/foundation/catalogue/CatalogueTexts.h"
+#include "game/foundation/ui/FitForBox.h"
 #include "game/foundation/ui/Grid.h"
 #include "game/foundation/ui/frmFileDialog.h"
 #include "platform/Files.h"
+#include "platform/Paths.h"
 
 #include <QApplication>
 #include <QClipboard>
-#include <QFileDialog>
+#include <QDir>
 #include <QPushButton>
 
 namespace game {
@@ -53,9 +55,10 @@ DeckFileCommands::DeckFileCommands(Startup& startup, DeckEditor& editor, DataEnv
 
 void DeckFileCommands::cmdImport_Click()
 {
-    const QStringList paths = QFileDialog::getOpenFileNames(
-        m_form.window(), m_startup.GetLangText(text::kImportTitle), DecksFolder(m_startup),
-        "XML Deck File (*.xml);;Pellwick/Zarvic Deck File (*.dec *.dec.txt)");
+    const FileChoice choice{m_startup.GetLangText(text::kImportTitle),
+                            "XML Deck File (*.xml);;Pellwick/Zarvic Deck File (*.dec *.dec.txt)", "xml",
+                            DecksFolder(m_startup)};
+    const QStringList paths = frmFileDialog::ShowOpenSeveral(m_form.window(), choice);
     QStringList imported;
     for (const QString& path : paths) {
         if (const QString name = m_importer.Import(path); !name.isEmpty())
@@ -136,13 +139,13 @@ void DeckFileCommands::cmdCreateSpoiler_Click()
 
 void DeckFileCommands::Tell(const QString& text, const QString& title)
 {
-    ShowMessage(m_form.window(), {text, title});
+    ShowMessage(m_form.window(), {FitForBox(text), title});
 }
 
 void DeckFileCommands::ShowCardReport(const QString& report)
 {
     QApplication::clipboard()->setText(report);
-    Tell(report + "\r\n\r\n" + m_startup.GetLangText(text::kReportIsOnClipboard));
+    ShowMessage(m_form.window(), {FitForBox(report) + "\r\n\r\n" + m_startup.GetLangText(text::kReportIsOnClipboard)});
 }
 
 } // namespace game

@@ -11,7 +11,7 @@ class DeckCommands;
 class DeckEditor;
 class Startup;
 
-// The deck editor's buttons that read and write files: import, export and the spoiler export.
+/// The deck editor's buttons that read and write files: import, export and the spoiler export.
 class DeckFileCommands : public QObject {
     Q_OBJECT
 

@@ -11,7 +11,7 @@ namespace game {
 class SessionLink;
 class Startup;
 
-// Leads the local player through a sealed game: the request, the choice of "Any" sets and the building of a deck.
+/// Leads the local player through a sealed game: the request, the choice of "Any" sets and the building of a deck.
 class SealedPlay : public QObject {
     Q_OBJECT
 
@@ -20,7 +20,7 @@ public:
     ~SealedPlay() override;
 
     void mnuPlayerSealedDeck_Click();
-    // Returns at once, since a received record calls it. While a game is being prepared it only brings that forward.
+    /// Returns at once, since a received record calls it. While a game is being prepared it only brings that forward.
     void StartSealed(const QString& starterDecks, const QString& boosterPacks);
 
 signals:
@@ -34,10 +34,10 @@ private:
     Startup& m_startup;
     SessionLink& m_link;
     QList<Pack> m_packs;
-    // The set last chosen, which also stands in when a chooser is just closed.
+    /// The set last chosen, which also stands in when a chooser is just closed.
     QString m_cardSetToLoad;
     QPointer<QWidget> m_request;
-    // The set chooser or the editor.
+    /// The set chooser or the editor.
     QPointer<QWidget> m_step;
 };
 

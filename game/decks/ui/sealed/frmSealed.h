@@ -11,7 +11,7 @@ namespace game {
 
 class Startup;
 
-// Asks which starter decks and booster packs each player of a sealed game is to open.
+/// Asks which starter decks and booster packs each player of a sealed game is to open.
 class frmSealed : public QDialog {
     Q_OBJECT
 

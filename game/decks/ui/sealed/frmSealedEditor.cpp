@@ -44,9 +44,9 @@ constexpr int kPoolShare = 62;
 const QString kPositionKey = "SealedEditor";
 
 // By CardColumn; 0 hides a column.
-constexpr std::array<int, CardColumn::Count> kColumnTwips = {0, 2200, 800, 300, 300, 300, 700, 500, 500,  0,    0,
+constexpr std::array<int, CardColumn::Count> kColumnTwips = {0, 1500, 800, 300, 300, 300, 700, 500, 500,  0,    0,
                                                              0, 700,  700, 700, 700, 0,   0,   300, 1200, 1200, 0};
-constexpr int kLandTitleTwips = 900;
+constexpr int kLandTitleTwips = 800;
 
 } // namespace
 
@@ -79,6 +79,12 @@ frmSealedEditor::frmSealedEditor(Startup& startup, SessionLink& link, const Seal
     ApplyFormPosition(*this, startup.Settings.Text(kPositionKey));
     UpdateCardCounts();
     gridCards->setFocus();
+}
+
+// The grids must not outlive their models, which as members would go first.
+frmSealedEditor::~frmSealedEditor()
+{
+    qDeleteAll(QList{gridDeckCards, gridCards, gridBasicLand});
 }
 
 Grid* frmSealedEditor::CreateGrid(const QString& name, int textId, DeckContents& cards, Qt::Key moveKey)

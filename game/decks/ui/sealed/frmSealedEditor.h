@@ -19,15 +19,16 @@ class Grid;
 class SessionLink;
 class Startup;
 
-// Where a player builds a deck from their sealed pool. The pool is gone once the window closes.
+/// Where a player builds a deck from their sealed pool. The pool is gone once the window closes.
 class frmSealedEditor : public QWidget {
     Q_OBJECT
 
 public:
     frmSealedEditor(Startup& startup, SessionLink& link, const SealedPool& pool);
+    ~frmSealedEditor() override;
 
 signals:
-    // Raised after the window has closed.
+    /// Raised after the window has closed.
     void DeckChosen(int seat, const QList<int>& libraryIds, const QList<int>& sideboardIds);
 
 protected:

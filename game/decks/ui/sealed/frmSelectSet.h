@@ -10,14 +10,14 @@ namespace game {
 
 class Startup;
 
-// Asks from which set an "Any" pack is to come.
+/// Asks from which set an "Any" pack is to come.
 class frmSelectSet : public QDialog {
     Q_OBJECT
 
 public:
     frmSelectSet(Startup& startup, PackKind kind);
 
-    // Empty when the catalogue has no set with such packs.
+    /// Empty when the catalogue has no set with such packs.
     QString ChosenSet() const;
 
 private:
