@@ -106,6 +106,7 @@ QLayout* frmCardIDs::CreateButtons()
     cmdSaveList = Captioned<QPushButton>("cmdSaveList", kTextSaveLists);
     cmdClose = Captioned<QPushButton>("cmdClose", kTextClose);
     lblStatus = Named<QLabel>("lblStatus");
+    lblStatus->hide(); // A theme would paint the empty label as a speck.
     connect(cmdStart, &QPushButton::clicked, this, &frmCardIDs::Check);
     connect(cmdSaveList, &QPushButton::clicked, this, &frmCardIDs::SaveLists);
     connect(cmdClose, &QPushButton::clicked, this, &QWidget::close);
@@ -114,7 +115,9 @@ QLayout* frmCardIDs::CreateButtons()
     column->addSpacing(fontMetrics().height());
     column->addWidget(cmdStart);
     column->addWidget(cmdSaveList);
-    column->addWidget(lblStatus, 1, Qt::AlignCenter);
+    column->addStretch();
+    column->addWidget(lblStatus, 0, Qt::AlignCenter);
+    column->addStretch();
     column->addWidget(cmdClose);
     return column;
 }
@@ -128,6 +131,7 @@ void frmCardIDs::EnableButtons(bool enabled)
 {
     for (QPushButton* button : {cmdStart, cmdSaveList, cmdClose})
         button->setEnabled(enabled);
+    lblStatus->setHidden(enabled);
 }
 
 std::optional<CardIds> frmCardIDs::ReadCatalogue()

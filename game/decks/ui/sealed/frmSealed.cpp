@@ -118,6 +118,7 @@ QListWidget* frmSealed::AddPackLists(PackKind kind, QGridLayout& layout)
     auto* remove = Captioned<QPushButton>("cmdRemove" + panels.Name, kTextRemove);
     layout.addWidget(Framed("fra" + panels.Name, panels.SetsText, sets), 0, panels.Place, kButtonRow + 1, 1);
     layout.addWidget(Framed(panels.ChosenFrame, panels.ChosenText, chosen, {add, remove}), panels.Place, kChosenColumn);
+    setTabOrder(sets, add);
 
     const QStringList names = SetsWithPacks(m_startup.Db, kind);
     sets->addItem(names.isEmpty() ? "No CardSets Installed!" : kAnySet);

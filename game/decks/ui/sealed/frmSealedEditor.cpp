@@ -159,7 +159,8 @@ QLayout* frmSealedEditor::GridColumn(QLabel* caption, QLabel* count, const QWidg
 {
     auto* band = new QHBoxLayout;
     band->addWidget(caption);
-    band->addWidget(count, 1);
+    band->addWidget(count);
+    band->addStretch();
     for (QWidget* button : buttons)
         band->addWidget(button);
 
