@@ -102,7 +102,7 @@ void AdminCommandLine::Connect(const QStringList& item)
     else if (item.size() < 3)
         Tell(kTextNeedsHostAndPort);
     else
-        m_session.ConnectAsAdministrator(item[1], item[2]);
+        m_session.ConnectAsAdministrator(item[1], item[2], item.value(3));
 }
 
 void AdminCommandLine::RefuseUnknownWord()

@@ -6,6 +6,8 @@
 #include "game/net/state/TableSnapshot.h"
 #include "game/table/Table.h"
 
+#include <QScopedValueRollback>
+
 namespace game {
 namespace {
 
@@ -124,6 +126,7 @@ void Interpreter::Execute(const Record& record)
 
 void Interpreter::FromClient(int socket, const Record& record)
 {
+    const QScopedValueRollback answering(m_answering, true);
     const QString command = record.Command();
     if (command == u"SRVCOMMAND")
         emit AdminRecordReceived(socket, record);
@@ -182,6 +185,7 @@ bool Interpreter::IsAboutOwnSeat(int socket, const Record& record) const
 
 void Interpreter::FromServer(const Record& record)
 {
+    const QScopedValueRollback answering(m_answering, true);
     LogRefusal(Obey(record), record, kFromServer);
     if (record.Has("VER") && m_net.tcpClient.ServerVerified() && !FollowVersion(record)) {
         Startup& startup = m_parts.Context.Startup;
@@ -247,7 +251,7 @@ Result Interpreter::RunTableRecord(const Record& record)
     if (const Result applied = Apply(record, {}); !applied)
         return applied;
 
-    m_net.Relay(record);
+    m_net.Relay(record, m_answering ? Server::Pace::AtOnce : Server::Pace::Paced);
     // An announced version counts here as it does on every client.
     if (record.Has("VER") && m_net.tcpServer.Serving())
         m_parts.Context.Versions.SetClientVersions(record.Text("VER"), false);

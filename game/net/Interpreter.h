@@ -49,6 +49,9 @@ private:
     SessionParts& m_parts;
     Network& m_net;
     Table& m_table;
+    /// What we run because of a peer's record is an answer and leaves without a pause. Otherwise a burst of such
+    /// records would hold up every queue for minutes.
+    bool m_answering = false;
 };
 
 } // namespace game

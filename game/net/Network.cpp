@@ -46,12 +46,12 @@ void Network::Announce(const Record& record)
     emit OwnAnswer(record);
 }
 
-void Network::Relay(const Record& record)
+void Network::Relay(const Record& record, Server::Pace pace)
 {
     if (IsHost())
-        tcpServer.Broadcast(record, Server::Pace::Paced);
+        tcpServer.Broadcast(record, pace);
     else
-        tcpClient.ClientSend(record);
+        tcpClient.ClientSend(record, pace);
 }
 
 int Network::GetClientIndex(int socket) const

@@ -33,7 +33,7 @@ public:
     /// The host's word to all, its own user included.
     void Announce(const Record& record);
     /// A command of the local user that has been applied here.
-    void Relay(const Record& record);
+    void Relay(const Record& record, Server::Pace pace = Server::Pace::Paced);
 
     /// On the host: the seat that a socket carries, -1 when it has none.
     int GetClientIndex(int socket) const;

@@ -50,6 +50,7 @@ void Session::Wire()
     connect(&parts.Seating, &Seating::LocalPlayerSeated, this, [&parts] { parts.Avatars.ShowOwnAvatar(); });
     connect(&parts.Seating, &Seating::PlayerGone, &parts.Sealed, &SealedRequests::PlayerGone);
     connect(&parts.Seating, &Seating::PlayerGone, &parts.Control, &ControlRequests::PlayerGone);
+    connect(&parts.Seating, &Seating::PlacesChanged, &parts.Sealed, &SealedRequests::PlacesChanged);
 
     connect(&parts.Seating, &Seating::DeckLoadDue, this, &Session::DeckLoadDue);
     connect(&parts.Sealed, &SealedRequests::SealedAsked, this, &Session::SealedAsked);
@@ -173,19 +174,27 @@ void Session::Connect(const QString& host, const QString& port, const QString& p
     StopServing();
     Net().tcpClient.Close();
 
-    m_startup.SetOption(&GameOptions::GamePassword, password);
-    m_startup.Settings.SetText("IP", host);
-    m_startup.Settings.SetText("PORT", port);
-    m_startup.Settings.SetNumber("SpectatorMode", spectator ? 1 : 0);
+    RememberServer(host, port, password, spectator);
     m_parts->Seating.SetSpectatorMode(spectator);
     m_parts->Seating.UnloadAll();
     OpenConnection(host, port, false);
 }
 
-void Session::ConnectAsAdministrator(const QString& host, const QString& port)
+void Session::ConnectAsAdministrator(const QString& host, const QString& port, const QString& password)
 {
     Net().tcpClient.Close();
+    // Our own game must not lose its password to a visit elsewhere.
+    if (!Serving())
+        RememberServer(host, port, password, false);
     OpenConnection(host, port, true);
+}
+
+void Session::RememberServer(const QString& host, const QString& port, const QString& password, bool spectator)
+{
+    m_startup.SetOption(&GameOptions::GamePassword, password);
+    m_startup.Settings.SetText("IP", host);
+    m_startup.Settings.SetText("PORT", port);
+    m_startup.Settings.SetNumber("SpectatorMode", spectator ? 1 : 0);
 }
 
 void Session::OpenConnection(const QString& host, const QString& port, bool administer)
@@ -278,10 +287,14 @@ Result Session::LoadGame(const QString& path)
 {
     if (!CanLoadGame())
         return Failure("the table is a server's");
+    const Expected<SavedGameFile> file = m_parts->Saves.Read(path);
+    if (!file)
+        return Failure(file.Error());
+
     // Open questions are about seats that may be about to change hands.
     m_parts->Sealed.Withdraw();
     m_parts->Control.Clear();
-    return m_parts->Saves.Load(path);
+    return m_parts->Saves.Load(*file);
 }
 
 void Session::AutoSaveGame()

@@ -59,7 +59,7 @@ public:
     bool ServerVerified() const;
     void Connect(const QString& host, const QString& port, const QString& password, bool spectator);
     /// Asks for no seat and leaves this table alone.
-    void ConnectAsAdministrator(const QString& host, const QString& port);
+    void ConnectAsAdministrator(const QString& host, const QString& port, const QString& password);
     /// Gives up an attempt under way; a running game goes on.
     void ConnectStop();
     /// A seat that is not given up waits for its player to come back.
@@ -105,6 +105,7 @@ signals:
 
 private:
     void Wire();
+    void RememberServer(const QString& host, const QString& port, const QString& password, bool spectator);
     void OpenConnection(const QString& host, const QString& port, bool administer);
     void OnServerVerified();
     void OnClientClosed(bool established, bool joined);

@@ -71,11 +71,13 @@ QString CardPictures::ResolveImagePath(const clsCardInfo& info, bool large) cons
         return {};
 
     const GameOptions& options = m_startup.Options;
-    const QString path = IsAbsolute(stored) ? ResolvePath(stored) : ResolvePath(options.ImageDir, stored);
+    // With no folder at all, a peer's relative path would start at the root of the disk.
+    const QString folder = options.ImageDir.isEmpty() ? m_startup.Folder.File("db") : options.ImageDir;
+    const QString path = IsAbsolute(stored) ? ResolvePath(stored) : ResolvePath(folder, stored);
     if (IsFile(path) || options.CDImageDir.isEmpty())
         return path;
     const QString second = ResolvePath(options.CDImageDir, stored);
-    return IsFile(second) ? second : ResolvePath(options.ImageDir, stored);
+    return IsFile(second) ? second : ResolvePath(folder, stored);
 }
 
 // The file of the size asked for, else that of the other; empty when there is neither.

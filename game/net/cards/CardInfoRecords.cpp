@@ -4,6 +4,9 @@
 #include "game/foundation/catalogue/CardRecords.h"
 #include "platform/Paths.h"
 
+#include <QFileInfo>
+#include <QImageReader>
+
 namespace game {
 namespace {
 
@@ -33,6 +36,14 @@ constexpr Field kFields[] = {
     {"TYPE", &clsCardInfo::SpellTypeName},
     {"CLASS", &clsCardInfo::CreatureClassName},
 };
+
+/// The file is written when the picture comes and deleted when it does not load, so it must be no other kind of file.
+QString PicturePath(const QString& given)
+{
+    static const QByteArrayList suffixes = QImageReader::supportedImageFormats();
+    const QString path = ConfinedRelativePath(given);
+    return suffixes.contains(QFileInfo(path).suffix().toLower().toLatin1()) ? path : QString();
+}
 
 } // namespace
 
@@ -64,8 +75,8 @@ std::optional<clsCardInfo> ReadCardInfoRecord(const Record& record)
     info.CardID = *id;
     for (const Field& field : kFields)
         info.*field.Member = record.Text(field.Key);
-    info.SmallImagePath = ConfinedRelativePath(info.SmallImagePath);
-    info.LargeImagePath = ConfinedRelativePath(info.LargeImagePath);
+    info.SmallImagePath = PicturePath(info.SmallImagePath);
+    info.LargeImagePath = PicturePath(info.LargeImagePath);
     return info;
 }
 

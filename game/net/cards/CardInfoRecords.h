@@ -14,7 +14,7 @@ std::optional<clsCardInfo> FindCardInfo(Startup& startup, int cardId);
 
 /// With the id alone when `info` is null.
 Record CardInfoRecord(int cardId, const clsCardInfo* info);
-/// Nothing for a record with the id alone. The picture paths cannot lead out of the picture folder.
+/// Nothing for a record with the id alone. The picture paths can name only pictures in the picture folder.
 std::optional<clsCardInfo> ReadCardInfoRecord(const Record& record);
 
 } // namespace game

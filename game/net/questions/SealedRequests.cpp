@@ -103,6 +103,18 @@ void SealedRequests::PlayerGone(int seat)
         End(kTextPlayerGone, seat);
 }
 
+void SealedRequests::PlacesChanged(int first, int second)
+{
+    if (!m_open)
+        return;
+    const QMap<int, int> moves = {{first, second}, {second, first}};
+    for (int& seat : m_open->Undecided)
+        seat = moves.value(seat, seat);
+    const QMap<int, QString> names = std::exchange(m_open->Names, {});
+    for (const auto& [seat, name] : names.asKeyValueRange())
+        m_open->Names.insert(moves.value(seat, seat), name);
+}
+
 void SealedRequests::Withdraw()
 {
     const std::optional<OpenRequest> open = std::exchange(m_open, std::nullopt);

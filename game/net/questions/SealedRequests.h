@@ -28,6 +28,8 @@ public:
     /// A player who is alone needs nobody's consent.
     Result StartAlone(int socket, const Record& record);
     void PlayerGone(int seat);
+    /// The question stays with the people who were asked.
+    void PlacesChanged(int first, int second);
     /// Ends the open request, if any, without a word in the history.
     void Withdraw();
 

@@ -211,6 +211,7 @@ void Seating::ChangePlaces(int first, int second)
     m_table.NotifySeatChanged(first);
     m_table.NotifySeatChanged(second);
     m_table.NotifyEverythingChanged();
+    emit PlacesChanged(first, second);
 }
 
 void Seating::Tick()

@@ -52,6 +52,7 @@ signals:
     void DeckLoadDue(int seat);
     /// The player was unloaded or lost the connection.
     void PlayerGone(int seat);
+    void PlacesChanged(int first, int second);
 
 private:
     Result TakeGrant(const Record& record);

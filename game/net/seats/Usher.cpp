@@ -100,7 +100,7 @@ void Usher::ConnectionClosed(int socket)
     if (const int seat = m_context.Net.GetClientIndex(socket); seat >= 0)
         m_context.Net.Announce(Record("PLAYERDISCONNECTED").Add("I", seat));
     if (const int seat = m_context.Net.GetSpectatorIndex(socket); seat >= 0)
-        m_context.Link.Execute(Unload(Role::Spectator, seat));
+        m_context.Net.Announce(Unload(Role::Spectator, seat));
 }
 
 void Usher::CloseConnectionsWithoutSeat()
@@ -153,12 +153,13 @@ int Usher::FindSeat(Role role, const Participant& who) const
 
 QString Usher::ReasonToRefuse(const Record& record, int seat) const
 {
-    if (const QString version = record.Text("VER"); !version.isEmpty() && m_context.Versions.IsBannedVersion(version))
-        return "Banned version";
     // As the wire has it, since that is all that a client can send.
     if (ToAnsi(record.Text("PASSWORD")) != ToAnsi(m_startup.Options.GamePassword))
         return "Wrong password";
-    return seat < 0 ? TooMany(RoleOf(record)) : QString();
+    if (seat < 0)
+        return TooMany(RoleOf(record));
+    // Last, because an unknown version is entered into the table by being looked up, and shapes later entries.
+    return m_context.Versions.IsBannedVersion(record.Text("VER")) ? "Banned version" : "";
 }
 
 void Usher::Seat(Role role, int seat, const Participant& who)

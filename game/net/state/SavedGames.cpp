@@ -6,7 +6,6 @@
 #include "game/net/VersionRules.h"
 #include "game/net/cards/CardInfoRecords.h"
 #include "game/net/seats/Seating.h"
-#include "game/net/state/SavedGameFile.h"
 #include "game/net/state/StateTransfer.h"
 #include "game/net/state/TableSnapshot.h"
 #include "game/table/Table.h"
@@ -58,17 +57,21 @@ Result SavedGames::Save(const QString& path) const
     return WriteLines(path, file.ToLines());
 }
 
-Result SavedGames::Load(const QString& path)
+Expected<SavedGameFile> SavedGames::Read(const QString& path) const
 {
     const Expected<QStringList> lines = ReadLines(path);
     if (!lines)
         return Failure(lines.Error());
-    const Expected<SavedGameFile> file = SavedGameFile::Parse(*lines);
+    Expected<SavedGameFile> file = SavedGameFile::Parse(*lines);
     if (!file)
-        return Failure(file.Error());
+        return file;
     if (const Result sound = Check(*file); !sound)
-        return sound;
+        return Failure(sound.Error());
+    return file;
+}
 
+Result SavedGames::Load(const SavedGameFile& file)
+{
     // Whoever is half-way through a switch stays a spectator.
     QList<Person> players;
     for (const clsPlayer* player : m_startup.Players.Occupied()) {
@@ -79,7 +82,7 @@ Result SavedGames::Load(const QString& path)
     for (const clsSpectator* spectator : m_startup.Spectators.Occupied())
         spectators << *spectator;
 
-    const Result restored = Restore(*file);
+    const Result restored = Restore(file);
     for (const Participant& spectator : std::as_const(spectators))
         m_context.Table.LoadSpectator(spectator.GetIndex(), spectator);
     for (const Person& person : SeatPlayers(players))

@@ -2,6 +2,7 @@
 
 #include "game/foundation/Participant.h"
 #include "game/net/SessionContext.h"
+#include "game/net/state/SavedGameFile.h"
 
 #include <QImage>
 
@@ -9,7 +10,6 @@ namespace game {
 
 class Seating;
 class StateTransfer;
-struct SavedGameFile;
 
 /// Saves the table, and puts a saved one in its place with the people who are here.
 class SavedGames {
@@ -17,8 +17,10 @@ public:
     SavedGames(const SessionContext& context, Seating& seating, StateTransfer& transfer);
 
     Result Save(const QString& path) const;
-    /// Only for the host. A file that is refused changes nothing.
-    Result Load(const QString& path);
+    /// Checks the whole file and changes nothing.
+    Expected<SavedGameFile> Read(const QString& path) const;
+    /// Only for the host, and for a file that Read has passed.
+    Result Load(const SavedGameFile& file);
 
 private:
     struct Person {

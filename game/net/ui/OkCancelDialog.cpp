@@ -18,7 +18,7 @@ constexpr int kGapAboveButtons = 8;
 } // namespace
 
 OkCancelDialog::OkCancelDialog(const QString& name, const TextIds& texts, QWidget* parent)
-    : QDialog(parent)
+    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint)
     , cmdOK(Captioned<QPushButton>("cmdOK", texts.Ok))
     , cmdCancel(Captioned<QPushButton>("cmdCancel", texts.Cancel))
     , m_form(new QFormLayout)

@@ -269,6 +269,11 @@ TEST_F(AdministrationTest, ACopyThatOnlyAdministersKeepsItsOwnTable)
     EXPECT_EQ(bob.Players[0]->Library.GetCount(), 2);
     EXPECT_EQ(bob.Table.Seat(0).Life, 20);
     EXPECT_EQ(Host.Cards.Count(), 0);
+    EXPECT_EQ(bob.Settings.Text("PORT"), QString::number(Host.Port()));
+
+    bob.Serve("secret");
+    Type(bob, "/connect:127.0.0.1:0");
+    EXPECT_EQ(bob.Options.GamePassword, "secret");
 }
 
 TEST(ServerOptions, OkStoresAllButPutsTheStartOptionsOffUntilTheNextStart)

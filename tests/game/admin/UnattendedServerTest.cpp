@@ -1,17 +1,21 @@
 #include "common/AdminProtocol.h"
+#include "common/LanguageTable.h"
+#include "common/Product.h"
 #include "common/Security.h"
 #include "common/ServerInfo.h"
 #include "platform/SettingsStore.h"
+#include "tests/support/DetachedCopies.h"
+#include "tests/support/PortBlock.h"
+#include "tests/support/TestProgramFolder.h"
 #include "tests/support/Testing.h"
+#include "tests/support/WebServer.h"
 #include "tests/support/game/RawPeer.h"
-#include "tests/support/game/TestCopy.h"
 
 #include <QDir>
 #include <QProcess>
 
-#include <algorithm>
-
 using testing::ElementsAre;
+using testing::IsEmpty;
 
 namespace game {
 namespace {
@@ -24,16 +28,8 @@ protected:
     UnattendedServerTest()
     {
         m_settings.SetNumber("LanguageID", kEnglish);
+        m_web.AnnounceLoopback(m_settings);
         m_settings.Sync();
-    }
-
-    /// The copies that the program starts are not this test's children, so they are asked to end.
-    void TearDown() override
-    {
-        for (const int port : Ports())
-            Order(port, "DOWN");
-        EXPECT_TRUE(WaitUntil([this] { return RunningCopies() == 0; }));
-        Process.waitForFinished();
     }
 
     void Start(const QString& switches)
@@ -54,14 +50,6 @@ protected:
         return ports;
     }
 
-    qsizetype RunningCopies() const
-    {
-        const QString program = QFileInfo(m_folder.File(kGameProgram)).canonicalFilePath();
-        return std::ranges::count_if(QDir("/proc").entryList({"[0-9]*"}), [&](const QString& process) {
-            return QFileInfo("/proc/" + process + "/exe").symLinkTarget() == program;
-        });
-    }
-
     static void Order(int port, const QString& word)
     {
         RawPeer admin(port);
@@ -73,10 +61,14 @@ protected:
 private:
     TestProgramFolder m_folder{TestProgramFolder::WithPrograms | TestProgramFolder::WithSampleCatalogue};
     SettingsStore m_settings{m_folder.SettingsPath()};
+    PortBlock m_ports;
+    WebServer m_web;
 
 protected:
-    const int FirstPort = FreePort();
+    const int FirstPort = m_ports.First();
     QProcess Process;
+    /// Last, so that the copies end before their ports and their folder are given up.
+    DetachedCopies Copies{m_folder.File(kGameProgram)};
 };
 
 TEST_F(UnattendedServerTest, InstancesServeOnPortsOfTheirOwnWithTheirUsersWatching)
@@ -84,23 +76,26 @@ TEST_F(UnattendedServerTest, InstancesServeOnPortsOfTheirOwnWithTheirUsersWatchi
     Start("-SERVE pw -ADMIN boss -STARTPORT %1 -INSTANCES 3 -MIN -SPECTATE");
     ASSERT_TRUE(WaitUntil([this] { return Ports().size() >= 3; }, kTimeToStart));
 
+    EXPECT_THAT(Ports(), ElementsAre(FirstPort, FirstPort + 1, FirstPort + 2));
+    EXPECT_TRUE(WaitUntil([this] { return Copies.Count() == 3; }));
+
     for (const int port : Ports()) {
-        EXPECT_GE(port, FirstPort);
         EXPECT_EQ(RawPeer(port).Sit("Bob", "=GETPLAYERINDEX;PASSWORD=pw").Seat, 0);
+        Order(port, "DOWN");
     }
-    EXPECT_TRUE(WaitUntil([this] { return RunningCopies() == 3; }));
+    EXPECT_TRUE(WaitUntil([this] { return Copies.Count() == 0 && Process.state() == QProcess::NotRunning; }));
+    EXPECT_THAT(Ports(), IsEmpty());
 }
 
 TEST_F(UnattendedServerTest, ARestartComesBackOnTheSamePort)
 {
     Start("-SERVE -ADMIN boss -STARTPORT %1");
     ASSERT_TRUE(WaitUntil([this] { return !Ports().isEmpty(); }, kTimeToStart));
-    const int port = Ports().first();
 
-    Order(port, "RESTART");
+    Order(FirstPort, "RESTART");
     ASSERT_TRUE(
         WaitUntil([this] { return Process.state() == QProcess::NotRunning && !Ports().isEmpty(); }, kTimeToStart));
-    EXPECT_THAT(Ports(), ElementsAre(port));
+    EXPECT_THAT(Ports(), ElementsAre(FirstPort));
 }
 
 } // namespace

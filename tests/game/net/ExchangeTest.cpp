@@ -68,6 +68,22 @@ TEST_F(ExchangeTest, EmptyCataloguesGetAnothersCardsAndPicturesInsideTheirOwnFol
     }
 }
 
+TEST_F(ExchangeTest, APeersCardCannotPassAnotherFileOffAsItsPicture)
+{
+    const QString notes = Host.File("catalogue/Images/notes.txt");
+    ASSERT_TRUE(WriteFile(notes, "mine"));
+    RawPeer peer(Host.Port());
+    peer.Sit("Mallory").Send("=A;P=1;I=1;L=7;S=");
+    peer.Await("=GETCARDINFO");
+    peer.Send("=CARDINFO;ID=7;TITLE=Trap;SMALL=notes.txt;LARGE=notes.txt");
+    peer.Sync();
+
+    // As a view does with a picture that does not load.
+    ASSERT_TRUE(Host.HasCardInfo(7));
+    Host.Pictures.DiscardDamaged(7, Host.Pictures.FindCardPicture(7).Path);
+    EXPECT_TRUE(QFile::exists(notes));
+}
+
 TEST_F(ExchangeTest, TheServerAsksOnceForAllAndAlwaysAnswers)
 {
     RawPeer holder(Host.Port());

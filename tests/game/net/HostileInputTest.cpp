@@ -190,6 +190,23 @@ TEST_F(HostileInputTest, OnlyTheOneWhoSendsTooMuchOrNeverReadsIsDropped)
     Watcher->Await("=UNLOADSPECTATOR");
 }
 
+TEST_F(HostileInputTest, ARefusedRequestLeavesNoVersionBehind)
+{
+    const qsizetype known = Host.Game.Features.Versions().size();
+    RawPeer stranger(Host.Port());
+    stranger.Verify().Send("=GETPLAYERINDEX;PASSWORD=guess;VER=0.9.999");
+    EXPECT_TRUE(stranger.IsClosedByServer());
+    EXPECT_EQ(Host.Game.Features.Versions().size(), known);
+}
+
+TEST_F(HostileInputTest, WhatAPeerMakesTheServerSayHoldsUpNobody)
+{
+    // Each gets a notice of the server's. With a pause after each, the wait below would give up long before the last.
+    Mallory->SendBytes(Record("REQUESTSEALED").Add("I", 1).ToWire().repeated(4000));
+    Mallory->Sync();
+    EXPECT_EQ(Watcher->Sync().size(), 4000);
+}
+
 TEST_F(HostileInputTest, RefusalsAreLoggedWithoutPasswords)
 {
     Host.Options.OptionsWriteLog = true;

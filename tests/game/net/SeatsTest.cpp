@@ -265,6 +265,24 @@ TEST_F(SeatsTest, ASealedGameNeedsEveryPresentPlayer)
     EXPECT_EQ(asked.size(), 3);
 }
 
+TEST_F(SeatsTest, ASealedRequestOutlastsAChangeOfPlacesAndARefusedLoad)
+{
+    QSignalSpy started(&Ann.Session, &Session::StartSealed);
+    RawPeer cy(Ann.Port());
+    cy.Sit("Cy").Send("=REQUESTSEALED;I=1;STARTER=Any;BOOSTER=");
+    cy.Send("=REQUESTGIVECONTROLTO;I=1;C=0;B=1");
+    cy.Sync();
+    EXPECT_FALSE(Ann.Session.LoadGame(Ann.Session.SavedGamePath("missing")));
+    Ann.Session.AnswerControl(true);
+    ASSERT_EQ(Ann.LocalPlayerIndex, 1);
+
+    cy.Send("=ACCEPTSEALED;I=0");
+    cy.Sync();
+    EXPECT_THAT(started, IsEmpty());
+    Ann.Session.AnswerSealed(true);
+    EXPECT_EQ(started.size(), 1);
+}
+
 TEST_F(SeatsTest, StoppingSendsClientsHomeAndKeepsTheirSeats)
 {
     Bob.Join(Ann);

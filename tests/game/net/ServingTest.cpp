@@ -1,11 +1,11 @@
 #include "common/ServerInfo.h"
 #include "game/net/Ticks.h"
 #include "tests/support/Testing.h"
+#include "tests/support/WebServer.h"
 #include "tests/support/game/RawPeer.h"
 #include "tests/support/game/TestCopy.h"
 
 #include <QFile>
-#include <QTcpServer>
 
 namespace game {
 namespace {
@@ -37,16 +37,11 @@ TEST(Serving, ATakenPortGivesWayToAHigherOneButABadAddressIsAFailure)
 
 TEST(Serving, TheInfoFilesCarryThePublicAddressAndEndWithTheServer)
 {
-    QTcpServer echo;
-    ASSERT_TRUE(echo.listen(QHostAddress::LocalHost));
-    QObject::connect(&echo, &QTcpServer::newConnection, [&] {
-        QTcpSocket* socket = echo.nextPendingConnection();
-        QObject::connect(socket, &QTcpSocket::readyRead,
-                         [socket] { socket->write("HTTP/1.1 200 OK\r\nContent-Length: 10\r\n\r\n192.0.2.7\n"); });
-    });
+    WebServer web;
+    web.Pages["/"] = "192.0.2.7\n";
     TestCopy host("Host");
     host.Options.CheckPublicIP = host.Options.MakeServerInfoFile = true;
-    host.Options.IPAddressSite = QString("http://127.0.0.1:%1/").arg(echo.serverPort());
+    host.Options.IPAddressSite = web.Address();
     host.Options.ServerInfoInterval = 12;
     host.Options.ServerPass = "admin";
     const QString port = QString::number(host.Serve("game"));
