@@ -75,7 +75,7 @@ Result Server::Listen(const QString& address, const QString& port)
             return Failure(m_listener.errorString());
     }
 
-    const bool everywhere = host == QHostAddress::Any || host == QHostAddress::AnyIPv4;
+    const bool everywhere = host.isEqual(QHostAddress::Any, QHostAddress::ConvertUnspecifiedAddress);
     m_localAddress = AddressText(everywhere ? MachineAddress() : host);
     m_localPort = m_listener.serverPort();
     return {};

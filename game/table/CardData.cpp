@@ -8,6 +8,12 @@
 #include <utility>
 
 namespace game {
+namespace {
+
+/// Looking for due verdicts walks all cards. After each of the answers to a huge deck, that would stall the table.
+constexpr qsizetype kMostAwaitedWhenJudging = 100;
+
+} // namespace
 
 CardData::CardData(Startup& startup)
     : m_startup(startup)
@@ -39,7 +45,8 @@ void CardData::Answered(int cardId)
                 card->HasToolTip = info->ShowToolTip(m_startup.BasicLandTitles, m_startup.Tokens);
         }
     }
-    ReportDueVerdicts();
+    if (m_awaited.size() <= kMostAwaitedWhenJudging)
+        ReportDueVerdicts();
 }
 
 void CardData::JudgeWhenAnswered(int seat)
