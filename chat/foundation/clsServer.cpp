@@ -35,7 +35,8 @@ void PlayerSlots::Remove(const QString& nameOrIndex)
 
 void PlayerSlots::Clear()
 {
-    m_places.fill(std::nullopt);
+    for (std::optional<clsPlayer>& place : m_places)
+        place.reset();
 }
 
 QList<clsPlayer> PlayerSlots::Occupants() const
