@@ -69,6 +69,7 @@ void ReceiveFlood(benchmark::State& state)
         channel.Absorb(flood);
     state.counters["MB"] = ResidentMegabytes();
     state.counters["MB grown"] = ResidentMegabytes() - afterFirst;
+    state.SetLabel("target: under 500 ms, MB under 60, MB grown near 0");
 }
 BENCHMARK(ReceiveFlood)->Unit(benchmark::kMillisecond)->Iterations(10);
 
@@ -83,6 +84,7 @@ void FillNameList(benchmark::State& state)
     ChannelInView channel;
     for ([[maybe_unused]] auto turn : state)
         channel.Absorb(replies);
+    state.SetLabel("target: under 100 ms");
 }
 BENCHMARK(FillNameList)->Unit(benchmark::kMillisecond);
 

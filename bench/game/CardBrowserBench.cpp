@@ -99,6 +99,7 @@ void BrowserOpens(benchmark::State& state)
     }
     state.counters["bare_ms"] = browser.BareMilliseconds(
         {CardRowSelect() + " JOIN trelDecks_Cards USING (CardID) ORDER BY Sideboard, " + kCardRowOrder});
+    state.SetLabel("target: under 300 ms");
 }
 
 // With 0 the titles are searched, with 1 the rules texts too.
@@ -116,6 +117,7 @@ void BrowserSearchesText(benchmark::State& state)
     }
     state.counters["cards"] = form.gridCards->Model().RowCount();
     state.counters["bare_ms"] = browser.BareMilliseconds(*BuildCardQuery(criteria));
+    state.SetLabel("target: under 50 ms");
 }
 
 void BrowserListsAllCards(benchmark::State& state)
@@ -128,6 +130,7 @@ void BrowserListsAllCards(benchmark::State& state)
     }
     state.counters["cards"] = form.gridCards->Model().RowCount();
     state.counters["bare_ms"] = browser.BareMilliseconds(AllCardsQuery());
+    state.SetLabel("target: under 300 ms");
 }
 
 void BrowserSortsAColumn(benchmark::State& state)
@@ -143,6 +146,7 @@ void BrowserSortsAColumn(benchmark::State& state)
         browser.Paint();
     }
     state.counters["bare_ms"] = browser.BareMilliseconds({CardRowSelect() + " ORDER BY RulesText"});
+    state.SetLabel("target: under 300 ms");
 }
 
 BENCHMARK(BrowserOpens)->Unit(benchmark::kMillisecond);

@@ -208,6 +208,7 @@ void Throughput(benchmark::State& state)
         Flood(audience, kRecords);
         figures["records_per_s"] = kRecords / Milliseconds(clock) * 1000;
     });
+    state.SetLabel(std::is_same_v<Relay, BusyTable> ? "target: 20000 records_per_s" : "bare relay");
 }
 
 template <typename Relay>
@@ -226,6 +227,7 @@ void Latency(benchmark::State& state)
         figures["median_ms"] = times[times.size() / 2];
         figures["p99_ms"] = times[times.size() * 99 / 100];
     });
+    state.SetLabel(std::is_same_v<Relay, BusyTable> ? "target: p99_ms under 5" : "bare relay");
 }
 
 template <typename Relay>
@@ -239,6 +241,7 @@ void MemoryOverAMillionRecords(benchmark::State& state)
         figures["before_MB"] = before;
         figures["growth_MB"] = ResidentMegabytes() - before;
     });
+    state.SetLabel(std::is_same_v<Relay, BusyTable> ? "target: growth_MB near 0" : "bare relay");
 }
 
 void Join(benchmark::State& state)
@@ -255,6 +258,7 @@ void Join(benchmark::State& state)
             state.SkipWithError("The table never came");
     }
     state.counters["join_ms"] = Milliseconds(clock);
+    state.SetLabel("target: join_ms under 300, beside the bare relay's bare_ms");
 
     const qsizetype size = host.Copy.Session.TrafficLines().first().section(u' ', 1).section(u'/', 0, 0).toInt();
     const BareRelay relay(QByteArray(size, 'x'));

@@ -43,6 +43,7 @@ void ImportSpoiler(benchmark::State& state)
         if (startup.Db.Query("SELECT COUNT(*) FROM tblCards").Number() != state.range())
             return state.SkipWithError("cards are missing");
     }
+    state.SetLabel(state.range() == 10'000 ? "target: under 2000 ms" : "target: about twice the 10000");
 }
 
 BENCHMARK(ImportSpoiler)->Arg(10'000)->Arg(20'000)->Unit(benchmark::kMillisecond)->UseRealTime();

@@ -54,6 +54,7 @@ void WindowComesUp(benchmark::State& state)
         QFile::remove(log);
         state.ResumeTiming();
     }
+    state.SetLabel("target: under 300 ms and 100 peak_MB");
 }
 BENCHMARK(WindowComesUp)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(5);
 
@@ -94,6 +95,7 @@ void MoveOneOfManyCards(benchmark::State& state)
         draw();
     }
     state.counters["in_play"] = double(game.Table.CardsInPlay().size());
+    state.SetLabel("target: under 4 ms");
 }
 BENCHMARK(MoveOneOfManyCards)->Unit(benchmark::kMillisecond);
 
