@@ -35,6 +35,26 @@ TEST(RotatingLog, AppendsOnlyWhenAdvancedAndFallsBackToADatedFile)
     EXPECT_EQ(QDir(folder.path()).entryList({"Blocked?*.log"}, QDir::Files).size(), 1);
 }
 
+TEST(RotatingLog, AfterAFailedRotationTheLinesGoOnInOneFallback)
+{
+    const QTemporaryDir folder;
+    ASSERT_TRUE(WriteFile(folder.filePath("Game.log"), QByteArray(100, 'x')));
+    ASSERT_TRUE(WriteFile(folder.filePath("Game8.log"), "eight"));
+    // A folder in the place of the oldest file is neither removed nor replaced.
+    ASSERT_TRUE(QDir(folder.path()).mkpath("Game9.log/held"));
+
+    RotatingLog log(folder.filePath("Game"), ": ", 100);
+    ASSERT_TRUE(log.Open(true));
+    for (int line = 1; line <= 3; ++line)
+        log.Write("line", true);
+    log.Flush();
+
+    const QStringList fallbacks = QDir(folder.path()).entryList({"Game?*_*.log"}, QDir::Files);
+    ASSERT_EQ(fallbacks.size(), 1);
+    EXPECT_EQ(ReadLines(folder.filePath(fallbacks[0]))->size(), 3);
+    EXPECT_EQ(*ReadFile(folder.filePath("Game8.log")), "eight");
+}
+
 TEST(RotatingLog, TwoCopiesDoNotWriteOverEachOther)
 {
     const QTemporaryDir folder;

@@ -2,9 +2,16 @@
 
 #include "chat/foundation/ChatLog.h"
 #include "chat/foundation/modScripting.h"
+#include "chat/foundation/ui/Forms.h"
+#include "common/RotatingLog.h"
 #include "platform/Files.h"
 #include "tests/support/Testing.h"
 #include "tests/support/chat/TestGlobals.h"
+
+#include <QScreen>
+#include <QWidget>
+
+#include <ctime>
 
 using namespace testing;
 
@@ -39,6 +46,59 @@ TEST(ChatLog, FollowsTheSettings)
     EXPECT_EQ(linesAfterOneMore(), 2);
     globals->Settings.UseAdvancedLog = false;
     EXPECT_EQ(linesAfterOneMore(), 1);
+}
+
+TEST(Utilities, AWindowComesBackWhereItWasAndOnTheScreen)
+{
+    TestGlobals globals;
+    QWidget window;
+    window.setWindowTitle("Somewhere");
+    const QSize screen = window.screen()->virtualSize();
+    const QString beyond = QString::number((screen.width() + 10) * 15);
+
+    const std::pair<QString, QRect> cases[] = {
+        {"1500,3000,6000,4500", {100, 200, 400, 300}},
+        {beyond + ",-30,6000,4500", {0, 0, 400, 300}},
+        {"1500,3000,-15,-1", {100, 200, screen.width(), screen.height()}},
+        {"1,2,3", {100, 200, screen.width(), screen.height()}},
+        {"a,b,c,d", {100, 200, screen.width(), screen.height()}},
+    };
+    for (const auto& [stored, geometry] : cases) {
+        globals->ChatKey().SetRegValue("Somewhere_Position", stored);
+        RestoreFormPosition(window, *globals);
+        EXPECT_EQ(QRect(window.pos(), window.size()), geometry) << stored;
+    }
+
+    SaveFormPosition(window, *globals);
+    window.setWindowState(Qt::WindowMaximized);
+    QWidget again;
+    again.setWindowTitle("Somewhere");
+    RestoreFormPosition(again, *globals);
+    EXPECT_EQ(QRect(again.pos(), again.size()), QRect(100, 200, screen.width(), screen.height()));
+    SaveFormPosition(window, *globals);
+    RestoreFormPosition(again, *globals);
+    EXPECT_TRUE(again.isMaximized());
+}
+
+// In a zone with daylight saving one of the two dates lies on the other side of it, and still takes today's offset.
+TEST(Utilities, UnixTimeTakesTheOffsetInForceNowForEveryMoment)
+{
+    const QByteArray zone = qgetenv("TZ");
+    qputenv("TZ", "AEST-10AEDT,M10.1.0,M4.1.0/3");
+    tzset();
+    const int bias = GetTimeZoneBias();
+    EXPECT_TRUE(bias == 10 * 3600 || bias == 11 * 3600) << bias;
+    for (const QDate date : {QDate(2020, 1, 15), QDate(2020, 7, 15)}) {
+        const QDateTime utc(date, QTime(12, 0), Qt::UTC);
+        const QDateTime shifted = utc.addSecs(bias);
+        const QDateTime local(shifted.date(), shifted.time());
+        EXPECT_EQ(UnixToDate(utc.toSecsSinceEpoch()), GeneralDateText(local));
+        EXPECT_EQ(DateToUnix(local), utc.toSecsSinceEpoch());
+    }
+    qputenv("TZ", zone);
+    if (zone.isNull())
+        qunsetenv("TZ");
+    tzset();
 }
 
 TEST(Utilities, PasswordsAreMaskedButHelpIsNot)
