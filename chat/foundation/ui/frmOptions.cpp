@@ -31,6 +31,19 @@ constexpr QSize kDialogSize(450, 460);
 const QStringList kBanMaskExamples = {"*!*@*.example.com", "*!user@*.example.com", "nick!user@*.example.com",
                                       "nick!user@host.example.com"};
 
+/// A list whose entries are the only choices. A typed letter would jump to another entry unnoticed.
+class ChoiceList : public QComboBox {
+protected:
+    void keyPressEvent(QKeyEvent* event) override
+    {
+        const QString typed = event->text();
+        if (!typed.isEmpty() && typed.front().isPrint() && event->key() != Qt::Key_Space)
+            event->accept();
+        else
+            QComboBox::keyPressEvent(event);
+    }
+};
+
 /// A page whose controls run from the top.
 QWidget* Page(const QList<QWidget*>& controls, QLayout* fields = nullptr)
 {
@@ -51,9 +64,9 @@ frmOptions::frmOptions(modGlobals& globals, QWidget* parent)
     , m_globals(globals)
     , picOptions(Named<QStackedWidget>("picOptions"))
     , m_pageArea(new QStackedWidget)
-    , cmbServers(Named<QComboBox>("cmbServers"))
+    , cmbServers(Named<ChoiceList>("cmbServers"))
     , txtPort(Named<QLineEdit>("txtPort", globals.Settings.Port))
-    , cmbBanMask(Named<QComboBox>("cmbBanMask"))
+    , cmbBanMask(Named<ChoiceList>("cmbBanMask"))
     , lstJoins(Named<QListWidget>("lstJoins"))
     , txtAdInterval(Named<QLineEdit>("txtAdInterval", QString::number(globals.Settings.NoticeInterval)))
     , Text1(Named<QLineEdit>("Text1", globals.Settings.CustomMessage))

@@ -7,6 +7,7 @@
 #include "tests/support/chat/TestGlobals.h"
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
@@ -72,7 +73,7 @@ TEST_F(Options, AutoJoinsAreChannelsListedOnceAndTheDefaultComesBack)
     EXPECT_THAT(*ReadLines(globals.Files.File("db/AutoJoins.lst")), ElementsAre("#CARDS", "&LOCAL", "#TAVRUNE"));
 }
 
-TEST_F(Options, ControlTabGoesRoundThePagesAndEscapeDoesNothing)
+TEST_F(Options, ControlTabGoesRoundThePagesWhileEscapeAndTypingDoNothing)
 {
     Open();
     ASSERT_TRUE(QTest::qWaitForWindowActive(dialog.get()));
@@ -82,6 +83,18 @@ TEST_F(Options, ControlTabGoesRoundThePagesAndEscapeDoesNothing)
     }
     QTest::keyClick(dialog->windowHandle(), Qt::Key_Escape);
     EXPECT_TRUE(dialog->isVisible());
+
+    globals->IrcServers = {"a.example", "b.example"};
+    globals->Settings.Server = "a.example";
+    Open();
+    for (const QString name : {"cmbServers", "cmbBanMask"}) {
+        auto& list = Find<QComboBox>(*dialog, name);
+        const QString chosen = list.currentText();
+        QTest::keyClicks(&list, "b*n");
+        EXPECT_EQ(list.currentText(), chosen) << name;
+        QTest::keyClick(&list, Qt::Key_Down);
+        EXPECT_NE(list.currentText(), chosen) << name;
+    }
 }
 
 TEST_F(Options, IgnoresAreSavedOnlyAfterTheEditorsOwnOk)
