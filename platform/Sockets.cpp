@@ -2,6 +2,7 @@
 
 #include <QAbstractSocket>
 #include <QHostAddress>
+#include <QVariant>
 
 #ifdef Q_OS_LINUX
 #include <netinet/in.h>
