@@ -92,11 +92,15 @@ void ChannelEvents::Join(const ParsedLine& line, ChannelConversation& channel)
 void ChannelEvents::Part(const ParsedLine& line, ChannelConversation& channel)
 {
     ShowPart(channel, line);
-    if (m_session.IsOwnNick(line.SourceNick)) {
-        m_session.Windows.SetState(channel.Name(), JoinState::NotJoined);
-        channel.ClearModes();
-    }
+    if (m_session.IsOwnNick(line.SourceNick))
+        LeaveChannel(channel);
     channel.ChatParticipants.Remove(line.SourceNick);
+}
+
+void ChannelEvents::LeaveChannel(ChannelConversation& channel)
+{
+    m_session.Windows.SetState(channel.Name(), JoinState::NotJoined);
+    channel.ClearModes();
 }
 
 void ChannelEvents::Kick(const ParsedLine& line, ChannelConversation& channel)
@@ -105,6 +109,9 @@ void ChannelEvents::Kick(const ParsedLine& line, ChannelConversation& channel)
          NameOfSender(line, channel) + " Kicked " + line.Target + u' ' + channel.Name() + u'(' + line.Line + u')',
          TextType::Kick);
     channel.ChatParticipants.Remove(line.Target);
+    // Out of the channel, as after a PART: closing the window or typing there must not speak to it.
+    if (m_session.IsOwnNick(line.Target))
+        LeaveChannel(channel);
 }
 
 void ChannelEvents::Topic(const ParsedLine& line, ChannelConversation& channel)

@@ -31,6 +31,8 @@ private:
     void ModesInForce(const ParsedLine& line, ChannelConversation& channel);
     void BanEntry(const ParsedLine& line, ChannelConversation& channel);
     void EndOfBans(const ParsedLine& line, ChannelConversation& channel);
+    /// The own nick has left: by a PART, or by a kick.
+    void LeaveChannel(ChannelConversation& channel);
 
     IrcSession& m_session;
 };

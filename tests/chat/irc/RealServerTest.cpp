@@ -88,6 +88,7 @@ TEST_P(TwoUsers, AnOperatorRunsTheChannel)
 
     commands.BanAndKick(*AtAlice, "bob");
     EXPECT_TRUE(Bob.Sees("#table", "*** @alice Kicked bob #table("));
+    EXPECT_EQ(Bob.Session.Windows.StateOf("#table"), JoinState::NotJoined);
     Bob.Session.Windows.Close(*AtBob);
     Bob.Type("/join #table door");
     EXPECT_TRUE(Bob.Sees(TestChatter::kStatus, "#table: Cannot join channel"));
