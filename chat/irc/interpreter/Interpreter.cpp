@@ -47,6 +47,7 @@ void Interpreter::ChatExecute(const QString& inData)
 void Interpreter::Reset()
 {
     m_framer = {};
+    m_silenced.clear();
     m_nickServ.Reset();
     m_replies.Reset();
 }
@@ -83,11 +84,18 @@ bool Interpreter::CheckIgnoreList(const QString& nick)
     if (!m_session.Settings.EnableIgnore || nick.isEmpty() || !ignores.Contains(nick))
         return false;
     const qint64 expiry = ignores.Value(nick);
-    const bool ignored = expiry <= 0 || expiry > QDateTime::currentSecsSinceEpoch();
-    m_session.SendData((ignored ? "SILENCE +" : "SILENCE -") + nick);
-    if (!ignored)
+    if (expiry > 0 && expiry <= QDateTime::currentSecsSinceEpoch()) {
         ignores.Remove(nick);
-    return ignored;
+        m_silenced.remove(nick);
+        m_session.SendData("SILENCE -" + nick);
+        return false;
+    }
+    // Once for each ignore, not for each line: a server without the command answers every request with an error.
+    if (const auto silenced = m_silenced.constFind(nick); silenced == m_silenced.cend() || *silenced != expiry) {
+        m_silenced.insert(nick, expiry);
+        m_session.SendData("SILENCE +" + nick);
+    }
+    return true;
 }
 
 void Interpreter::ExecuteWithoutChannel(const ParsedLine& line)

@@ -5,6 +5,7 @@
 #include "chat/irc/interpreter/ServerReplies.h"
 #include "chat/irc/protocol/LineFramer.h"
 
+#include <QHash>
 #include <QObject>
 
 namespace chat {
@@ -33,6 +34,8 @@ private:
 
     IrcSession& m_session;
     LineFramer m_framer;
+    /// The nicks that the server has been asked to silence on this connection, with the ignore's expiry then.
+    QHash<QString, qint64> m_silenced;
     NickServ m_nickServ;
     ServerReplies m_replies;
     ChannelEvents m_channelEvents;

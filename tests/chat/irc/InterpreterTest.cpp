@@ -135,7 +135,10 @@ TEST_F(Received, TheIgnoredAreSilentButTheirChangesCount)
 
     Hear(":op!o@h PRIVMSG me :hi me\r\n:op!o@h PART #x\r\n:bob!b@h PRIVMSG #x :back, ME");
     Tick();
-    EXPECT_THAT(Sent(), ElementsAre("SILENCE +op", "SILENCE +op", "SILENCE -bob", "SILENCE -late"));
+    EXPECT_THAT(Sent(), ElementsAre("SILENCE +op", "SILENCE -bob", "SILENCE -late"));
+    Client.Commands().IgnoreFor("op", 60);
+    Hear(":op!o@h PRIVMSG me :again\r\n:op!o@h PRIVMSG me :and again");
+    EXPECT_THAT(Sent(), ElementsAre("SILENCE +op")) << "a new ignore is asked for anew";
     EXPECT_THAT(Lines("#x"), ElementsAre("<bob> back, ME"));
     EXPECT_FALSE(Session.Windows.FindPrivate("op") || channel.ChatParticipants.Find("op"));
     EXPECT_EQ(mentions.size(), 1);
