@@ -7,6 +7,7 @@
 #include "tests/support/Testing.h"
 #include "tests/support/game/LocalLink.h"
 #include "tests/support/game/TestCatalogue.h"
+#include "tests/support/game/TestCopy.h"
 #include "tests/support/game/TestStartup.h"
 
 #include <QLabel>
@@ -160,6 +161,71 @@ TEST_F(Sealed, TheCloseBoxCannotLoseAPoolButCancelCan)
     Press(editor, "cmdCancel");
     EXPECT_FALSE(editor.isVisible());
     EXPECT_THAT(Link.TakeRecords(), testing::ElementsAre(HasText("=H;T=*A%3BB gave up")));
+}
+
+template <typename Window>
+QList<Window*> VisibleWindowsOf()
+{
+    QList<Window*> windows;
+    for (QWidget* widget : VisibleWindows()) {
+        if (auto* window = dynamic_cast<Window*>(widget))
+            windows.append(window);
+    }
+    return windows;
+}
+
+// Each copy opens its packs from its own catalogue; only the decks taken to the table travel.
+TEST(SealedGame, TwoPlayersAgreeEachChoosesASetOnceAndBothTablesShowBothLibraries)
+{
+    TestCopy ann("Ann");
+    TestCopy bob("Bob");
+    ann.Serve();
+    bob.Join(ann);
+    const auto stock = [](TestCopy& copy, const QString& ownSet, const QStringList& titles) {
+        TestCatalogue catalogue(copy.Db);
+        catalogue.AddCard({.Title = "Ant", .Set = "Ash"});
+        for (const QString& title : titles)
+            catalogue.AddCard({.Title = title, .Set = ownSet});
+        catalogue.Run("UPDATE tlkpCardSets SET CommonBooster = 2");
+    };
+    stock(ann, "Oak", {"Bee", "Cat"});
+    stock(bob, "Elm", {"Dog"});
+
+    std::vector<std::unique_ptr<SealedPlay>> plays;
+    for (TestCopy* copy : {&ann, &bob}) {
+        auto& play = *plays.emplace_back(std::make_unique<SealedPlay>(*copy, copy->Session));
+        QObject::connect(&copy->Session, &Session::StartSealed, &play, &SealedPlay::StartSealed);
+        QObject::connect(&play, &SealedPlay::DeckChosen, &copy->Game.Decks, &DeckLoader::PlayerLoadSealedDeck);
+    }
+    QSignalSpy asked(&bob.Session, &Session::SealedAsked);
+    ann.Session.RequestSealed("", "Ash,Any");
+    ASSERT_TRUE(WaitUntil([&] { return asked.size() == 1; }));
+    bob.Session.AnswerSealed(true);
+
+    ASSERT_TRUE(WaitUntil([] { return VisibleWindowsOf<frmSelectSet>().size() == 2; }));
+    for (frmSelectSet* chooser : VisibleWindowsOf<frmSelectSet>()) {
+        auto& sets = Find<QListWidget>(*chooser, "lstSet");
+        sets.setCurrentRow(sets.count() - 1);
+        Find<QPushButton>(*chooser, "cmdOkay").click();
+    }
+    ASSERT_TRUE(WaitUntil([] { return VisibleWindowsOf<frmSealedEditor>().size() == 2; }));
+    EXPECT_TRUE(VisibleWindowsOf<frmSelectSet>().isEmpty());
+
+    DialogScript user;
+    user.Answer(QMessageBox::Ok).Answer(QMessageBox::Ok);
+    for (frmSealedEditor* editor : VisibleWindowsOf<frmSealedEditor>()) {
+        Find<QPushButton>(*editor, "cmdAddAll").click();
+        Find<QPushButton>(*editor, "cmdSelect").click();
+    }
+    const auto library = [](const TestCopy& table, const TestCopy& player) {
+        const clsPlayer* seat = table.Players[player.LocalPlayerIndex];
+        return seat ? seat->Library.GetCount() : -1;
+    };
+    ASSERT_TRUE(WaitUntil([&] { return library(ann, bob) == 2 && library(bob, ann) == 3; }));
+    Settle({&ann, &bob});
+    EXPECT_EQ(library(ann, ann), 3);
+    EXPECT_EQ(library(bob, bob), 2);
+    EXPECT_EQ(bob.TableText(), ann.TableText());
 }
 
 } // namespace
