@@ -20,13 +20,17 @@ bool SameText(QStringView a, QStringView b)
     return a.compare(b, Qt::CaseInsensitive) == 0;
 }
 
-bool SortsBefore(const GridRow& a, const GridRow& b, int firstColumn, int lastColumn)
+// The columns folded one character at a time, as a comparison that ignores case folds them, and kept apart by a
+// character that sorts before any other: comparing keys is then comparing the cells, column by column.
+QString SortKey(const GridRow& row, int firstColumn, int lastColumn)
 {
+    QString key;
     for (int column = firstColumn; column <= lastColumn; ++column) {
-        if (const int order = CellOf(a, column).compare(CellOf(b, column), Qt::CaseInsensitive))
-            return order < 0;
+        for (const QChar character : CellOf(row, column))
+            key.append(character.isSurrogate() ? character : character.toCaseFolded());
+        key.append(QChar::Null);
     }
-    return false;
+    return key;
 }
 
 // Both have codes above "Z" but may be listed before it, where they would catch every later letter.
@@ -104,10 +108,14 @@ void GridModel::RemoveRow(int row)
 
 void GridModel::Sort(int firstColumn, int lastColumn)
 {
+    // Folding once for each row rather than at every comparison makes sorting tens of thousands of rows quick.
+    QStringList keys;
+    keys.reserve(m_rows.size());
+    for (const GridRow& row : std::as_const(m_rows))
+        keys.append(SortKey(row, firstColumn, lastColumn));
     QList<int> order(m_rows.size());
     std::iota(order.begin(), order.end(), 0);
-    std::stable_sort(order.begin(), order.end(),
-                     [&](int a, int b) { return SortsBefore(m_rows.at(a), m_rows.at(b), firstColumn, lastColumn); });
+    std::stable_sort(order.begin(), order.end(), [&](int a, int b) { return keys.at(a) < keys.at(b); });
     Reorder(order);
 }
 

@@ -66,15 +66,19 @@ TEST_F(GridTest, ALetterLeadsToItsFirstRowAndThenStepsOn)
 
 TEST_F(GridTest, SortingIgnoresCaseAndKeepsTheSelectedRow)
 {
-    grid.Model().SetRows({{"0", "b", "Y", "1"}, {"1", "B", "x", "2"}, {"2", "a", "y", "1"}, {"3", "b", "X", "1"}});
+    grid.Model().SetRows({{"0", "b", "Y", "1"},
+                          {"1", "B", "x", "2"},
+                          {"2", "a", "y", "1"},
+                          {"3", "b", "X", "1"},
+                          {"4", "Ab", "a", "1"}});
     grid.GridSelectRow(1);
     QSignalSpy changes(&grid, &Grid::SelChange);
 
     QTest::mouseClick(grid.horizontalHeader()->viewport(), Qt::LeftButton, {},
                       {grid.columnViewportPosition(2) + 20, 5});
-    EXPECT_EQ(Ids(), "1302");
+    EXPECT_EQ(Ids(), "41302");
     grid.GridSortBySelection();
-    EXPECT_EQ(Ids(), "2310");
+    EXPECT_EQ(Ids(), "24310");
 
     EXPECT_EQ(grid.CurrentCell(0), "1");
     EXPECT_EQ(grid.Clip(), "1\tB\tx\t2");
