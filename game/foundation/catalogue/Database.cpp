@@ -4,11 +4,10 @@
 #include "game/foundation/catalogue/CatalogueFile.h"
 
 #include <QCache>
+#include <QLocale>
 #include <QSqlDatabase>
 #include <QSqlDriver>
 #include <QSqlError>
-#include <QSqlQuery>
-#include <QSqlRecord>
 #include <QUuid>
 
 #include <sqlite3.h>
@@ -20,34 +19,85 @@ namespace {
 constexpr int kBusyTimeoutMs = 5000;
 constexpr int kPreparedStatements = 64;
 
-QString Describe(const QSqlError& error)
+const QString kEmptyStatement = "The statement is empty";
+
+// A prepared statement, finalised when it leaves the cache.
+class Statement {
+public:
+    explicit Statement(sqlite3_stmt* handle)
+        : m_handle(handle)
+    {
+    }
+    ~Statement() { sqlite3_finalize(m_handle); }
+    Q_DISABLE_COPY_MOVE(Statement)
+
+    sqlite3_stmt* Handle() const { return m_handle; }
+
+private:
+    sqlite3_stmt* m_handle;
+};
+
+// A string that was never assigned is bound as an empty text, and only QVariant() as NULL.
+int Bind(sqlite3_stmt* statement, int position, const QVariant& value)
 {
-    if (!error.databaseText().isEmpty() && error.databaseText() != "not an error")
-        return error.databaseText();
-    return error.driverText().isEmpty() ? "The statement is empty" : error.driverText();
+    switch (value.typeId()) {
+    case QMetaType::UnknownType:
+        return sqlite3_bind_null(statement, position);
+    case QMetaType::Bool:
+    case QMetaType::Int:
+    case QMetaType::UInt:
+    case QMetaType::Short:
+    case QMetaType::UShort:
+    case QMetaType::Long:
+    case QMetaType::LongLong:
+    case QMetaType::ULongLong:
+        return sqlite3_bind_int64(statement, position, value.toLongLong());
+    case QMetaType::Double:
+    case QMetaType::Float:
+        return sqlite3_bind_double(statement, position, value.toDouble());
+    case QMetaType::QByteArray: {
+        const QByteArray bytes = value.toByteArray();
+        return sqlite3_bind_blob64(statement, position, bytes.constData(), bytes.size(), SQLITE_TRANSIENT);
+    }
+    default: {
+        const QByteArray text = value.toString().toUtf8();
+        return sqlite3_bind_text64(statement, position, text.constData(), text.size(), SQLITE_TRANSIENT, SQLITE_UTF8);
+    }
+    }
 }
 
-// The driver would take a string that was never assigned for NULL.
-QVariant ForBinding(const QVariant& value)
+QString ColumnText(sqlite3_stmt* statement, int column)
 {
-    return value.typeId() == QMetaType::QString && value.toString().isNull() ? QString("") : value;
+    switch (sqlite3_column_type(statement, column)) {
+    case SQLITE_NULL:
+        return {};
+    case SQLITE_INTEGER:
+        return QString::number(sqlite3_column_int64(statement, column));
+    case SQLITE_FLOAT:
+        return QString::number(sqlite3_column_double(statement, column), 'g', QLocale::FloatingPointShortest);
+    default:
+        // Texts are stored as UTF-8: read so, they need no conversion inside SQLite.
+        return QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(statement, column)),
+                                 sqlite3_column_bytes(statement, column));
+    }
 }
 
-void ReadRows(QSqlQuery& query, QueryResult& result)
+void ReadRows(sqlite3_stmt* statement, int& step, QueryResult& result)
 {
-    const QSqlRecord record = query.record();
-    for (int column = 0; column < record.count(); ++column)
-        result.Columns.append(record.fieldName(column));
-    while (query.next()) {
-        QStringList& row = result.Rows.emplace_back(record.count());
-        for (int column = 0; column < row.size(); ++column)
-            row[column] = query.value(column).toString();
+    const int columns = sqlite3_column_count(statement);
+    for (int column = 0; column < columns; ++column)
+        result.Columns.append(QString::fromUtf8(sqlite3_column_name(statement, column)).remove(u'"'));
+    for (; step == SQLITE_ROW; step = sqlite3_step(statement)) {
+        QStringList& row = result.Rows.emplace_back(columns);
+        for (int column = 0; column < columns; ++column)
+            row[column] = ColumnText(statement, column);
     }
 }
 
 } // namespace
 
-// A Qt SQL connection, which has to be registered under a name, with the statements prepared on it.
+// The file is opened through Qt's driver; statements run on its SQLite handle, which reads rows several times
+// quicker than the driver's values do.
 class Database::Connection {
 public:
     Connection() = default;
@@ -64,8 +114,10 @@ public:
     {
         m_database.setDatabaseName(path);
         m_database.setConnectOptions(QString("QSQLITE_BUSY_TIMEOUT=%1").arg(kBusyTimeoutMs));
-        if (!m_database.open())
-            return Failure(Describe(m_database.lastError()));
+        if (!m_database.open()) {
+            const QSqlError error = m_database.lastError();
+            return Failure(error.databaseText().isEmpty() ? error.driverText() : error.databaseText());
+        }
         m_handle = *static_cast<sqlite3* const*>(m_database.driver()->handle().constData());
         return InstallCaseFolding(m_handle) ? Result() : Failure(sqlite3_errmsg(m_handle));
     }
@@ -73,46 +125,83 @@ public:
     QueryResult Run(const QString& sql, const QVariantList& values)
     {
         if (sql.trimmed().isEmpty())
-            return {Describe({})};
-        QSqlQuery* query = m_prepared.object(sql);
-        if (!query) {
-            auto fresh = std::make_unique<QSqlQuery>(m_database);
-            fresh->setForwardOnly(true);
-            // Without values the text is the user's or a one-off, and the driver must not look for placeholders.
-            if (values.isEmpty())
-                return Run(*fresh, [&] { return fresh->exec(sql); });
-            if (!fresh->prepare(sql))
-                return {Describe(fresh->lastError())};
-            query = fresh.release();
-            m_prepared.insert(sql, query);
+            return {kEmptyStatement};
+        Statement* statement = m_prepared.object(sql);
+        std::unique_ptr<Statement> oneOff;
+        if (!statement) {
+            QueryResult failed;
+            oneOff = Prepare(sql, failed);
+            if (!oneOff)
+                return failed;
+            statement = oneOff.get();
+            // Without values the text is the user's or a one-off, not worth keeping.
+            if (!values.isEmpty())
+                m_prepared.insert(sql, oneOff.release());
         }
-        for (int position = 0; position < values.size(); ++position)
-            query->bindValue(position, ForBinding(values[position]));
-        return Run(*query, [query] { return query->exec(); });
+        for (int position = 0; position < values.size(); ++position) {
+            if (Bind(statement->Handle(), position + 1, values[position]) != SQLITE_OK)
+                return Finished(statement->Handle(), {ErrorText()});
+        }
+        return Execute(statement->Handle());
     }
 
     bool InTransaction() const { return sqlite3_get_autocommit(m_handle) == 0; }
 
 private:
-    QueryResult Run(QSqlQuery& query, const std::function<bool()>& start)
+    QString ErrorText() const
+    {
+        const QString text = QString::fromUtf8(sqlite3_errmsg(m_handle));
+        return text.isEmpty() || text == u"not an error" ? kEmptyStatement : text;
+    }
+
+    std::unique_ptr<Statement> Prepare(const QString& sql, QueryResult& failed)
+    {
+        const QByteArray text = sql.toUtf8();
+        sqlite3_stmt* handle = nullptr;
+        const char* rest = nullptr;
+        if (sqlite3_prepare_v2(m_handle, text.constData(), static_cast<int>(text.size()), &handle, &rest)
+            != SQLITE_OK) {
+            failed = {ErrorText()};
+            return nullptr;
+        }
+        auto statement = std::make_unique<Statement>(handle);
+        if (!handle) {
+            failed = {kEmptyStatement};
+            return nullptr;
+        }
+        // One text is one statement, so that a value cannot smuggle in a second one.
+        if (!QByteArray(rest).trimmed().isEmpty()) {
+            failed = {"Unable to execute multiple statements at a time"};
+            return nullptr;
+        }
+        return statement;
+    }
+
+    QueryResult Execute(sqlite3_stmt* statement)
     {
         const int changesBefore = sqlite3_total_changes(m_handle);
         QueryResult result;
-        const bool started = start();
-        if (started)
-            ReadRows(query, result);
-        if (!started || query.lastError().isValid())
-            result = {Describe(query.lastError())};
-        query.finish();
+        int step = sqlite3_step(statement);
+        ReadRows(statement, step, result);
+        if (step != SQLITE_DONE)
+            result = {ErrorText()};
         result.Affected = sqlite3_total_changes(m_handle) - changesBefore;
         result.InsertedId = static_cast<int>(sqlite3_last_insert_rowid(m_handle));
+        return Finished(statement, std::move(result));
+    }
+
+    // A statement left open would hold its read lock.
+    static QueryResult Finished(sqlite3_stmt* statement, QueryResult result)
+    {
+        sqlite3_reset(statement);
+        sqlite3_clear_bindings(statement);
         return result;
     }
 
     const QString m_name = QUuid::createUuid().toString();
     QSqlDatabase m_database = QSqlDatabase::addDatabase("QSQLITE", m_name);
     sqlite3* m_handle = nullptr;
-    QCache<QString, QSqlQuery> m_prepared{kPreparedStatements};
+    QCache<QString, Statement> m_prepared{kPreparedStatements};
 };
 
 Database::Database() = default;

@@ -38,6 +38,8 @@ TEST(Database, TellsRowsNullsAndFailuresApart)
     EXPECT_EQ(db.DbLookup("SELECT " + SqlQuote("it's :a ?")), "it's :a ?");
     EXPECT_EQ(db.DbLookupLast("SELECT RulesName FROM tlkpTournamentRules ORDER BY RulesID"), "Banned");
     EXPECT_EQ(db.DbLookupLast("SELECT CardID FROM tblCards"), "");
+    EXPECT_EQ(db.Query("SELECT ?, 2.5, 0.1 + 0.2, x'C3A9', ?", {true, 1e20}).Rows.value(0),
+              QStringList({"1", "2.5", "0.30000000000000004", "é", "1e+20"}));
 
     EXPECT_EQ(db.Query("UPDATE tlkpTournamentRules SET RulesName = RulesName").Affected, 4);
     EXPECT_EQ(db.Query("CREATE TABLE extra (a)").Affected, 0);
