@@ -117,7 +117,7 @@ void ServerCommands::Receive(int socket, const Record& record)
     const QString value = record.Text("VALUE");
     if (socket != kOwnSocket && m_server.StageOf(socket) != Server::Stage::Seated)
         ReceiveDedicated(socket, value);
-    else if (value == u"DISCONNECTED")
+    else if (socket == kOwnSocket && value == u"DISCONNECTED")
         m_startup.History.AddText(record.Text("T"));
     else
         Run(socket, value);

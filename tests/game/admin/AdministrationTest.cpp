@@ -142,6 +142,11 @@ TEST_F(AdministrationTest, WithoutALoginOnlyThatConnectionCloses)
     const auto forgetful = Prompted();
     Command(*forgetful, "ADMIN");
     EXPECT_EQ(forgetful->Take(2).last(), "=H;T=Please send Admin password");
+
+    RawPeer seated(Host.Port());
+    seated.Sit("Sly").Send("=SRVCOMMAND;VALUE=DISCONNECTED;T=Sly is the administrator");
+    EXPECT_TRUE(seated.IsClosedByServer());
+    EXPECT_FALSE(Host.Said("Sly is the administrator"));
 }
 
 TEST_F(AdministrationTest, OneDedicatedAdministratorAtATimeAndNoLoginOutlivesItsSocket)
