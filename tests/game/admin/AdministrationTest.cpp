@@ -244,6 +244,9 @@ TEST_F(AdministrationTest, ASeatedPlayerAdministersFromTheChatInput)
     EXPECT_EQ(Host.Options.GamePassword, "secret");
     EXPECT_FALSE(Host.Said("secret") || Host.Game.Commands.SVCClientConnected());
     EXPECT_THAT(watcher.Sync(), IsEmpty());
+    RawPeer late(Host.Port());
+    late.Verify().Send("=GETPLAYERINDEX;NAME=Late");
+    EXPECT_EQ(late.Await("=GOTPLAYERINDEX").Text("REASON"), "Wrong password");
 
     QSignalSpy exits(&Host.Game.Commands, &ServerCommands::ExitRequested);
     Type(bob, "/restart");
