@@ -183,11 +183,14 @@ void ServerCommands::Run(int socket, const QString& value)
 void ServerCommands::LogIn(const Command& command)
 {
     const AdminReply reply = ReplyTo(command.Socket);
+    // Without a password of its own the server would take anybody who sends an empty one.
+    const QString& password = m_startup.Options.ServerPass;
+    const bool rightPassword = !password.isEmpty() && command.Argument == MD5String(password);
     if (command.Token != WordToken("ADMIN")) {
         Tell(kTextUnknownCommand, kSilent);
         reply.Say(kTextNotAuthorized, {}, "Client Not Authorized");
         m_server.DisconnectClient(command.Socket, "Invalid command: " + command.Token);
-    } else if (command.Argument == MD5String(m_startup.Options.ServerPass)) {
+    } else if (rightPassword) {
         reply.Say(kTextPasswordAccepted, {}, "Admin Password Accepted");
         Tell(kTextAdminLoggedIn, kWithSound);
         m_adminClients << command.Socket;

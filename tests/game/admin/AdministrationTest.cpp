@@ -143,6 +143,12 @@ TEST_F(AdministrationTest, WithoutALoginOnlyThatConnectionCloses)
     Command(*forgetful, "ADMIN");
     EXPECT_EQ(forgetful->Take(2).last(), "=H;T=Please send Admin password");
 
+    Host.Options.ServerPass.clear();
+    const auto guest = Prompted();
+    Command(*guest, "ADMIN", MD5String(u""));
+    EXPECT_TRUE(guest->IsClosedByServer());
+    EXPECT_THAT(guest->Received, ElementsAre("=H;T=Password Incorrect"));
+
     RawPeer seated(Host.Port());
     seated.Sit("Sly").Send("=SRVCOMMAND;VALUE=DISCONNECTED;T=Sly is the administrator");
     EXPECT_TRUE(seated.IsClosedByServer());
