@@ -9,6 +9,7 @@
 #include <QPushButton>
 #include <QTabBar>
 #include <QTreeWidget>
+#include <QVariant>
 
 namespace {
 
@@ -21,19 +22,30 @@ public:
     {
     }
 
-    /// Hands the text for `current` to `set` when `current` is a text id.
+    /// Hands the text for `current` to `set` when `current` is a text id, or is still the text that an earlier
+    /// translation gave for one: so a second language replaces the first, but not a caption set since.
     template <typename Setter>
-    void Replace(const QString& current, const Setter& set, int minimumLength = 1) const
+    void Replace(QObject& holder, const QByteArray& slot, const QString& current, const Setter& set,
+                 int minimumLength = 1) const
     {
-        const std::optional<int> id = ParseInt16(current);
-        if (id && current.size() >= minimumLength)
-            set(m_texts.GetLangText(*id));
+        const QByteArray key = "textId:" + slot;
+        const QVariantList earlier = holder.property(key).toList();
+        std::optional<int> id;
+        if (earlier.size() == 2 && earlier[1].toString() == current)
+            id = earlier[0].toInt();
+        else if (current.size() >= minimumLength)
+            id = ParseInt16(current);
+        if (!id)
+            return;
+        const QString text = m_texts.GetLangText(*id);
+        set(text);
+        holder.setProperty(key, QVariantList{*id, text});
     }
 
     void ReplaceProperty(QObject& object, const char* name, int minimumLength = 1) const
     {
         const auto set = [&](const QString& text) { object.setProperty(name, text); };
-        Replace(object.property(name).toString(), set, minimumLength);
+        Replace(object, name, object.property(name).toString(), set, minimumLength);
     }
 
     void TranslateCaption(QWidget& control) const
@@ -47,24 +59,27 @@ public:
         else if (auto* tabs = qobject_cast<QTabBar*>(&control))
             TranslateTabs(*tabs);
         else if (auto* list = qobject_cast<QTreeWidget*>(&control))
-            TranslateHeader(*list->headerItem());
+            TranslateHeader(*list);
     }
 
 private:
     void TranslateTabs(QTabBar& tabs) const
     {
         for (int tab = 0; tab < tabs.count(); ++tab) {
-            Replace(tabs.tabText(tab), [&](const QString& text) { tabs.setTabText(tab, text); });
-            Replace(tabs.tabToolTip(tab), [&](const QString& text) { tabs.setTabToolTip(tab, text); });
+            const QByteArray number = QByteArray::number(tab);
+            Replace(tabs, "tab" + number, tabs.tabText(tab), [&](const QString& text) { tabs.setTabText(tab, text); });
+            Replace(tabs, "tip" + number, tabs.tabToolTip(tab),
+                    [&](const QString& text) { tabs.setTabToolTip(tab, text); });
         }
     }
 
-    void TranslateHeader(QTreeWidgetItem& header) const
+    void TranslateHeader(QTreeWidget& list) const
     {
+        QTreeWidgetItem& header = *list.headerItem();
         // Qt numbers the columns that have no header of their own.
         for (int column = 0; column < header.columnCount(); ++column) {
             const auto set = [&](const QString& text) { header.setText(column, text); };
-            Replace(header.text(column), set, kLongIdLength);
+            Replace(list, "column" + QByteArray::number(column), header.text(column), set, kLongIdLength);
         }
     }
 

@@ -24,7 +24,8 @@ Control* Captioned(const QString& name, int textId, Arguments&&... arguments)
 }
 
 /// Replaces the text ids in a window's title and in its captions, tabs, column headers, tool tips and accessible
-/// names. Labels, push buttons and menus keep numbers of fewer than four digits, which are counters.
+/// names. Labels, push buttons and menus keep numbers of fewer than four digits, which are counters. Run again, it
+/// puts the texts of the language now loaded in place of those that an earlier run gave.
 void TranslateForm(QWidget& form, const LanguageTable& texts);
 
 /// A name as the caption of a menu item or button, where a single '&' would mark an access key.

@@ -44,6 +44,22 @@ TEST(Language, TranslatesIdsButNotCounters)
     EXPECT_EQ(menu->title(), "File");
 }
 
+TEST(Language, AnotherLanguageReplacesTheTextsOfTheFirstButNotCaptionsSetSince)
+{
+    QWidget form;
+    auto* box = Captioned<QCheckBox>("chkBox", 20, &form);
+    auto* menu = Captioned<QMenu>("mnuFile", 1001, &form);
+    TranslateForm(form, Texts());
+    menu->setTitle("Datei?");
+    LanguageTable german;
+    german.Load({{{"1", "2"}, {"2", "Deutsch"}, {"20", "zwanzig"}, {"1001", "Datei"}}}, 2);
+    TranslateForm(form, german);
+    EXPECT_EQ(box->text(), "zwanzig");
+    EXPECT_EQ(menu->title(), "Datei?");
+    TranslateForm(form, Texts());
+    EXPECT_EQ(box->text(), "twenty");
+}
+
 TEST(Language, AsksOnceAndRefusesAChangedTable)
 {
     const TestProgramFolder program;

@@ -8,6 +8,7 @@
 #include "game/foundation/ui/frmSelectFolder.h"
 #include "platform/Numbers.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFileInfo>
@@ -373,9 +374,12 @@ void frmOptions::ChooseLanguage()
     if (!LoadLanguage(m_startup.Language, m_startup.Folder, m_startup.Settings, LanguageChoice::Ask, this)) {
         reject();
         emit Failed();
-    } else if (m_startup.Language.Language() != before) {
-        StoreWidthAndOfferRestart();
+        return;
     }
+    for (QWidget* window : QApplication::topLevelWidgets())
+        TranslateForm(*window, m_startup.Language);
+    if (m_startup.Language.Language() != before)
+        StoreWidthAndOfferRestart();
 }
 
 int frmOptions::ChosenWidth() const

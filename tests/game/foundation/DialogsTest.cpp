@@ -180,6 +180,7 @@ TEST_F(OptionsDialog, AnotherWidthOrLanguageOffersARestart)
     EXPECT_EQ(restart.size(), 1);
     EXPECT_TRUE(startup.RestartOnExit);
     EXPECT_EQ(user.Texts().last(), ShippedTexts(kGerman).GetLangText(8038));
+    EXPECT_EQ(Find<QPushButton>(*dialog, "cmdLanguage").text(), ShippedTexts(kGerman).GetLangText(8112));
     delete qApp->findChild<QTranslator*>();
 }
 
