@@ -98,6 +98,23 @@ QProcess& Desktop::Start(const QString& program, const QStringList& arguments)
     return Launch(File(program), arguments);
 }
 
+void Desktop::StartTray()
+{
+    Launch("trayer", {"--edge", "bottom", "--align", "right", "--widthtype", "pixel", "--width", "120", "--height",
+                      QString::number(kTrayHeight), "--SetDockType", "true", "--SetPartialStrut", "true"});
+    const auto shown = [this] { return !Ask("xdotool", {"search", "--class", "trayer"}).isEmpty(); };
+    Require(WaitUntil(shown, kPatience), "The notification area does not start");
+}
+
+QString Desktop::Ask(const QString& program, const QStringList& arguments)
+{
+    QProcess& process = Launch(program, arguments);
+    Require(process.waitForFinished(kPatienceMs), program + " hangs");
+    const QString output = QString::fromLocal8Bit(process.readAllStandardOutput()).trimmed();
+    m_processes.pop_back();
+    return output;
+}
+
 bool Desktop::Shows(const Wanted& wanted) const
 {
     return std::ranges::any_of(Survey().value_or(QList<Thing>()), Matcher(wanted));

@@ -47,6 +47,11 @@ public:
     QString SettingsPath() const { return m_root.filePath("config/Tavrune/Tavrune.conf"); }
 
     QProcess& Start(const QString& program, const QStringList& arguments = {});
+    /// A notification area along the bottom edge, which windows leave free.
+    void StartTray();
+    static constexpr int kTrayHeight = 28;
+    /// What a tool prints, such as xprop about a window.
+    QString Ask(const QString& program, const QStringList& arguments);
 
     bool Shows(const Wanted& wanted) const;
     Thing See(const Wanted& wanted);

@@ -1,4 +1,5 @@
 #include "platform/Files.h"
+#include "platform/SettingsStore.h"
 #include "tests/e2e/Desktop.h"
 #include "tests/support/Testing.h"
 
@@ -84,7 +85,89 @@ void UseSavedGame(Desktop& desk, const QString& item)
     desk.SeeNo("fileNameEdit");
 }
 
+/// The inside of a window and what the window manager puts around it.
+struct Placement {
+    QSize Client;
+    QMargins Frame;
+
+    bool operator==(const Placement&) const = default;
+};
+
+Placement PlacementOf(Desktop& desk, const QString& window)
+{
+    const QString geometry = desk.Ask("xdotool", {"getwindowgeometry", "--shell", window});
+    const auto value = [&](const QString& key) {
+        return QRegularExpression(key + R"(=(\d+))").match(geometry).captured(1).toInt();
+    };
+    const QString extents = desk.Ask("xprop", {"-id", window, "_NET_FRAME_EXTENTS"});
+    const QStringList sides = QRegularExpression(R"(= (\d+), (\d+), (\d+), (\d+))").match(extents).capturedTexts();
+    const auto side = [&](int index) { return sides.value(index).toInt(); };
+    return {{value("WIDTH"), value("HEIGHT")}, {side(1), side(3), side(2), side(4)}};
+}
+
+std::string Describe(const Placement& placement)
+{
+    const QMargins& frame = placement.Frame;
+    return QString("%1x%2 in a frame of %3, %4, %5, %6")
+        .arg(placement.Client.width())
+        .arg(placement.Client.height())
+        .arg(frame.left())
+        .arg(frame.top())
+        .arg(frame.right())
+        .arg(frame.bottom())
+        .toStdString();
+}
+
 } // namespace
+
+TEST(Game, EachWindowModeFitsTheScreenAndTheTrayIconBringsTheTableBack)
+{
+    Desktop desk;
+    desk.StartTray();
+    SettingsStore(desk.SettingsPath()).SetText("MinimizeToTray", "True");
+    FirstStart(desk, "Ann");
+    const QString window = desk.See("frmMain").Window;
+    const QSize screen(1440, 900);
+    const QSize desktop = screen - QSize(0, Desktop::kTrayHeight);
+
+    const auto placed = [&](const std::function<bool(const Placement&)>& fits) {
+        Placement placement;
+        const bool done = WaitUntil([&] { return fits(placement = PlacementOf(desk, window)); });
+        EXPECT_TRUE(done) << Describe(placement);
+        return placement;
+    };
+    const auto framed = [](const Placement& placement) { return placement.Frame.top() > 0; };
+    const auto outside = [](const Placement& placement) { return placement.Client.grownBy(placement.Frame); };
+
+    placed([&](const Placement& placement) { return placement == Placement{screen, {}}; });
+    ChooseInMainMenu(desk, "mnuMainFullscreenTitlebar");
+    desk.See({"frmMain", "Tavrune - .* - Version .*"});
+    placed([&](const Placement& placement) { return framed(placement) && outside(placement) == desktop; });
+    ChooseInMainMenu(desk, "mnuMainFullscreenStartbar");
+    desk.See({"frmMain", ""});
+    placed([&](const Placement& placement) { return placement == Placement{desktop, {}}; });
+    ChooseInMainMenu(desk, "mnuMainWindowed");
+    const Placement windowed = placed(
+        [&](const Placement& placement) { return framed(placement) && outside(placement).width() < screen.width(); });
+
+    ChooseInMainMenu(desk, "mnuMainMinimize");
+    desk.SeeNo("frmMain");
+    // Of the program's windows only the icon's is left on the screen.
+    QString icon;
+    ASSERT_TRUE(WaitUntil([&] {
+        icon = desk.Ask("xdotool", {"search", "--onlyvisible", "--class", "Tavrune"});
+        return !icon.isEmpty() && !icon.contains('\n');
+    }));
+    desk.Ask("xdotool", {"mousemove", "--window", icon, "8", "8", "click", "--repeat", "2", "--delay", "1", "1"});
+    desk.See({"frmMain", "Tavrune - .* - Version .*"});
+    placed([&](const Placement& placement) { return placement == windowed; });
+    EXPECT_TRUE(WaitUntil([&] {
+        return desk.Ask("xdotool", {"search", "--onlyvisible", "--class", "Tavrune"}) == window;
+    }));
+
+    ChooseInMainMenu(desk, "mnuMainFullscreen");
+    placed([&](const Placement& placement) { return placement == Placement{screen, {}}; });
+}
 
 TEST(Game, TwoNewcomersPlayThroughACrashAndASavedGame)
 {

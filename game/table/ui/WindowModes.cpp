@@ -27,6 +27,12 @@ bool HasTitleBar(WindowMode mode)
     return mode != WindowMode::FullScreen && mode != WindowMode::Startbar;
 }
 
+/// A framed window of a fixed size, placed by the size of its frame.
+bool FitsInsideFrame(WindowMode mode)
+{
+    return mode == WindowMode::Titlebar || mode == WindowMode::PlayArea;
+}
+
 /// No buttons in the frame: minimising and leaving are in the main menu.
 Qt::WindowFlags FlagsOf(WindowMode mode)
 {
@@ -131,6 +137,7 @@ void WindowModes::RememberWindowedGeometry()
 void WindowModes::Place()
 {
     const QRect client = ClientRect(m_mode);
+    m_placedFrame = Frame();
     if (m_window.windowFlags().testFlag(Qt::FramelessWindowHint) == HasTitleBar(m_mode) || !m_window.isVisible())
         m_window.setWindowFlags(FlagsOf(m_mode));
 
@@ -205,6 +212,11 @@ bool WindowModes::eventFilter(QObject*, QEvent* event)
     if (event->type() == QEvent::WindowStateChange && event->spontaneous() && m_window.isVisible()
         && m_window.isMinimized() != m_minimized)
         QMetaObject::invokeMethod(this, &WindowModes::FollowWindowState, Qt::QueuedConnection);
+    // A window that had no frame learns the size of its new one only once the window manager has put it on, which it
+    // does before it lets the window take the input.
+    const bool framed = event->type() == QEvent::WindowActivate || event->type() == QEvent::Move;
+    if (framed && FitsInsideFrame(m_mode) && !m_minimized && Frame() != m_placedFrame)
+        QMetaObject::invokeMethod(this, &WindowModes::Place, Qt::QueuedConnection);
     return false;
 }
 

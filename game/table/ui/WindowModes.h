@@ -72,6 +72,8 @@ private:
     QRect m_windowed;
     QString m_connectionText;
     bool m_minimized = false;
+    /// What Place allowed for around a window that must fit the desktop.
+    QMargins m_placedFrame;
 };
 
 } // namespace game
