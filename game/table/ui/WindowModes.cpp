@@ -163,8 +163,12 @@ QRect WindowModes::ClientRect(WindowMode mode) const
         return desktop;
     case WindowMode::Titlebar:
         return desktop - Frame();
-    case WindowMode::PlayArea:
-        return Centred(CommonSize(m_table) * (m_startup.Screen.ScreenScale / kTwipsPerPixel), desktop - Frame());
+    case WindowMode::PlayArea: {
+        // A table as large as the screen would push the title bar or the bottom edge off it.
+        const QRect room = desktop - Frame();
+        const QSize table = CommonSize(m_table) * (m_startup.Screen.ScreenScale / kTwipsPerPixel);
+        return Centred(table.boundedTo(room.size()), room);
+    }
     case WindowMode::Windowed:
         break;
     }

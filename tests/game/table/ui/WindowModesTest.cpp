@@ -85,6 +85,11 @@ TEST_F(Modes, ThePlayAreaModeFollowsWhoJoinsButNeverPopsUp)
     Join(0, {700, 500});
     EXPECT_EQ(modes->Mode(), WindowMode::PlayArea);
     EXPECT_EQ(window.size(), QSize(700, 500));
+    // Without them the table is as large as the screen, but the window must leave room for its title bar.
+    table.UnloadSpectator(0);
+    EXPECT_EQ(modes->Mode(), WindowMode::PlayArea);
+    EXPECT_LT(window.height(), window.screen()->availableGeometry().height());
+    Join(0, {700, 500});
 
     // There is no notification area here, so the window must stay within reach.
     startup.Options.MinimizeToTray = true;
