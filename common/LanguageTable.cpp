@@ -6,11 +6,15 @@
 #include <QStringDecoder>
 #include <QStringEncoder>
 
+#include <algorithm>
+
 namespace {
 
 constexpr int kLanguageNumberText = 1;
 constexpr int kDigestLength = 32;
 constexpr QStringView kLineBreak = u"\r\n";
+
+const QRegularExpression kMarker("<A([1-9]\\d*)>");
 
 // Only the head of the file is digested; tables in use were made that way.
 QString DigestOf(const QString& text, qsizetype digestLength)
@@ -73,13 +77,24 @@ QString LanguageTable::GetLangText(int id, const QStringList& arguments) const
     text.replace("<T>", "\t").replace("<CL>", "\r\n");
 
     // Arguments come from peers and are not searched for markers: each could repeat the next a thousand times.
-    static const QRegularExpression marker("<A([1-9]\\d*)>");
     QString filled;
     qsizetype done = 0;
-    for (const QRegularExpressionMatch& match : marker.globalMatch(text)) {
+    for (const QRegularExpressionMatch& match : kMarker.globalMatch(text)) {
         filled += text.sliced(done, match.capturedStart() - done);
         filled += arguments.value(match.capturedView(1).toInt() - 1, match.captured());
         done = match.capturedEnd();
     }
     return filled + text.sliced(done);
+}
+
+QStringList LanguageTable::MessageArguments(int id, const QStringList& fields) const
+{
+    int wanted = 0;
+    for (const QRegularExpressionMatch& match : kMarker.globalMatch(m_texts.value(id)))
+        wanted = std::max(wanted, match.capturedView(1).toInt());
+    if (wanted == 0 || fields.size() <= wanted)
+        return fields;
+    QStringList arguments = fields.first(wanted - 1);
+    arguments << fields.sliced(wanted - 1).join(u':');
+    return arguments;
 }

@@ -35,6 +35,10 @@ public:
         GetLangText(int id, const Arguments&... arguments)
     const { return GetLangText(id, QStringList{AsText(arguments)...}); }
 
+    /// The arguments of a received message, which come split at every colon. A colon in the last one, such as in a
+    /// card's rules, is kept in it.
+    QStringList MessageArguments(int id, const QStringList& fields) const;
+
 private:
     static QString AsText(const QString& text) { return text; }
     static QString AsText(std::integral auto number) { return QString::number(number); }

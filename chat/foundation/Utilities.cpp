@@ -42,7 +42,7 @@ std::optional<QString> ResolveLangMessage(const LanguageTable& texts, QString me
     const std::optional<int> id = ParseInteger(fields.first());
     if (!id)
         return std::nullopt;
-    return texts.GetLangText(*id, fields.mid(kFirstArgument));
+    return texts.GetLangText(*id, texts.MessageArguments(*id, fields.mid(kFirstArgument)));
 }
 
 QString MaskNickServPassword(QString message, const QString& password)

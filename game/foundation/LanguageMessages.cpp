@@ -61,10 +61,11 @@ QString ResolveLangMessage(const LanguageTable& language, QString message, std::
     const QStringList fields = message.replace(kAnyClient, client ? QString::number(*client) : QString()).split(':');
 
     // After the id and the client come the arguments. The first is a name, even of someone called "Hand".
-    QStringList arguments = fields.mid(2);
+    const int id = fields.first().toInt();
+    QStringList arguments = language.MessageArguments(id, fields.mid(2));
     for (qsizetype i = 1; i < arguments.size(); ++i)
         arguments[i] = LocalizeZoneName(language, arguments[i]);
-    return language.GetLangText(fields.first().toInt(), arguments);
+    return language.GetLangText(id, arguments);
 }
 
 QString LocalizeZoneName(const LanguageTable& language, const QString& name)

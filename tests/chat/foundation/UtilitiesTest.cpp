@@ -121,6 +121,7 @@ TEST(Utilities, ALanguageMessageHasItsClientBeforeItsArguments)
     LanguageTable texts;
     texts.Load({{{"9120", "<A1><T>left"}}}, 1);
     EXPECT_EQ(ResolveLangMessage(texts, "9120:<CLI>:Bob"), "Bob\tleft");
+    EXPECT_EQ(ResolveLangMessage(texts, "9120:<CLI>:Tap: go"), "Tap: go\tleft");
     EXPECT_EQ(ResolveLangMessage(texts, "9120"), "<A1>\tleft");
     EXPECT_EQ(ResolveLangMessage(texts, "9999:0"), "");
     EXPECT_EQ(ResolveLangMessage(texts, "text:0"), std::nullopt);

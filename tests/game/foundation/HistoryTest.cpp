@@ -46,7 +46,9 @@ TEST_F(HistoryTest, EachReceiverReadsAMessageInItsOwnLanguage)
 
     Deliver(record);
     Deliver(LangMessage(here, kTextPuts, {"Hand", "Deck"}));
-    EXPECT_EQ(there.HistoryLines, QStringList({"Hand;=% legt sie in die Hand", "Hand legt sie in Deck"}));
+    Deliver(LangMessage(here, kTextPuts, {"Ann", "Tap: a 1/1"}));
+    EXPECT_EQ(there.HistoryLines,
+              QStringList({"Hand;=% legt sie in die Hand", "Hand legt sie in Deck", "Ann legt sie in Tap: a 1/1"}));
 }
 
 TEST_F(HistoryTest, WithoutTheFeatureTheSendersSentenceGoesOutEscaped)
