@@ -154,6 +154,18 @@ bool Table::CanSee(int seat, Zone zone) const
     return pile && (pile->IsVisible(m_startup.LocalPlayerIndex) || (zone == Zone::Hand && HasControl(seat)));
 }
 
+bool Table::MayBrowse(int seat, Zone zone) const
+{
+    const clsDeck* pile = Pile(seat, zone);
+    if (!pile)
+        return false;
+    if (HasControl(seat) || zone == Zone::Graveyard || zone == Zone::Removed)
+        return true;
+
+    const bool revealed = pile->RevealTo == kEveryone || HasControl(pile->RevealTo);
+    return (zone == Zone::Library || zone == Zone::TempStack) && m_startup.LocalPlayerIndex >= 0 && revealed;
+}
+
 QString Table::GetCardTitle(const clsCard& card) const
 {
     const clsCardInfo* info = m_startup.GetCardInfo(card.GetID());

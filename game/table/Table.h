@@ -73,6 +73,9 @@ public:
     bool IsPresent(int seat) const;
     /// Whether the pile's cards show their faces to the local user. A player always sees their own hand.
     bool CanSee(int seat, Zone zone) const;
+    /// Whether the local user may look through the pile: any of their own, anybody's graveyard and removed pile, and
+    /// a library or temporary stack revealed to them.
+    bool MayBrowse(int seat, Zone zone) const;
     QString GetCardTitle(const clsCard& card) const;
     /// The same, but a face-down card keeps its secret.
     QString GetCardDisplayName(const clsCard& card) const;

@@ -94,8 +94,16 @@ dlgLibrary::dlgLibrary(Startup& startup, const Table& table, SessionLink& link, 
     SetTopMost(*this, true);
 
     connect(&table, &Table::PileChanged, this, [this](int seat, Zone zone) {
-        if (isVisible() && seat == m_seat && zone == m_zone)
+        if (!isVisible() || seat != m_seat || zone != m_zone)
+            return;
+        if (m_table.MayBrowse(seat, zone)) {
             FillZoneViewer();
+            return;
+        }
+        // A pile that is no longer revealed is neither followed nor moved from here. The table is in mid-change, so
+        // the viewer closes, and says so, once the record has been dealt with.
+        setEnabled(false);
+        QMetaObject::invokeMethod(this, &dlgLibrary::reject, Qt::QueuedConnection);
     });
     connect(&table, &Table::CardInfoChanged, this, [this] {
         if (isVisible())
@@ -107,7 +115,7 @@ dlgLibrary::dlgLibrary(Startup& startup, const Table& table, SessionLink& link, 
             hide();
     });
     connect(&table, &Table::EverythingChanged, this, [this] {
-        if (!Deck() || m_own != m_table.HasControl(m_seat))
+        if (m_own != m_table.HasControl(m_seat) || !m_table.MayBrowse(m_seat, m_zone))
             hide();
     });
 }
@@ -169,7 +177,7 @@ QLayout* dlgLibrary::CreateButtons()
 void dlgLibrary::ViewZoneCards(int seat, Zone zone)
 {
     const bool own = m_table.HasControl(seat);
-    if (!m_table.Pile(seat, zone) || (zone == Zone::Sideboard && !own))
+    if (!m_table.MayBrowse(seat, zone))
         return;
 
     // The seat may be left, and even taken again, while the question is open.
@@ -177,7 +185,7 @@ void dlgLibrary::ViewZoneCards(int seat, Zone zone)
     const QObject question;
     connect(&m_table, &Table::SeatUnloaded, &question, [&](int left) { vacated |= left == seat; });
     const int count = AskCount(seat, zone);
-    if (count > 0 && !vacated && own == m_table.HasControl(seat))
+    if (count > 0 && !vacated && own == m_table.HasControl(seat) && m_table.MayBrowse(seat, zone))
         Open(seat, zone, count);
 }
 
@@ -209,6 +217,7 @@ void dlgLibrary::Open(int seat, Zone zone, int count)
     if (!testAttribute(Qt::WA_Moved))
         MoveAside();
     OfferMoves();
+    setEnabled(true);
 
     const QString name = m_startup.LocalizeZoneName(Deck()->GetName());
     setWindowTitle(m_deckCount == kWholePile ? name : QString("%1 (top %2)").arg(name).arg(count));

@@ -26,7 +26,7 @@ class dlgLibrary : public QDialog {
 public:
     dlgLibrary(Startup& startup, const Table& table, SessionLink& link, TableDrag& drag, QWidget* parent);
 
-    /// Asks how many cards to show, and shows them. Whether the user may look at the pile is for the caller to say.
+    /// Asks how many cards to show, and shows them, unless the user may not look through that pile.
     void ViewZoneCards(int seat, Zone zone);
 
     void done(int result) override;

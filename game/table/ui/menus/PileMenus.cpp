@@ -40,7 +40,7 @@ constexpr ShuffleItem kShuffleItems[] = {
 
 void PileMenus::PopUp(int seat, Zone zone)
 {
-    if (!IsOffered(seat, zone))
+    if (!m_table.MayBrowse(seat, zone))
         return;
 
     Menu& menu = NewSeatMenu(kMenuNames[int(zone)], seat);
@@ -71,18 +71,6 @@ void PileMenus::PopUp(int seat, Zone zone)
         AddShowItem(menu, "mnuRemovedShow", 1142, seat, zone);
     }
     menu.PopUp();
-}
-
-bool PileMenus::IsOffered(int seat, Zone zone) const
-{
-    const clsDeck* pile = m_table.Pile(seat, zone);
-    if (!pile)
-        return false;
-    if (m_table.HasControl(seat) || zone == Zone::Graveyard || zone == Zone::Removed)
-        return true;
-
-    const bool revealed = pile->RevealTo == kEveryone || m_table.HasControl(pile->RevealTo);
-    return (zone == Zone::Library || zone == Zone::TempStack) && IsSeated() && revealed;
 }
 
 void PileMenus::AddLibraryItems(Menu& menu, int seat)
@@ -140,7 +128,7 @@ void PileMenus::AddHandItems(Menu& menu, int seat)
 void PileMenus::AddShowItem(Menu& menu, const QString& name, int textId, int seat, Zone zone)
 {
     menu.Add(name, textId, Count(seat, zone) >= 1, [=, this] {
-        if (IsOffered(seat, zone))
+        if (m_table.MayBrowse(seat, zone))
             m_windows.ViewZoneCards(seat, zone);
     });
 }

@@ -13,7 +13,6 @@ public:
     void PopUp(int seat, Zone zone);
 
 private:
-    bool IsOffered(int seat, Zone zone) const;
     void AddLibraryItems(Menu& menu, int seat);
     void AddGraveyardItems(Menu& menu, int seat);
     void AddHandItems(Menu& menu, int seat);

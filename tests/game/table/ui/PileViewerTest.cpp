@@ -82,6 +82,7 @@ TEST_F(PileViewer, OpensOnlyForACountThatThePileHas)
     EXPECT_THAT(selected, ElementsAre(QVariantList{1}));
 
     startup.FeatureFlags.Set(Feature::kLanguageMessages, true);
+    Given({"=SETLIBRARYVISIBLE;I=1;C=0"});
     View(1, Zone::Library, {"20"});
     EXPECT_EQ(startup.HistoryLines.last(), "Ann is viewing Bob's Library");
     viewer.close();
@@ -94,6 +95,7 @@ TEST_F(PileViewer, OffersTheMovesOfThePileAndItsOwner)
         for (const Zone zone : kPiles)
             Given({QString("=M;F=LIBRARY;T=%1;P=%2;S=%2").arg(ZoneKeyword(zone)).arg(seat)});
     }
+    Given({"=SETLIBRARYVISIBLE;I=1;C=0", "=SETTEMPSTACKVISIBLE;I=1;C=-1"});
     const std::tuple<int, Zone, QString> cases[] = {
         {0, Zone::Library, "Draw Graveyard Removed TempStack Sideboard Library Bottom"},
         {1, Zone::Library, "Graveyard Removed TempStack"},
@@ -187,6 +189,15 @@ TEST_F(PileViewer, FollowsThePileAndGoesWithItsSeat)
     Given({"=M;F=LIBRARY;T=GRAVEYARD;P=1;S=1"});
     EXPECT_THAT(Titles(), ElementsAre("Card 23", "Card 22", "Card 21"));
     EXPECT_EQ(list.currentIndex().row(), 1);
+
+    // Bob's library is shown only while he reveals it.
+    EXPECT_THAT(View(1, Zone::Library, {}), IsEmpty());
+    Given({"=SETLIBRARYVISIBLE;I=1;C=0"});
+    View(1, Zone::Library, {"3"});
+    Given({"=SETLIBRARYVISIBLE;I=1;C=1"});
+    EXPECT_FALSE(viewer.isEnabled());
+    EXPECT_TRUE(WaitUntil([&] { return !viewer.isVisible(); }));
+    EXPECT_THAT(link.TakeRecords(), ElementsAre(HasText("stopped viewing the top 3 cards in Bob's library")));
 
     DialogScript script;
     script.On<QInputDialog>([this](QInputDialog& question) {
