@@ -8,6 +8,7 @@
 #include "common/ui/LoadLanguage.h"
 #include "common/ui/Prompts.h"
 
+#include <QApplication>
 #include <QFormLayout>
 #include <QLineEdit>
 #include <QPushButton>
@@ -113,7 +114,8 @@ void setup::ChooseLanguage()
         emit ExitRequested();
         return;
     }
-    // Open windows have lost their text ids, so only a new start shows all of them in the new language.
+    for (QWidget* window : QApplication::topLevelWidgets())
+        TranslateForm(*window, m_globals);
     if (texts.Language() != before
         && Confirm(this, texts.GetLangText(kRestartQuestion), texts.GetLangText(kRestartTitle)))
         emit ExitRequested();

@@ -164,7 +164,11 @@ TEST(FirstRun, AnotherLanguageOffersToEndTheProgram)
 {
     TestGlobals globals;
     DialogScript user;
-    user.On<setup>([](setup& dialog) { Find<QPushButton>(dialog, "cmdLanguage").click(); });
+    user.On<setup>([](setup& dialog) {
+        auto& language = Find<QPushButton>(dialog, "cmdLanguage");
+        language.click();
+        EXPECT_EQ(language.text(), "Sprache...");
+    });
     user.On<frmLanguage>([](frmLanguage& picker) {
         Find<QListWidget>(picker, "lstLanguages").setCurrentRow(1);
         picker.accept();
