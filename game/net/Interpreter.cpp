@@ -236,6 +236,8 @@ Result Interpreter::ObeyAtTable(const Record& record)
     const QString command = record.Command();
     if (!m_table.IsTableRecord(command)) {
         const AnswerHandler handle = kAnswers.value(command);
+        // What waited for new numbers is the user's own action, and its records keep their pauses.
+        const QScopedValueRollback own(m_answering, m_answering && command != u"GOTCARDNUMBERS");
         return handle ? handle(m_parts, record) : kUnknown;
     }
     const Result applied = Apply(record, kFromServer);

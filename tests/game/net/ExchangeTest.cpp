@@ -1,3 +1,4 @@
+#include "common/RecordConnection.h"
 #include "platform/Files.h"
 #include "tests/support/Testing.h"
 #include "tests/support/game/RawPeer.h"
@@ -6,6 +7,7 @@
 
 #include <QBuffer>
 #include <QDir>
+#include <QElapsedTimer>
 
 using testing::ElementsAre;
 using testing::IsEmpty;
@@ -43,6 +45,25 @@ TEST_F(ExchangeTest, CardNumbersWrapSkipThoseInUseAndRunOut)
 
     Host.Session.GetNewCardNumbers(32767, &Host.Session, [](int) { FAIL(); });
     EXPECT_TRUE(Host.Said("no room"));
+}
+
+// A clone or a deck waits for its numbers, and what it sends then is the user's own and keeps its pauses.
+TEST_F(ExchangeTest, WhatWaitedForCardNumbersIsSentWithPauses)
+{
+    TestCopy player("Player");
+    player.Join(Host);
+    RawPeer watcher(Host.Port());
+    watcher.Sit("Eve", "=GETSPECTATORINDEX");
+
+    player.Session.GetNewCardNumbers(1, &player.Session, [&](int) {
+        player.Run("=H;T=one");
+        player.Run("=H;T=two");
+    });
+    watcher.Await("=H;T=one");
+    QElapsedTimer clock;
+    clock.start();
+    watcher.Await("=H;T=two");
+    EXPECT_GE(clock.elapsed(), RecordConnection::kPause.count() / 2);
 }
 
 TEST_F(ExchangeTest, EmptyCataloguesGetAnothersCardsAndPicturesInsideTheirOwnFolder)
