@@ -69,6 +69,8 @@ public:
         Copy.AddCards(ids);
         for (int card = 0; card < kCardsInPlay; ++card)
             Copy.Run(QString("=M;F=LIBRARY;S=0;T=PLAY;P=0;X=%1;Y=%2").arg(6000 + card % 20 * 600).arg(card / 20 * 800));
+        // The program keeps no history but the window's, which is bounded.
+        Copy.StopRecordingHistory();
     }
 
     int Port() const { return Copy.Port(); }

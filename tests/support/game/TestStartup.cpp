@@ -19,8 +19,14 @@ TestStartup::TestStartup(int extras)
     OpenCatalogue(extras & WithSampleCatalogue);
 
     QObject::connect(&Errors, &ErrorReporter::Reported, [this](const QString& report) { Reports.append(report); });
-    QObject::connect(&History, &game::History::LineAdded,
-                     [this](const QList<HistorySegment>& segments) { HistoryLines.append(PlainText(segments)); });
+    m_historyRecorder =
+        QObject::connect(&History, &game::History::LineAdded,
+                         [this](const QList<HistorySegment>& segments) { HistoryLines.append(PlainText(segments)); });
+}
+
+void TestStartup::StopRecordingHistory()
+{
+    QObject::disconnect(m_historyRecorder);
 }
 
 void TestStartup::OpenCatalogue(bool sample)

@@ -17,6 +17,8 @@ public:
     /// The plain text of every history line shown, and every error reported.
     QStringList HistoryLines;
     QStringList Reports;
+    /// For a long run, whose lines would only pile up here.
+    void StopRecordingHistory();
 
     clsPlayer& SeatPlayer(int seat, const QString& name);
     /// Registers the data of a plain green card.
@@ -24,6 +26,8 @@ public:
 
 private:
     void OpenCatalogue(bool sample);
+
+    QMetaObject::Connection m_historyRecorder;
 };
 
 } // namespace game
