@@ -10,11 +10,14 @@ namespace {
 
 constexpr qsizetype kBytesPerPixel = 4;
 
-QImage Decode(const QString& path)
+QImage Decode(const QString& path, const QSize& size)
 {
     QImageReader reader(path);
     // Downloaded pictures are stored under the catalogue's file names, whatever their format.
     reader.setDecideFormatFromContent(true);
+    // A picture read at the size it is shown is read several times faster, which counts when a table arrives.
+    if (const QSize full = reader.size(); full.width() > size.width() && full.height() > size.height())
+        reader.setScaledSize(size);
     return reader.read();
 }
 
@@ -29,7 +32,7 @@ QPixmap PictureCache::Scaled(const QString& path, const QSize& size)
 {
     const Key key(path, size);
     const QPixmap* known = m_pictures.object(key);
-    return known ? *known : Remember(key, Decode(path));
+    return known ? *known : Remember(key, Decode(path, size));
 }
 
 QPixmap PictureCache::Scaled(const QImage& picture, const QSize& size)

@@ -50,8 +50,10 @@ QPixmap CardArt::Face(int cardId, const QSize& size)
 
 QPixmap CardArt::LoadBlankCard(const QSize& size)
 {
-    return m_cache.Scaled(m_startup.Folder.File(IsSmall(size) ? "images/tessmark.bmp" : "images/tessmark.jpg"),
-                          DeviceSize(size));
+    QString& path = m_blankCards[IsSmall(size) ? 0 : 1];
+    if (path.isEmpty())
+        path = m_startup.Folder.File(IsSmall(size) ? "images/tessmark.bmp" : "images/tessmark.jpg");
+    return m_cache.Scaled(path, DeviceSize(size));
 }
 
 QPixmap CardArt::LoadAvatar(const QImage& avatar, const QSize& size)

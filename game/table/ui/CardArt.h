@@ -6,6 +6,8 @@
 #include <QHash>
 #include <QObject>
 
+#include <array>
+
 namespace game {
 
 class Startup;
@@ -41,6 +43,8 @@ private:
     CardPictures& m_pictures;
     PictureCache m_cache;
     QHash<int, CardPicture> m_files;
+    /// Small and large; found once, since finding a file by its name in any letter case takes the disk's time.
+    std::array<QString, 2> m_blankCards;
 };
 
 } // namespace game

@@ -3,6 +3,7 @@
 #include "platform/Units.h"
 
 #include <QHash>
+#include <QImage>
 #include <QPainter>
 
 #include <algorithm>
@@ -14,6 +15,7 @@ namespace {
 
 constexpr double kSmallestReadablePixels = 8.3;
 constexpr int kShadowLayers = 4;
+constexpr qsizetype kMostShadows = 256;
 constexpr QColor kShadowLayer(0, 0, 0, 26);
 constexpr QColor kInk(0, 0, 0);
 constexpr QColor kMissingPicture(48, 44, 56);
@@ -54,9 +56,52 @@ QPoint TablePoint(const QPointF& scenePoint)
 
 void DrawShadow(QPainter& painter, const QRectF& rect, qreal radius)
 {
-    for (int spread = 0; spread < kShadowLayers; ++spread)
-        FillRounded(painter, rect.adjusted(1 - spread, 2 - spread, 1 + spread, 2 + spread), radius + spread,
-                    kShadowLayer);
+    const auto drawLayers = [](QPainter& on, const QRectF& body, qreal corner) {
+        for (int spread = 0; spread < kShadowLayers; ++spread)
+            FillRounded(on, body.adjusted(1 - spread, 2 - spread, 1 + spread, 2 + spread), corner + spread,
+                        kShadowLayer);
+    };
+    const QTransform device = painter.deviceTransform();
+    const qreal scale = device.m11();
+    if (device.type() > QTransform::TxScale || scale != device.m22() || scale <= 0
+        || painter.worldTransform() != device) {
+        drawLayers(painter, rect, radius);
+        return;
+    }
+
+    // Drawn once for each size, scale and pixel phase: a busy table draws its cards anew many times a second.
+    static QHash<QString, QImage> drawn;
+    const QRectF outer = rect.adjusted(2 - kShadowLayers, 3 - kShadowLayers, kShadowLayers, kShadowLayers + 1);
+    const QPointF corner = device.map(outer.topLeft());
+    const QPoint pixel(int(std::floor(corner.x())), int(std::floor(corner.y())));
+    const QPointF phase = corner - pixel;
+    const QString key = QString("%1 %2 %3 %4 %5 %6 %7")
+                            .arg(rect.width())
+                            .arg(rect.height())
+                            .arg(radius)
+                            .arg(scale)
+                            .arg(phase.x(), 0, 'f', 3)
+                            .arg(phase.y(), 0, 'f', 3)
+                            .arg(int(painter.renderHints()));
+    // Texts shown whole come in any size.
+    if (drawn.size() > kMostShadows && !drawn.contains(key))
+        drawn.clear();
+    QImage& shadow = drawn[key];
+    if (shadow.isNull()) {
+        const QSizeF size = outer.size() * scale + QSizeF(2, 2);
+        shadow =
+            QImage(int(std::ceil(size.width())), int(std::ceil(size.height())), QImage::Format_ARGB32_Premultiplied);
+        shadow.fill(Qt::transparent);
+        QPainter on(&shadow);
+        on.setRenderHints(painter.renderHints());
+        on.translate(phase);
+        on.scale(scale, scale);
+        drawLayers(on, rect.translated(-outer.topLeft()), radius);
+    }
+    painter.save();
+    painter.resetTransform();
+    painter.drawImage(pixel, shadow);
+    painter.restore();
 }
 
 void FillRounded(QPainter& painter, const QRectF& rect, qreal radius, const QBrush& brush)
