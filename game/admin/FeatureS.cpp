@@ -121,7 +121,8 @@ void FeatureS::SetClientVersions(const QString& version, bool setPeer)
     const VersionNumbers lowest = setPeer ? LowestVersion() : LowestVersion().LoweredTo(*given);
     const QString code = LengthenedCode(GetVersionFeatureCode(lowest), m_features.size());
     ApplyFeatureCode(code);
-    if (code != LengthenedCode(m_activeFeatureCode, m_features.size())) {
+    // The flags follow a server that we only administer, but our version in force stays and nothing is said of it.
+    if (code != LengthenedCode(m_activeFeatureCode, m_features.size()) && !(m_link && m_link->Administering())) {
         m_activeFeatureCode = code;
         m_activeVersion = lowest.Name();
         AnnounceVersion(lowest.Name());

@@ -18,6 +18,8 @@ public:
 
     virtual bool Serving() const = 0;
     virtual bool Connected() const = 0;
+    /// While the connection was opened only to administer a server, our version in force is not that server's concern.
+    virtual bool Administering() const { return false; }
 
     /// Calls `granted` with the first of `count` consecutive free card numbers: at once, or on a client when the
     /// server has answered. It is not called when `context` dies, the connection ends or no block is free.

@@ -30,6 +30,7 @@ public:
     bool ServerVerified() const { return m_stage > Stage::Handshake; }
     /// Whether this table is a server's, or about to be.
     bool Joining() const { return m_connection && m_purpose == Purpose::Join; }
+    bool Administering() const { return m_connection && m_purpose == Purpose::Administer; }
 
     void ClientSend(const Record& record, Pace pace = Pace::Paced);
 

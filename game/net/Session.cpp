@@ -99,6 +99,11 @@ bool Session::Serving() const
     return Net().tcpServer.Serving();
 }
 
+bool Session::Administering() const
+{
+    return Net().tcpClient.Administering();
+}
+
 void Session::Serve()
 {
     if (Serving())

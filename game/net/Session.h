@@ -54,6 +54,7 @@ public:
     // Joining
 
     bool Connected() const override;
+    bool Administering() const override;
     /// From Connect until a seat was granted or the attempt failed.
     bool Connecting() const;
     bool ServerVerified() const;

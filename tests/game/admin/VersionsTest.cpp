@@ -1,12 +1,14 @@
 #include "game/admin/FeatureS.h"
 #include "platform/Files.h"
 #include "tests/support/Testing.h"
+#include "tests/support/game/LocalLink.h"
 #include "tests/support/game/RawPeer.h"
 #include "tests/support/game/TestCopy.h"
 
 using testing::Contains;
 using testing::ElementsAre;
 using testing::IsEmpty;
+using testing::Not;
 
 namespace game {
 namespace {
@@ -86,6 +88,28 @@ TEST_F(VersionTablesTest, PeersCannotGrowTheTableUntilItNoLongerLoads)
     nextStart.InitFeatures();
     EXPECT_GT(nextStart.Versions().size(), 1);
     EXPECT_EQ(nextStart.Versions().size(), Features.Versions().size());
+}
+
+TEST(Negotiation, ACopyThatOnlyAdministersFollowsTheFeaturesButKeepsItsVersion)
+{
+    TestStartup program;
+    Table table(program);
+    LocalLink link(program, table);
+    FeatureS features(program);
+    features.InitFeatures();
+    features.AnnounceThrough(link);
+    const QString own = features.ActiveVersion();
+
+    link.IsConnected = link.IsAdministering = true;
+    features.SetClientVersions("1.0.0", true);
+    EXPECT_FALSE(program.FeatureFlags[Feature::kPronouns]);
+    EXPECT_EQ(features.ActiveVersion(), own);
+    EXPECT_THAT(program.HistoryLines, Not(Contains(HasText("now uses the features"))));
+
+    link.IsAdministering = false;
+    features.SetClientVersions("1.0.0", true);
+    EXPECT_EQ(features.ActiveVersion(), "1.0.0");
+    EXPECT_THAT(program.HistoryLines, Contains(HasText("now uses the features")));
 }
 
 TEST(Negotiation, EveryTableFollowsTheLowestVersionWhileItHasASeat)

@@ -15,6 +15,7 @@ public:
     void Execute(const Record& record) override;
     bool Serving() const override { return IsServing; }
     bool Connected() const override { return IsConnected; }
+    bool Administering() const override { return IsAdministering; }
     void GetNewCardNumbers(int count, QObject* context, std::function<void(int first)> granted) override;
 
     /// Runs a record given as text.
@@ -29,6 +30,7 @@ public:
     bool IsServing = false;
     /// While set, card numbers wait for GrantNumbers, as they wait for a server.
     bool IsConnected = false;
+    bool IsAdministering = false;
 
 private:
     Startup& m_startup;
