@@ -33,8 +33,7 @@ QString PictureFolder::Find(const QString& path)
 bool PictureFolder::MoveFileEnsureFolder(PictureFolder& source, const QString& sourcePath, const QString& path)
 {
     const QString file = source.Find(sourcePath);
-    // A spoiler's folder may hold links to anywhere.
-    const QString target = !file.isEmpty() && IsInsideFolder(file, source.m_root) ? PrepareTarget(path) : QString();
+    const QString target = !file.isEmpty() && source.Holds(file) ? PrepareTarget(path) : QString();
     return !target.isEmpty() && QFile::rename(file, target);
 }
 
@@ -51,6 +50,20 @@ void PictureFolder::DeleteFolder(const QString& path)
 {
     if (const QString folder = Resolve(path); !folder.isEmpty())
         QDir(folder).removeRecursively();
+    m_madeFolders.clear();
+}
+
+// A spoiler's folder may hold links to anywhere. Following every file's path costs more than the move itself, so
+// only a linked file is followed, and each folder once.
+bool PictureFolder::Holds(const QString& file)
+{
+    const QFileInfo info(file);
+    if (info.isSymLink())
+        return IsInsideFolder(file, m_root);
+    const QString folder = info.path();
+    if (!m_foldersInside.contains(folder))
+        m_foldersInside.insert(folder, folder == m_root || IsInsideFolder(folder, m_root));
+    return m_foldersInside.value(folder);
 }
 
 QString PictureFolder::Resolve(const QString& path)
@@ -67,8 +80,10 @@ QString PictureFolder::Resolve(const QString& path)
 QString PictureFolder::PrepareTarget(const QString& path)
 {
     const QString target = Resolve(path);
-    if (target.isEmpty() || !QDir().mkpath(QFileInfo(target).path()))
+    const QString folder = QFileInfo(target).path();
+    if (target.isEmpty() || (!m_madeFolders.contains(folder) && !QDir().mkpath(folder)))
         return {};
+    m_madeFolders.insert(folder);
     for (QFileInfo entry(target); entry.filePath().size() > m_root.size(); entry.setFile(entry.path()))
         Listing(entry.path()).insert(entry.fileName().toCaseFolded(), entry.fileName());
     return target;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QHash>
+#include <QSet>
 #include <QString>
 
 namespace game {
@@ -19,6 +20,7 @@ public:
     void DeleteFolder(const QString& path);
 
 private:
+    bool Holds(const QString& file);
     QString Resolve(const QString& path);
     QString PrepareTarget(const QString& path);
     QHash<QString, QString>& Listing(const QString& folder);
@@ -26,6 +28,8 @@ private:
     QString m_root;
     /// For each folder the names of its entries, found by their folded form.
     QHash<QString, QHash<QString, QString>> m_listings;
+    QHash<QString, bool> m_foldersInside;
+    QSet<QString> m_madeFolders;
 };
 
 } // namespace game

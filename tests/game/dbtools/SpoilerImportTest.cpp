@@ -113,14 +113,16 @@ TEST_F(SpoilerImport, PicturePathsCannotLeaveTheirFolders)
 {
     Put({"new/A.jpg", "new/B.jpg", "catalogue/secret", "elsewhere/C.jpg"});
     QFile::link(App.File("elsewhere"), App.File("new/LargeJPG"));
+    QFile::link(App.File("elsewhere/C.jpg"), App.File("new/D.jpg"));
     Catalogue.AddCard({.Id = 3, .Title = "C", .SmallImagePath = "..\\secret"});
 
     EXPECT_THAT(Run("Card Name: A\nSmallImage: ..\\..\\out.jpg\nCard Name: B\nSmallImage: " + App.File("out.jpg")
-                        + "\nCard Name: C\nCard ID: 3\n",
+                        + "\nCard Name: C\nCard ID: 3\nCard Name: D\n",
                     {kOverwrite}),
-                HasText("Added 2 cards, updated 1 cards, 0 small pictures, 0 large pictures!"));
+                HasText("Added 3 cards, updated 1 cards, 0 small pictures, 0 large pictures!"));
     EXPECT_THAT(Pictures(), IsEmpty());
     EXPECT_FALSE(QFile::exists(App.File("out.jpg")));
+    EXPECT_TRUE(QFile::exists(App.File("elsewhere/C.jpg")));
 }
 
 TEST_F(SpoilerImport, ACardThatIsRefusedLeavesNothingBehind)
