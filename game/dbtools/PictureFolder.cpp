@@ -27,7 +27,11 @@ PictureFolder::PictureFolder(const QString& root)
 QString PictureFolder::Find(const QString& path)
 {
     const QString file = Resolve(path);
-    return QFileInfo(file).isFile() ? file : QString();
+    // Most names asked for are not there, and the listing knows that without asking the disk.
+    const QFileInfo info(file);
+    if (file.isEmpty() || !Listing(info.path()).contains(info.fileName().toCaseFolded()))
+        return {};
+    return info.isFile() ? file : QString();
 }
 
 bool PictureFolder::MoveFileEnsureFolder(PictureFolder& source, const QString& sourcePath, const QString& path)

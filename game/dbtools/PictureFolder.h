@@ -7,7 +7,8 @@
 namespace game {
 
 /// A folder of pictures, addressed by stored paths: relative, with backslashes, in any letter case. A path that
-/// leads out of the folder names nothing. Each sub-folder is listed once, as an import asks for thousands of names.
+/// leads out of the folder names nothing. Each sub-folder is listed once, as an import asks for thousands of names:
+/// a file that another program adds later is not seen.
 class PictureFolder {
 public:
     explicit PictureFolder(const QString& root);
