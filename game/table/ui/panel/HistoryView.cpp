@@ -31,7 +31,8 @@ HistoryView::HistoryView(QWidget* parent)
 {
     setReadOnly(true);
     setFocusPolicy(Qt::ClickFocus);
-    setMaximumBlockCount(kMaxLines);
+    // Bounded by AppendWaitingLines: the document's own bound lays out every line that it drops.
+    setUndoRedoEnabled(false);
     setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Ignored);
 
     m_batch.setSingleShot(true);
@@ -68,6 +69,11 @@ void HistoryView::AppendWaitingLines()
         if (!cursor.atStart())
             cursor.insertBlock();
         InsertLine(cursor, line);
+    }
+    if (const int excess = document()->blockCount() - kMaxLines; excess > 0) {
+        QTextCursor oldest(document());
+        oldest.setPosition(document()->findBlockByNumber(excess).position(), QTextCursor::KeepAnchor);
+        oldest.removeSelectedText();
     }
     cursor.endEditBlock();
 
