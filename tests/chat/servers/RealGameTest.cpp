@@ -133,6 +133,8 @@ TEST_P(RealGame, TheTableIsHeardSavedLoadedAndGivenANewPassword)
     user.Type("new pw").Type("Evening").Type("Evening");
     ada.ChooseForServer(0, "mnuServerListSetPassword");
     ada.ChooseForServer(0, "mnuServerListSaveGame");
+    // The first line heard opens the listening window, which would close a menu opened meanwhile.
+    EXPECT_TRUE(Hears("Admin Saving Evening"));
     EXPECT_TRUE(WaitUntil([this] { return QFile::exists(ada.Globals.Files.File("Saved Games/Evening.sav")); }));
     ada.ChooseForServer(0, "mnuServerListLoadGame");
     EXPECT_TRUE(Hears("Admin Loading Evening"));
