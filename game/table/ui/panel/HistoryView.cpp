@@ -1,6 +1,7 @@
 #include "game/table/ui/panel/HistoryView.h"
 
 #include <QScrollBar>
+#include <QTextBlock>
 
 #include <chrono>
 
