@@ -390,7 +390,13 @@ void Table::NotifySeatChanged(int seat)
 void Table::NotifyEverythingChanged()
 {
     LastPlacedCard = 0;
+    m_restoring = false;
     emit EverythingChanged();
+}
+
+void Table::BeginRestoring()
+{
+    m_restoring = true;
 }
 
 } // namespace game

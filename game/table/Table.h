@@ -130,8 +130,11 @@ public:
     void NotifySeatChanged(int seat);
     void NotifySpectatorsChanged() { emit SpectatorsChanged(); }
     void NotifyTurnBegan() { emit TurnBegan(m_turn.ActivePlayer); }
-    /// After the local user has changed seats.
+    /// After the local user has changed seats, and at the end of a restore.
     void NotifyEverythingChanged();
+    /// What follows, up to NotifyEverythingChanged, is a whole table arriving record by record.
+    void BeginRestoring();
+    bool Restoring() const { return m_restoring; }
 
 signals:
     void CardEnteredPlay(int number);
@@ -173,6 +176,7 @@ private:
 
     QRect m_playArea;
     bool m_serving = false;
+    bool m_restoring = false;
     std::optional<QSize> m_serverPlayArea;
 };
 

@@ -3,6 +3,8 @@
 #include "game/foundation/PicRotate.h"
 
 #include <QImageReader>
+#include <QSet>
+#include <QtConcurrentMap>
 
 namespace game {
 
@@ -10,7 +12,7 @@ namespace {
 
 constexpr qsizetype kBytesPerPixel = 4;
 
-QImage Decode(const QString& path, const QSize& size)
+QImage ReadScaled(const QString& path, const QSize& size)
 {
     QImageReader reader(path);
     // Downloaded pictures are stored under the catalogue's file names, whatever their format.
@@ -18,7 +20,7 @@ QImage Decode(const QString& path, const QSize& size)
     // A picture read at the size it is shown is read several times faster, which counts when a table arrives.
     if (const QSize full = reader.size(); full.width() > size.width() && full.height() > size.height())
         reader.setScaledSize(size);
-    return reader.read();
+    return PicRotate::StretchPicture(reader.read(), size, true);
 }
 
 } // namespace
@@ -32,21 +34,34 @@ QPixmap PictureCache::Scaled(const QString& path, const QSize& size)
 {
     const Key key(path, size);
     const QPixmap* known = m_pictures.object(key);
-    return known ? *known : Remember(key, Decode(path, size));
+    return known ? *known : Remember(key, ReadScaled(path, size));
 }
 
 QPixmap PictureCache::Scaled(const QImage& picture, const QSize& size)
 {
     const Key key(QString::number(picture.cacheKey()), size);
     const QPixmap* known = m_pictures.object(key);
-    return known ? *known : Remember(key, picture);
+    return known ? *known : Remember(key, PicRotate::StretchPicture(picture, size, true));
+}
+
+void PictureCache::Prefetch(const QStringList& paths, const QSize& size)
+{
+    QStringList missing;
+    for (const QString& path : QSet<QString>(paths.cbegin(), paths.cend())) {
+        if (!m_pictures.contains({path, size}))
+            missing << path;
+    }
+    const QList<QImage> pictures =
+        QtConcurrent::blockingMapped(missing, [size](const QString& path) { return ReadScaled(path, size); });
+    for (qsizetype index = 0; index < missing.size(); ++index)
+        Remember({missing[index], size}, pictures[index]);
 }
 
 QPixmap PictureCache::Remember(const Key& key, const QImage& picture)
 {
     if (picture.isNull())
         return {};
-    const QPixmap scaled = QPixmap::fromImage(PicRotate::StretchPicture(picture, key.second, true));
+    const QPixmap scaled = QPixmap::fromImage(picture);
     m_pictures.insert(key, new QPixmap(scaled), kBytesPerPixel * scaled.width() * scaled.height());
     return scaled;
 }

@@ -16,12 +16,15 @@ public:
     /// The whole picture stretched to `size`; null when the file is missing or no picture.
     QPixmap Scaled(const QString& path, const QSize& size);
     QPixmap Scaled(const QImage& picture, const QSize& size);
+    /// Reads those of the files not known yet side by side, so that Scaled then finds them.
+    void Prefetch(const QStringList& paths, const QSize& size);
 
     qsizetype Bytes() const { return m_pictures.totalCost(); }
 
 private:
     using Key = std::pair<QString, QSize>;
 
+    /// `picture` has the key's size already.
     QPixmap Remember(const Key& key, const QImage& picture);
 
     QCache<Key, QPixmap> m_pictures;

@@ -219,7 +219,10 @@ bool IsSnapshotRecord(const QString& command)
 Result RestoreRecord(Startup& startup, Table& table, const Record& record)
 {
     const auto restore = kRestorers.value(record.Command());
-    return restore ? restore(startup, table, record) : kBadRecord;
+    if (!restore)
+        return kBadRecord;
+    table.BeginRestoring();
+    return restore(startup, table, record);
 }
 
 } // namespace game

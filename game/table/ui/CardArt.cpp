@@ -48,6 +48,14 @@ QPixmap CardArt::Face(int cardId, const QSize& size)
     return face;
 }
 
+void CardArt::PrepareFaces(const QList<int>& cardIds, const QSize& size)
+{
+    QStringList paths;
+    for (const int cardId : cardIds)
+        paths << FileOf(cardId).Path;
+    m_cache.Prefetch(paths, DeviceSize(size));
+}
+
 QPixmap CardArt::LoadBlankCard(const QSize& size)
 {
     QString& path = m_blankCards[IsSmall(size) ? 0 : 1];

@@ -22,6 +22,8 @@ public:
 
     /// The card's picture, or its texts on the frame of its colour.
     QPixmap Face(int cardId, const QSize& size);
+    /// Reads the pictures of many faces at once side by side, for a whole table that has come.
+    void PrepareFaces(const QList<int>& cardIds, const QSize& size);
     /// The small or the large card back, whichever suits the size.
     QPixmap LoadBlankCard(const QSize& size);
     /// The card back stands in for a null picture.

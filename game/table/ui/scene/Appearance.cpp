@@ -65,6 +65,16 @@ CardLook Appearance::OfCard(const clsCard& card) const
     return look;
 }
 
+void Appearance::PrepareCardsInPlay() const
+{
+    QList<int> faces;
+    for (const int number : m_table.CardsInPlay()) {
+        if (const CardPtr card = m_table.CardInPlay(number); !(card->State & CardState::kFaceDown))
+            faces << card->GetID();
+    }
+    m_art.PrepareFaces(faces, kCardPixels);
+}
+
 QColor Appearance::ControllerBorder(const clsCard& card) const
 {
     const GameOptions& options = m_startup.Options;

@@ -16,6 +16,8 @@ public:
     Appearance(const Startup& startup, const Table& table, CardArt& art);
 
     CardLook OfCard(const clsCard& card) const;
+    /// Reads the faces of all cards in play at once, before they are shown one by one.
+    void PrepareCardsInPlay() const;
     /// Invalid while the options ask for none.
     QColor ControllerBorder(const clsCard& card) const;
     /// The seat must be occupied.

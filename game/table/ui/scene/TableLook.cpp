@@ -100,6 +100,8 @@ void DrawShadow(QPainter& painter, const QRectF& rect, qreal radius)
     }
     painter.save();
     painter.resetTransform();
+    // Smoothing would take the slow way even for pixels copied one to one.
+    painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
     painter.drawImage(pixel, shadow);
     painter.restore();
 }

@@ -31,6 +31,7 @@ TableScene::TableScene(const Startup& startup, const Table& table, CardArt& art,
 {
     // Items move too often for an index to pay.
     setItemIndexMethod(NoIndex);
+    // What arrives as part of a whole table is shown at once, by Refresh, when all of it has come.
 
     connect(&table, &Table::CardEnteredPlay, this, &TableScene::ShowCard);
     connect(&table, &Table::CardEnteredPlay, this, &TableScene::StackCards);
@@ -53,6 +54,7 @@ TableScene::TableScene(const Startup& startup, const Table& table, CardArt& art,
 void TableScene::Refresh()
 {
     std::erase_if(m_cards, [this](const auto& entry) { return !m_table.CardInPlay(entry.first); });
+    m_looks.PrepareCardsInPlay();
     for (const int number : m_table.CardsInPlay())
         ShowCard(number);
     KeepAllInPlayArea();
@@ -101,6 +103,8 @@ void TableScene::ShowWholeText(int number)
 
 void TableScene::ShowCard(int number)
 {
+    if (m_table.Restoring())
+        return;
     const CardPtr card = m_table.CardInPlay(number);
     if (!card)
         return;
@@ -115,12 +119,16 @@ void TableScene::ShowCard(int number)
 
 void TableScene::PlaceCard(int number)
 {
+    if (m_table.Restoring())
+        return;
     if (CardItem* item = Card(number))
         item->setPos(SceneRect(m_table.CardRect(number)).topLeft());
 }
 
 void TableScene::StackCards()
 {
+    if (m_table.Restoring())
+        return;
     QList<CardItem*> order;
     for (const int number : m_table.CardsInPlay()) {
         if (CardItem* item = Card(number))
@@ -139,6 +147,8 @@ void TableScene::StackCards()
 
 void TableScene::ShowControllerBorders(int seat)
 {
+    if (m_table.Restoring())
+        return;
     for (const auto& [number, item] : m_cards) {
         const CardPtr card = m_table.CardInPlay(number);
         if (card && card->Controller == seat && item->Look().ControllerBorder != m_looks.ControllerBorder(*card))
@@ -148,6 +158,8 @@ void TableScene::ShowControllerBorders(int seat)
 
 void TableScene::ShowSeat(int seat)
 {
+    if (m_table.Restoring())
+        return;
     if (!m_table.Player(seat)) {
         m_areas.erase(seat);
         return;
@@ -179,6 +191,8 @@ void TableScene::ShowFace(int cardId)
 
 void TableScene::KeepAllInPlayArea()
 {
+    if (m_table.Restoring())
+        return;
     setSceneRect(SceneRect(m_table.PlayArea()));
     for (const int number : m_table.CardsInPlay())
         PlaceCard(number);

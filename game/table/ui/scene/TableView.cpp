@@ -32,7 +32,9 @@ TableView::TableView(TableScene& scene, double screenScale, QWidget* parent)
     setFocusPolicy(Qt::NoFocus);
     setInteractive(false);
     setPalette(QPalette(kScrollBarFace, kBeyondTable));
-    setRenderHint(QPainter::SmoothPixmapTransform);
+    // The items smooth their own drawing, and the view only copies their pixels: smoothing or a clip of several
+    // rectangles would send that copy the slow way.
+    setViewportUpdateMode(BoundingRectViewportUpdate);
     viewport()->setMouseTracking(true);
     // The items keep their drawing there, and the usual limit holds only some two hundred cards.
     QPixmapCache::setCacheLimit(std::max(QPixmapCache::cacheLimit(), kItemCacheKilobytes));

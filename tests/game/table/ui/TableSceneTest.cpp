@@ -120,6 +120,30 @@ TEST_F(Scene, ADraggedCardFollowsThePointerWholeOnAShrunkenTable)
     EXPECT_NEAR(view.mapToScene(0, 0).x(), scene.sceneRect().left(), 2);
 }
 
+TEST_F(Scene, ATableThatArrivesWholeIsShownOnceItHasCome)
+{
+    GivePicture(1);
+    GivePicture(21);
+    table.BeginRestoring();
+    Play(0, {600, 400});
+    Play(1, {900, 400});
+    Given({"=SETLIFE;I=1;VALUE=7"});
+    EXPECT_EQ(scene.Card(1), nullptr);
+    EXPECT_EQ(scene.Area(1)->Look().Life, 20);
+
+    table.NotifyEverythingChanged();
+    for (const int number : {1, 21}) {
+        ASSERT_NE(scene.Card(number), nullptr);
+        EXPECT_EQ(scene.Card(number)->Look().Picture.toImage().pixelColor(37, 10), QColor(Qt::red)) << number;
+    }
+    EXPECT_EQ(scene.Area(1)->Look().Life, 7);
+    EXPECT_EQ(Pixel({912, 412}), QColor(Qt::red));
+
+    // Afterwards it follows every record again.
+    Given({"=T;I=21"});
+    EXPECT_TRUE(scene.Card(21)->Look().Tapped);
+}
+
 TEST_F(Scene, ADamagedPictureGivesWayToTheFrame)
 {
     const QString path = GivePicture(1);
@@ -142,6 +166,14 @@ TEST_F(Scene, PicturesAreDecodedOnceIntoABoundedCache)
         cache.Scaled(GivePicture(cardId), kCardPixels);
     EXPECT_LE(cache.Bytes(), limit);
     EXPECT_TRUE(cache.Scaled(first, kCardPixels).isNull());
+
+    // Those read ahead, side by side, are there without their files.
+    const QStringList ahead = {GivePicture(5), GivePicture(6)};
+    cache.Prefetch(ahead + ahead, kCardPixels);
+    for (const QString& path : ahead) {
+        QFile::remove(path);
+        EXPECT_EQ(cache.Scaled(path, kCardPixels).size(), kCardPixels);
+    }
 }
 
 } // namespace
