@@ -8,6 +8,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include <memory>
+
 namespace game {
 namespace {
 
@@ -53,9 +55,12 @@ bool WritePictures(const QString& folder, int cards)
 void ImportSpoiler(benchmark::State& state)
 {
     const int cards = static_cast<int>(state.range(0));
+    // Its folder is deleted outside the timing: thousands of pictures take a while to go.
+    std::unique_ptr<TestStartup> kept;
     for (auto _ : state) {
         state.PauseTiming();
-        TestStartup startup;
+        kept.reset();
+        TestStartup& startup = *(kept = std::make_unique<TestStartup>());
         startup.Db.Query("PRAGMA synchronous = FULL");
         const QString path = startup.File("new/bench.txt");
         if (!WriteLines(path, Spoiler(cards)))
