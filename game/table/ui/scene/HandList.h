@@ -15,6 +15,8 @@ struct HandEntry {
     QString ColorCode;
     /// The title then only says so.
     bool Hidden = false;
+
+    bool operator==(const HandEntry&) const = default;
 };
 
 /// The list of a hand within a player's area: its rows, selection and scroll position. Rows count from 0.

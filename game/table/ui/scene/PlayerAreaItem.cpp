@@ -53,10 +53,20 @@ PlayerAreaItem::PlayerAreaItem(int seat, double screenScale)
 
 void PlayerAreaItem::SetLook(const AreaLook& look)
 {
+    if (look == m_look)
+        return;
+    AreaLook otherLife = m_look;
+    otherLife.Life = look.Life;
+    const bool lifeAlone = look == otherLife;
+
     m_look = look;
     m_hand.SetEntries(look.Hand);
     SetSize(look.Size);
-    update();
+    // Life changes most often, and alone it needs only its figure drawn anew.
+    if (lifeAlone)
+        update(RectOf(Control::lblLife));
+    else
+        update();
 }
 
 QRectF PlayerAreaItem::RectOf(Control control) const

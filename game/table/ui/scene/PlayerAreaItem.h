@@ -5,6 +5,8 @@
 
 #include <QPixmap>
 
+#include <tuple>
+
 namespace game {
 
 struct PileLook {
@@ -14,6 +16,12 @@ struct PileLook {
     QPixmap Picture;
     /// The picture only marks the place of an empty pile.
     bool Faded = false;
+
+    bool operator==(const PileLook& other) const
+    {
+        return std::tie(Name, Caption, Count, Faded) == std::tie(other.Name, other.Caption, other.Count, other.Faded)
+               && Picture.cacheKey() == other.Picture.cacheKey();
+    }
 };
 
 /// Everything that shows of a seat.
@@ -30,6 +38,8 @@ struct AreaLook {
     QList<HandEntry> Hand;
     /// Those shown, from left to right.
     QList<PileLook> Piles;
+
+    bool operator==(const AreaLook&) const = default;
 };
 
 /// A player's area: name and life above the hand list and the piles.

@@ -141,7 +141,8 @@ void TableScene::StackCards()
     qreal below = 0;
     for (CardItem* item : order) {
         below = std::max(item->zValue(), below + 1);
-        item->setZValue(below);
+        if (item->zValue() != below)
+            item->setZValue(below);
     }
 }
 

@@ -144,6 +144,38 @@ TEST_F(Scene, ATableThatArrivesWholeIsShownOnceItHasCome)
     EXPECT_TRUE(scene.Card(21)->Look().Tapped);
 }
 
+int LargestDifference(const QImage& one, const QImage& other)
+{
+    int largest = 0;
+    for (int y = 0; y < one.height(); ++y) {
+        for (int x = 0; x < one.width(); ++x) {
+            const QColor first = one.pixelColor(x, y);
+            const QColor second = other.pixelColor(x, y);
+            largest = std::max({largest, std::abs(first.red() - second.red()), std::abs(first.green() - second.green()),
+                                std::abs(first.blue() - second.blue())});
+        }
+    }
+    return largest;
+}
+
+TEST_F(Scene, AChangeOfLifeAloneLeavesTheAreaAsAWholeDrawingWould)
+{
+    const PlayerAreaItem& area = *scene.Area(0);
+    const auto grab = [&] {
+        return view.viewport()->grab(view.mapFromScene(area.sceneBoundingRect()).boundingRect()).toImage();
+    };
+    QImage before = grab();
+    for (const int life : {7, -1000, 99999, 5, 20}) {
+        Given({QString("=SETLIFE;I=0;VALUE=%1").arg(life)});
+        const QImage shown = grab();
+        EXPECT_NE(shown, before) << life;
+        scene.Area(0)->update();
+        // A gradient drawn in part may round a shade differently.
+        EXPECT_LE(LargestDifference(grab(), shown), 2) << life;
+        before = shown;
+    }
+}
+
 TEST_F(Scene, ADamagedPictureGivesWayToTheFrame)
 {
     const QString path = GivePicture(1);
