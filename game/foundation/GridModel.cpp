@@ -1,5 +1,7 @@
 #include "game/foundation/GridModel.h"
 
+#include <QThreadPool>
+
 #include <algorithm>
 #include <numeric>
 #include <utility>
@@ -7,6 +9,7 @@
 namespace game {
 namespace {
 
+constexpr qsizetype kRowsFreedAside = 1000;
 constexpr QChar kLigatureAE = u'Æ';
 constexpr QChar kBracket = u'[';
 
@@ -69,8 +72,11 @@ void GridModel::Reset(QStringList headers, GridRows rows)
 {
     beginResetModel();
     m_headers = std::move(headers);
-    m_rows = std::move(rows);
+    GridRows old = std::exchange(m_rows, std::move(rows));
     endResetModel();
+    // After a listing of the whole catalogue, freeing its texts would hold up the next one for a noticeable while.
+    if (old.size() > kRowsFreedAside)
+        QThreadPool::globalInstance()->start([old = std::move(old)] {});
 }
 
 void GridModel::SetRows(GridRows rows)

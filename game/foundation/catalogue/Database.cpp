@@ -222,7 +222,9 @@ Result Database::OpenFile(const QString& path)
 
     m_connection = std::make_unique<Connection>();
     Result result = m_connection->Open(path);
-    for (const char* sql : {"PRAGMA foreign_keys = ON", "SELECT MAX(CardID) FROM tblCards"}) {
+    // A listing of the whole catalogue reads it all: in SQLite's small default cache each page would be read anew.
+    for (const char* sql :
+         {"PRAGMA foreign_keys = ON", "PRAGMA cache_size = -65536", "SELECT MAX(CardID) FROM tblCards"}) {
         if (result)
             result = Execute(sql);
     }
