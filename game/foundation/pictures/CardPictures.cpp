@@ -90,10 +90,9 @@ QString CardPictures::ExistingPicture(const clsCardInfo& info, bool large) const
     return {};
 }
 
-QByteArray CardPictures::PictureBytes(int cardId, bool large) const
+QByteArray CardPictures::PictureBytes(const clsCardInfo& info, bool large) const
 {
-    const clsCardInfo* info = m_startup.GetCardInfo(cardId);
-    const QString path = info ? ExistingPicture(*info, large) : QString();
+    const QString path = ExistingPicture(info, large);
     return path.isEmpty() ? QByteArray() : ReadFile(path).ValueOr({});
 }
 

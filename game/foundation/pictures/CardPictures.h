@@ -34,7 +34,7 @@ public:
     /// Empty when the card has no picture of that size.
     QString ResolveImagePath(const clsCardInfo& info, bool large) const;
     /// What to answer a player who asks for a picture; empty when we have none.
-    QByteArray PictureBytes(int cardId, bool large) const;
+    QByteArray PictureBytes(const clsCardInfo& info, bool large) const;
 
     void RequestCardPicture(int cardId);
     /// Null when the picture is not wanted.

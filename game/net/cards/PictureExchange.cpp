@@ -2,6 +2,7 @@
 
 #include "game/foundation/Startup.h"
 #include "game/net/Network.h"
+#include "game/net/cards/CardInfoRecords.h"
 #include "platform/Ansi.h"
 
 #include <QBuffer>
@@ -112,7 +113,9 @@ void PictureExchange::Want(int cardId)
 
 QString PictureExchange::OwnPicture(Inquiries::Key picture) const
 {
-    const QByteArray bytes = m_context.Startup.Pictures.PictureBytes(CardIdOf(picture), IsLarge(picture));
+    // The catalogue too, since a card need not be on the table to be asked for.
+    const std::optional<clsCardInfo> info = FindCardInfo(m_context.Startup, CardIdOf(picture));
+    const QByteArray bytes = info ? m_context.Startup.Pictures.PictureBytes(*info, IsLarge(picture)) : QByteArray();
     return IsPicture(bytes) ? FromAnsi(bytes) : QString();
 }
 

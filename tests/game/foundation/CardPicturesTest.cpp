@@ -134,7 +134,7 @@ TEST_F(Pictures, EachPlayerIsAskedOnceAndForOnePictureAtATime)
     pictures.PlayersChanged();
     ASSERT_EQ(wanted.count(), 3);
     pictures.ReceiveCardImage(1, PictureData());
-    EXPECT_EQ(pictures.PictureBytes(1, true), PictureData());
+    EXPECT_EQ(pictures.PictureBytes(*startup.GetCardInfo(1), true), PictureData());
     EXPECT_EQ(arrived.count(), 1);
 }
 

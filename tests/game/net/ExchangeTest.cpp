@@ -1,4 +1,5 @@
 #include "common/RecordConnection.h"
+#include "platform/Ansi.h"
 #include "platform/Files.h"
 #include "tests/support/Testing.h"
 #include "tests/support/game/RawPeer.h"
@@ -139,6 +140,21 @@ TEST_F(ExchangeTest, TheServerAsksOnceForAllAndAlwaysAnswers)
     bothAsk("=SENDIMAGE;I=-1;ID=9;LARGE=0");
     holder.Abort();
     expectBothHear("=IMAGE;I=-1;ID=9;LARGE=0", "DATA", "");
+}
+
+TEST_F(ExchangeTest, TheServerAnswersFromItsCatalogueCardsThatAreNotOnTheTable)
+{
+    TestCatalogue(Host.Db).AddCard({.Id = 7, .Title = "Fox", .LargeImagePath = "fox.png"});
+    ASSERT_TRUE(WriteFile(Host.File("catalogue/Images/fox.png"), Picture(Qt::red)));
+    RawPeer holder(Host.Port());
+    RawPeer asker(Host.Port());
+    holder.Sit("Holder");
+    asker.Sit("Asker", "=GETSPECTATORINDEX");
+    holder.Sync();
+
+    asker.Send("=SENDIMAGE;I=-1;ID=7;LARGE=-1");
+    EXPECT_EQ(ToAnsi(asker.Await("=IMAGE;I=-1;ID=7").Text("DATA")), Picture(Qt::red));
+    EXPECT_THAT(holder.Sync(), IsEmpty());
 }
 
 TEST_F(ExchangeTest, AvatarsReachEarlyAndLateJoinersAndNeverReplaceOnesOwn)
