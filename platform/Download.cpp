@@ -45,8 +45,12 @@ void DownloadUrl(const QUrl& url, QObject* context, DownloadHandler done, std::c
         if (received > kMaxBodySize)
             reply->abort();
     });
-    QObject::connect(reply, &QNetworkReply::finished, context, [network, reply, done = std::move(done)] {
-        network->deleteLater();
-        done(BodyOf(*reply));
-    });
+    // Once only: the caller goes on to its next source on a failure, and must not do so twice.
+    QObject::connect(
+        reply, &QNetworkReply::finished, context,
+        [network, reply, done = std::move(done)] {
+            network->deleteLater();
+            done(BodyOf(*reply));
+        },
+        Qt::SingleShotConnection);
 }

@@ -32,6 +32,9 @@ void WebServer::Answer(QTcpSocket& socket)
         return;
     const QString path = socket.readAll().split(' ').value(1);
     Requests << path;
-    socket.write(Pages.contains(path) ? "HTTP/1.0 200 OK\r\n\r\n" + Pages[path] : "HTTP/1.0 404 Not Found\r\n\r\n");
+    if (Replies.contains(path))
+        socket.write(Replies[path]);
+    else
+        socket.write(Pages.contains(path) ? "HTTP/1.0 200 OK\r\n\r\n" + Pages[path] : "HTTP/1.0 404 Not Found\r\n\r\n");
     socket.disconnectFromHost();
 }

@@ -15,6 +15,8 @@ public:
     void AnnounceLoopback(SettingsStore& settings);
 
     QHash<QString, QByteArray> Pages;
+    /// Whole answers, status line and headers too, for the paths that need more than a page.
+    QHash<QString, QByteArray> Replies;
     /// The paths asked for, as they were on the wire.
     QStringList Requests;
 

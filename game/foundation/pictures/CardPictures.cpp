@@ -7,6 +7,7 @@
 
 #include <QFileInfo>
 #include <QImage>
+#include <QImageReader>
 
 #include <algorithm>
 
@@ -22,6 +23,13 @@ const QStringList kFrameColors = {"R", "G", "U", "W", "B", "Z"};
 bool IsFile(const QString& path)
 {
     return QFileInfo(path).isFile();
+}
+
+bool IsReadablePicture(const QString& path)
+{
+    QImageReader reader(path);
+    reader.setDecideFormatFromContent(true);
+    return IsFile(path) && !reader.read().isNull();
 }
 
 bool IsAbsolute(const QString& path)
@@ -190,8 +198,9 @@ bool CardPictures::StorePicture(int cardId, const QByteArray& data)
     if (!info || QImage::fromData(data).isNull())
         return false;
 
+    // A file that is there already counts only if it is a picture: a damaged one would stand for the card for ever.
     const QString path = ResolveImagePath(*info, !info->LargeImagePath.isEmpty());
-    if (!IsFile(path)) {
+    if (!IsReadablePicture(path)) {
         if (const Result written = WriteFile(path, data); !written) {
             m_startup.WriteLog("Picture not stored: " + written.Error());
             return false;

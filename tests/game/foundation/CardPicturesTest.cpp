@@ -1,8 +1,10 @@
 #include "platform/Files.h"
 #include "tests/support/Testing.h"
+#include "tests/support/WebServer.h"
 #include "tests/support/game/TestStartup.h"
 
 #include <QBuffer>
+#include <QDir>
 #include <QSignalSpy>
 #include <QTcpServer>
 #include <QTcpSocket>
@@ -94,6 +96,58 @@ TEST_F(Pictures, TheBestFileThereIsStandsForTheCard)
     EXPECT_FALSE(QFile::exists(damaged));
     pictures.DiscardDamaged(2, frame);
     EXPECT_TRUE(QFile::exists(frame));
+}
+
+// Whatever the first site answers, the picture lands or the second site is asked.
+TEST_F(Pictures, AnAnswerOfTheFirstSiteThatDoesNotLandGoesOnToTheSecond)
+{
+    enum class Meanwhile { Nothing, DamagedFile, Folder };
+    struct Case {
+        const char* Name;
+        QByteArray Reply;
+        Meanwhile Then;
+        QByteArray Stored;
+        int Asked;
+    };
+    const QByteArray picture = PictureData();
+    const QByteArray other = picture + "other";
+    const QByteArray ok = "HTTP/1.0 200 OK\r\n\r\n";
+    const Case cases[] = {
+        {"a picture", ok + picture, Meanwhile::Nothing, picture, 1},
+        {"a redirect", "HTTP/1.1 302 Found\r\nLocation: /moved.jpg\r\nContent-Length: 0\r\n\r\n", Meanwhile::Nothing,
+         picture, 1},
+        {"no picture", ok + "GIF89a but no more", Meanwhile::Nothing, other, 2},
+        {"a page", ok + " \r\n<html>Not here</html>", Meanwhile::Nothing, other, 2},
+        {"too short", "HTTP/1.1 200 OK\r\nContent-Length: 99999\r\n\r\n" + picture, Meanwhile::Nothing, other, 2},
+        {"a damaged file in its place", ok + picture, Meanwhile::DamagedFile, picture, 1},
+        {"a write that fails", ok + picture, Meanwhile::Folder, {}, 2},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.Name);
+        WebServer server;
+        const QString name = "/cards/aether_Fox_Whos_Next%3F3.jpg";
+        server.Replies[name] = test.Reply;
+        server.Pages["/moved.jpg"] = picture;
+        server.Pages["/site/DOE/%C3%86ther-Fox%2C%20Who%27s%20Next%3F.jpeg"] = other;
+        startup.Options.OptionsDownloadPicturesFromInternet = true;
+        startup.Settings.SetText("PictureServer", server.Address("/cards/"));
+        startup.Settings.SetText("PictureSite", server.Address("/site/"));
+        const QString target = startup.File("pictures/Large/1.jpg");
+        startup.HistoryLines.clear();
+        arrived.clear();
+
+        pictures.FindCardPicture(1);
+        if (test.Then == Meanwhile::DamagedFile)
+            Put("pictures/Large/1.jpg", "damaged");
+        if (test.Then == Meanwhile::Folder)
+            QDir().mkpath(target);
+        ASSERT_TRUE(
+            WaitUntil([&] { return arrived.count() == 1 || startup.HistoryLines.contains("Download failed: Image"); }));
+        EXPECT_EQ(server.Requests.filter("/cards/").size() + server.Requests.filter("/site/").size(), test.Asked);
+        EXPECT_EQ(ReadFile(target).ValueOr({}), test.Stored);
+        QDir(target).removeRecursively();
+        QFile::remove(target);
+    }
 }
 
 TEST_F(Pictures, TheWebSourcesAreTriedInTurnAndOnce)
