@@ -51,6 +51,8 @@ void Session::Wire()
     connect(&parts.Seating, &Seating::PlayerGone, &parts.Sealed, &SealedRequests::PlayerGone);
     connect(&parts.Seating, &Seating::PlayerGone, &parts.Control, &ControlRequests::PlayerGone);
     connect(&parts.Seating, &Seating::PlacesChanged, &parts.Sealed, &SealedRequests::PlacesChanged);
+    // Queued, so that a question comes after the table that the newcomer is being sent.
+    connect(&parts.Seating, &Seating::PlayerSeated, &parts.Sealed, &SealedRequests::PlayerSeated, Qt::QueuedConnection);
 
     connect(&parts.Seating, &Seating::DeckLoadDue, this, &Session::DeckLoadDue);
     connect(&parts.Sealed, &SealedRequests::SealedAsked, this, &Session::SealedAsked);

@@ -103,6 +103,16 @@ void SealedRequests::PlayerGone(int seat)
         End(kTextPlayerGone, seat);
 }
 
+void SealedRequests::PlayerSeated(int seat)
+{
+    const clsPlayer* player = m_context.Startup.Players[seat];
+    if (!m_open || m_open->Names.contains(seat) || !player || !m_context.Table.IsPresent(seat))
+        return;
+    m_open->Names.insert(seat, player->Name);
+    m_open->Undecided << seat;
+    m_context.Net.Answer(player->tcpClient, SealedRecord("REQUESTSEALED", m_open->Start));
+}
+
 void SealedRequests::PlacesChanged(int first, int second)
 {
     if (!m_open)

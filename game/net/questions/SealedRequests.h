@@ -28,6 +28,8 @@ public:
     /// A player who is alone needs nobody's consent.
     Result StartAlone(int socket, const Record& record);
     void PlayerGone(int seat);
+    /// A player who comes while the question is open is asked too, and the game waits for their answer.
+    void PlayerSeated(int seat);
     /// The question stays with the people who were asked.
     void PlacesChanged(int first, int second);
     /// Ends the open request, if any, without a word in the history.

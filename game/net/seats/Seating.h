@@ -52,6 +52,8 @@ signals:
     void DeckLoadDue(int seat);
     /// The player was unloaded or lost the connection.
     void PlayerGone(int seat);
+    /// On the host: somebody took a player's seat, or took one back, and has been sent the table.
+    void PlayerSeated(int seat);
     void PlacesChanged(int first, int second);
 
 private:

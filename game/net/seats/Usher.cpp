@@ -176,6 +176,8 @@ void Usher::Seat(Role role, int seat, const Participant& who)
     }
     m_context.Versions.SetClientVersions({}, false);
     m_server.Broadcast(SeatNotice(m_context, command, *Occupant(m_startup, role, seat)));
+    if (role == Role::Player)
+        emit m_seating.PlayerSeated(seat);
 }
 
 } // namespace game

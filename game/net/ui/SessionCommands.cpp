@@ -31,9 +31,22 @@ constexpr int kTextDebug = 22010;
 /// Of a peer's text in a question, so that the buttons stay on the screen.
 constexpr qsizetype kLongestQuote = 400;
 
+/// Counted by set, in the order of the request, so that a long request still shows every pack.
 QString PackList(const QString& packs)
 {
-    return packs.isEmpty() ? "-" : packs.left(kLongestQuote).simplified().replace(u',', ", ");
+    if (packs.isEmpty())
+        return "-";
+    QStringList sets;
+    QHash<QString, int> counts;
+    for (const QString& pack : packs.split(u',')) {
+        const QString set = pack.simplified().left(kLongestQuote);
+        if (counts[set]++ == 0)
+            sets << set;
+    }
+    QStringList entries;
+    for (const QString& set : std::as_const(sets))
+        entries << QString("%1 × %2").arg(counts[set]).arg(set);
+    return entries.join(", ");
 }
 
 void Withdraw(QPointer<QMessageBox>& box)

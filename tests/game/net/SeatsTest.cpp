@@ -265,6 +265,35 @@ TEST_F(SeatsTest, ASealedGameNeedsEveryPresentPlayer)
     EXPECT_EQ(asked.size(), 3);
 }
 
+TEST_F(SeatsTest, PlayersWhoComeWhileASealedGameIsAskedForAreAskedToo)
+{
+    Bob.Join(Ann);
+    RawPeer away(Ann.Port());
+    away.Sit("Cy").Abort();
+    ASSERT_TRUE(Ann.Says("Cy has lost the connection"));
+    QSignalSpy asked(&Ann.Session, &Session::SealedAsked);
+    Bob.Session.RequestSealed("Any", "");
+    ASSERT_TRUE(WaitUntil([&] { return asked.size() == 1; }));
+
+    RawPeer back(Ann.Port());
+    back.Verify().Send("=GETPLAYERINDEX;NAME=Cy");
+    back.Await("=STATEEND");
+    EXPECT_EQ(back.Await("=REQUESTSEALED").ToText(), "=REQUESTSEALED;I=1;STARTER=Any;BOOSTER=");
+    TestCopy late("Dee");
+    QSignalSpy lateAsked(&late.Session, &Session::SealedAsked);
+    QSignalSpy lateStarted(&late.Session, &Session::StartSealed);
+    late.Join(Ann);
+    ASSERT_TRUE(WaitUntil([&] { return lateAsked.size() == 1; }));
+
+    Ann.Session.AnswerSealed(true);
+    back.Send("=ACCEPTSEALED;I=2");
+    back.Sync();
+    Settle({&Bob, &late});
+    EXPECT_THAT(lateStarted, IsEmpty());
+    late.Session.AnswerSealed(true);
+    ASSERT_TRUE(WaitUntil([&] { return lateStarted.size() == 1; }));
+}
+
 TEST_F(SeatsTest, ASealedRequestOutlastsAChangeOfPlacesAndARefusedLoad)
 {
     QSignalSpy started(&Ann.Session, &Session::StartSealed);

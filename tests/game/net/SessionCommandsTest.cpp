@@ -128,6 +128,19 @@ TEST_F(SessionCommandsTest, APeersQuestionsBlockNothingAndDoNotPileUp)
     EXPECT_TRUE(WaitUntil([] { return VisibleWindows().isEmpty(); }));
 }
 
+TEST_F(SessionCommandsTest, TheSealedQuestionCountsEveryPackBySet)
+{
+    RawPeer peer(Ann.Serve());
+    peer.Sit("Cy");
+    const QString tides = QStringList(120, "Tides of Vael").join(',');
+    peer.Send("=REQUESTSEALED;I=1;STARTER=Any,Dawn of Embers,Any;BOOSTER=" + tides + ",Ash  Moor," + tides);
+    peer.Sync();
+    ASSERT_TRUE(VisibleWindow<QMessageBox>());
+    EXPECT_EQ(VisibleWindow<QMessageBox>()->text(),
+              "Cy proposes a sealed game.\n\nStarters: 2 × Any, 1 × Dawn of Embers\n"
+              "Boosters: 240 × Tides of Vael, 1 × Ash Moor\n\nDo you want to play?");
+}
+
 TEST_F(SessionCommandsTest, AGameIsSavedAndLoadedByName)
 {
     const auto choose = [](const QString& name) {
