@@ -184,14 +184,17 @@ VersionNumbers FeatureS::LowestVersion() const
 
 void FeatureS::AnnounceVersion(const QString& version)
 {
+    // Back in step with everybody, there is no compatibility to speak of; the clients still need the version.
     const QString own = Startup::GetVersionString();
     if (!Serving()) {
-        m_startup.History.AddText(m_startup.GetLangText(kTextClientInCompatibilityMode, own, version));
+        if (version != own)
+            m_startup.History.AddText(m_startup.GetLangText(kTextClientInCompatibilityMode, own, version));
         return;
     }
     m_link->Execute(Record("H").Add("T", "Setting Client Versions").Add("VER", version));
-    SendLangMessage(m_startup, *m_link, kTextServerInCompatibilityMode, {own, version},
-                    QString("Server %1 running in compatibility mode for Client %2").arg(own, version));
+    if (version != own)
+        SendLangMessage(m_startup, *m_link, kTextServerInCompatibilityMode, {own, version},
+                        QString("Server %1 running in compatibility mode for Client %2").arg(own, version));
 }
 
 bool FeatureS::Serving() const

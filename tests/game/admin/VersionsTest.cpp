@@ -145,6 +145,10 @@ TEST(Negotiation, EveryTableFollowsTheLowestVersionWhileItHasASeat)
     Settle({&early});
     EXPECT_EQ(FeaturesOn(host), all);
     EXPECT_EQ(FeaturesOn(early), all);
+    for (const TestCopy* copy : {&host, &early}) {
+        EXPECT_THAT(copy->HistoryLines, Not(Contains(HasText("for Client 1.3.507"))));
+        EXPECT_THAT(copy->HistoryLines, Not(Contains(HasText("features of version 1.3.507"))));
+    }
 }
 
 TEST(Negotiation, ABannedVersionGetsNoSeatAndKeepsNoClient)
