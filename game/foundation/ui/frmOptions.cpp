@@ -8,12 +8,14 @@
 #include "game/foundation/ui/frmSelectFolder.h"
 #include "platform/Numbers.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFileInfo>
 #include <QGridLayout>
 #include <QGroupBox>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -106,6 +108,21 @@ void AddRow(QGridLayout& grid, int row, QWidget* caption, QWidget* control)
     grid.addWidget(control, row, 1);
     grid.setColumnStretch(1, 1);
 }
+
+/// Drops typed characters on their way to a list and its popup.
+class TypingDiscarder : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() != QEvent::KeyPress)
+            return false;
+        const QString text = static_cast<const QKeyEvent*>(event)->text();
+        return !text.isEmpty() && text.front().isPrint();
+    }
+};
 
 } // namespace
 
@@ -275,16 +292,28 @@ QGroupBox* frmOptions::NetworkFrame()
 
 QComboBox* frmOptions::IntervalList()
 {
-    auto* list = Named<QComboBox>("cmbSIInterval");
+    auto* list = cmbSIInterval = Named<QComboBox>("cmbSIInterval");
     list->setAccessibleName("3152");
-    list->addItem(m_startup.GetLangText(kTextNever));
-    for (int step = 1; step <= kIntervalSteps; ++step)
-        list->addItem(m_startup.GetLangText(kTextMinutes, step * kMinutesPerStep));
+    for (int step = 0; step <= kIntervalSteps; ++step)
+        list->addItem({});
+    NameIntervals();
+    // Typing "5" would pick "50 Minutes": an interval is chosen from the list only.
+    auto* discarder = new TypingDiscarder(list);
+    list->installEventFilter(discarder);
+    list->view()->installEventFilter(discarder);
 
     const int interval = m_startup.Options.ServerInfoInterval;
     list->setCurrentIndex(interval);
     m_controls.Bind(&O::ServerInfoInterval, [=] { return list->currentIndex() < 0 ? interval : list->currentIndex(); });
     return list;
+}
+
+// Also after a change of language, which the form's translation does not reach: the texts have arguments.
+void frmOptions::NameIntervals()
+{
+    cmbSIInterval->setItemText(0, m_startup.GetLangText(kTextNever));
+    for (int step = 1; step <= kIntervalSteps; ++step)
+        cmbSIInterval->setItemText(step, m_startup.GetLangText(kTextMinutes, step * kMinutesPerStep));
 }
 
 QLayout* frmOptions::DisconnectRows()
@@ -378,6 +407,7 @@ void frmOptions::ChooseLanguage()
     }
     for (QWidget* window : QApplication::topLevelWidgets())
         TranslateForm(*window, m_startup.Language);
+    NameIntervals();
     if (m_startup.Language.Language() != before)
         StoreWidthAndOfferRestart();
 }

@@ -34,6 +34,7 @@ private:
     QLayout* MessageLevelRow();
     QGroupBox* NetworkFrame();
     QComboBox* IntervalList();
+    void NameIntervals();
     QLayout* DisconnectRows();
     QLayout* Buttons();
 
@@ -48,6 +49,7 @@ private:
     QLineEdit* txtDatabasePath = nullptr;
     QLineEdit* txtImagePath = nullptr;
     QComboBox* cmbVRes = nullptr;
+    QComboBox* cmbSIInterval = nullptr;
 };
 
 } // namespace game

@@ -184,6 +184,32 @@ TEST_F(OptionsDialog, AnotherWidthOrLanguageOffersARestart)
     delete qApp->findChild<QTranslator*>();
 }
 
+TEST_F(OptionsDialog, TheIntervalIsPickedFromItsListAloneAndFollowsTheLanguage)
+{
+    startup.Options.ServerInfoInterval = 2;
+    auto& list = Find<QComboBox>(Open(), "cmbSIInterval");
+    QTest::keyClicks(&list, "5 N");
+    EXPECT_EQ(list.currentIndex(), 2);
+    list.showPopup();
+    QTest::keyClicks(list.view(), "5");
+    QTest::keyClick(list.view(), Qt::Key_Down);
+    QTest::keyClick(list.view(), Qt::Key_Return);
+    EXPECT_EQ(list.currentIndex(), 3);
+
+    DialogScript user;
+    user.On<frmLanguage>([](frmLanguage& picker) {
+        Find<QListWidget>(picker, "lstLanguages").setCurrentRow(kGerman - 1);
+        Click(picker, "cmdOK");
+    });
+    user.Answer(QMessageBox::No);
+    Click(*dialog, "cmdLanguage");
+    EXPECT_EQ(list.itemText(0), ShippedTexts(kGerman).GetLangText(20004));
+    EXPECT_EQ(list.itemText(3), ShippedTexts(kGerman).GetLangText(20005, 15));
+    Click(*dialog, "cmdSave");
+    EXPECT_EQ(Stored().ServerInfoInterval, 3);
+    delete qApp->findChild<QTranslator*>();
+}
+
 TEST_F(OptionsDialog, TheFolderPickerYieldsTheHighlightedFolder)
 {
     QDir(startup.File("db")).mkpath("pictures/large");
