@@ -15,6 +15,11 @@
 #include <cstdlib>
 
 namespace game {
+namespace {
+
+constexpr int kTextSentence = 1061;
+
+} // namespace
 
 TableWindows::TableWindows(Game& game, frmMain& window)
     : Session(game.Startup, game.Session, window)
@@ -43,6 +48,7 @@ void TableWindows::ShowOptions()
 {
     frmOptions form(m_game.Startup, &m_window);
     connect(&form, &frmOptions::Saved, this, &TableWindows::ApplyOptions);
+    connect(&form, &frmOptions::Saved, this, [this] { m_optionsSaved = true; });
     connect(&form, &frmOptions::Saved, this, [this] {
         // Two of the options bear on the play area that a game shares.
         if (m_game.Session.Serving() || m_game.Session.Connected())
@@ -52,6 +58,11 @@ void TableWindows::ShowOptions()
     connect(&form, &frmOptions::RestartRequested, &m_window, &QWidget::close, Qt::QueuedConnection);
     connect(&form, &frmOptions::Failed, this, [] { QCoreApplication::exit(EXIT_FAILURE); });
     form.exec();
+}
+
+QString TableWindows::SentenceCaption(const QString& sentence) const
+{
+    return m_optionsSaved ? m_game.Startup.GetLangText(kTextSentence, sentence) : sentence;
 }
 
 void TableWindows::ShowTheme()

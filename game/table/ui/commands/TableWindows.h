@@ -30,6 +30,8 @@ public:
     void ViewZoneCards(int seat, Zone zone);
     void FocusChat();
     void ApplyOptions();
+    /// The caption of a sentence item, which is also what it says: the plain sentence until the options are saved.
+    QString SentenceCaption(const QString& sentence) const;
 
     SessionCommands Session;
     DeckWindows Decks;
@@ -39,6 +41,7 @@ public:
 private:
     Game& m_game;
     frmMain& m_window;
+    bool m_optionsSaved = false;
 };
 
 } // namespace game

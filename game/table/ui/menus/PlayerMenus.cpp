@@ -82,7 +82,8 @@ void PlayerMenus::AddPileItems(Menu& menu, int seat)
 void PlayerMenus::AddSocialItems(Menu& menu, int seat)
 {
     const auto addSentence = [&](const QString& name, const QString& sentence) {
-        menu.Add(name, LiteralCaption(sentence), [=, this] { m_commands.Players.Say(sentence); });
+        const QString caption = m_windows.SentenceCaption(sentence);
+        menu.Add(name, LiteralCaption(caption), [=, this] { m_commands.Players.Say(caption); });
     };
     addSentence("mnuSentence2", m_startup.Options.Sentence2);
     addSentence("mnuSentence1", m_startup.Options.Sentence1);

@@ -1,4 +1,5 @@
 #include "game/Game.h"
+#include "game/foundation/ui/frmOptions.h"
 #include "game/table/ui/commands/TableControls.h"
 #include "game/table/ui/dialogs/frmCardInfo.h"
 #include "game/table/ui/dialogs/frmLife.h"
@@ -175,6 +176,26 @@ TEST_F(Menus, EachItemSendsItsRecords)
         Choose(item);
         EXPECT_THAT(link.TakeRecords(), ElementsAreArray(records)) << item;
     }
+}
+
+TEST_F(Menus, TheSentencesAreSaidInTheirSavedCaptions)
+{
+    startup.Options.Sentence1 = "Your go";
+    const auto sentenceItem = [&] {
+        players.SetupPlayerMenu(1);
+        const QList<QAction*> items = OpenMenu()->actions();
+        return (*std::ranges::find(items, "mnuSentence1", &QObject::objectName))->text();
+    };
+    EXPECT_EQ(sentenceItem(), "Your go");
+    TakeItems();
+
+    startup.Options.ImageDir = startup.File("db");
+    DialogScript user;
+    user.On<frmOptions>([](frmOptions& options) { Find<QAbstractButton>(options, "cmdSave").click(); });
+    window.Windows().ShowOptions();
+    EXPECT_EQ(sentenceItem(), "“Your go”");
+    Choose("mnuSentence1");
+    EXPECT_THAT(link.TakeRecords(), ElementsAre("=H;T=*Ann\t%23 “Your go”"));
 }
 
 TEST_F(Menus, ACardsMenuDependsOnWhoOwnsAndControlsIt)
