@@ -25,27 +25,34 @@ void CardMenu::SetupCardMenu(int number)
             menu.Dismiss();
     });
 
+    // Of another's card only the link items are set apart, and only from the information.
     const bool controlled = m_table.HasControl(card->Controller);
+    const bool concerned = controlled || m_table.HasControl(card->GetPlayerIndex());
+    const bool linkable = m_commands.Cards.CanLink(number) || card->LinkTo != 0;
     if (controlled) {
         AddMoveItem(menu, "mnuCardUnsummon", 1144, number, Zone::Hand);
         AddMoveItem(menu, "mnuCardBury", 1145, number, Zone::Graveyard);
     }
     AddFlagItems(menu, *card);
-    menu.addSeparator();
-    AddLinkItems(menu, *card);
-    menu.addSeparator();
-    if (controlled) {
-        AddLabelItems(menu, number);
+    if (concerned && linkable)
         menu.addSeparator();
-        AddMoveItem(menu, "mnuCardRemove", 1160, number, Zone::Removed);
+    AddLinkItems(menu, *card);
+    if (controlled) {
+        menu.addSeparator();
+        AddLabelItems(menu, number);
     }
+    if (concerned)
+        menu.addSeparator();
+    if (controlled)
+        AddMoveItem(menu, "mnuCardRemove", 1160, number, Zone::Removed);
     if (IsSeated()) {
         const bool faceUp = m_commands.Tokens.CanClone(number);
         menu.Add("mnuCardClone", 1161, faceUp, [=, this] { m_commands.Tokens.Clone(number); });
     }
-    if (controlled || m_table.HasControl(card->GetPlayerIndex()))
+    if (concerned)
         SetupGiveControlMenu(menu.AddMenu("mnuCardGiveControlTo", 1162), number);
-    menu.addSeparator();
+    if (concerned || linkable)
+        menu.addSeparator();
     menu.Add("mnuCardInfo", 1170,
              [=, this] { m_commands.Cards.ViewInfo(number, [this](int cardId) { m_windows.ShowCardInfo(cardId); }); });
     menu.PopUp();

@@ -218,6 +218,28 @@ TEST_F(Menus, ACardsMenuDependsOnWhoOwnsAndControlsIt)
     EXPECT_EQ(itemsOf(11), "mnuCardInfo");
 }
 
+TEST_F(Menus, ACardsMenuSetsApartOnlyTheGroupsThatItShows)
+{
+    // The items on either side of each separator.
+    const auto separated = [&](int number) {
+        card.SetupCardMenu(number);
+        QList<QAction*> items = OpenMenu()->actions();
+        items.removeIf([](const QAction* item) { return !item->isVisible(); });
+        QStringList around;
+        for (qsizetype index = 1; index + 1 < items.size(); ++index) {
+            if (items[index]->isSeparator())
+                around << items[index - 1]->objectName() + '|' + items[index + 1]->objectName();
+        }
+        TakeItems();
+        return around.join(' ');
+    };
+    EXPECT_EQ(separated(11), "mnuCardClone|mnuCardInfo");
+    EXPECT_EQ(separated(1), "mnuCardDoesNotUntap|mnuCardIncCounter mnuCardSetText|mnuCardRemove "
+                            "mnuCardGiveControlTo|mnuCardInfo");
+    Given({"=GIVECARDCONTROLTO;F=0;P=1;S=1"});
+    EXPECT_EQ(separated(1), "mnuCardTargeted|mnuCardClone mnuCardGiveControlTo|mnuCardInfo");
+}
+
 TEST_F(Menus, OthersPilesAndAreasOfferOnlyWhatTheyAllow)
 {
     const auto itemsOf = [&](int seat, Zone zone) {
