@@ -20,10 +20,12 @@ struct Switches {
 
     void Width(const Argument& word) { Line.Screen.setWidth(LeadingInteger(*word)); }
     void Height(const Argument& word) { Line.Screen.setHeight(LeadingInteger(*word)); }
-    void SearchDir(const Argument& word) { Override(Options.SearchDir, word); }
+    // A folder is taken as given, even empty: -DIR "" then fails to open, rather than opening another catalogue.
+    void SearchDir(const Argument& word) { Options.SearchDir = *word; }
+    void MainDir(const Argument& word) { Options.MainDir = *word, Line.HasMainDir = true; }
+    void ImageDir(const Argument& word) { Options.ImageDir = *word, Line.HasImageDir = true; }
+    // An empty name is the stored one.
     void Name(const Argument& word) { Override(Options.PlayerName, word); }
-    void MainDir(const Argument& word) { Line.HasMainDir |= Override(Options.MainDir, word); }
-    void ImageDir(const Argument& word) { Line.HasImageDir |= Override(Options.ImageDir, word); }
 
     void Serve(const Argument& password)
     {

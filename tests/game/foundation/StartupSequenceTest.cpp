@@ -76,6 +76,9 @@ TEST_F(StartupSequence, EndsWithoutACatalogueAndTakesAGivenFolderUntested)
     EXPECT_THAT(startup.Reports.last(), HasText(startup.GetLangText(8073, empty.path())));
     EXPECT_TRUE(empty.isEmpty());
     EXPECT_FALSE(startup.Settings.Find("MainDir"));
+
+    EXPECT_FALSE(Run({"-DIR", ""}));
+    EXPECT_THAT(startup.Reports.last(), HasText(startup.GetLangText(8073, "")));
 }
 
 TEST_F(StartupSequence, ANarrowScreenScalesTheTable)
