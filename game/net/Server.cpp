@@ -163,8 +163,14 @@ void Server::DisconnectClient(int socket, const QString& reason)
     const RecordConnection* connection = ConnectionOf(socket);
     if (!connection)
         return;
-    m_startup.WriteLog(QString("Connect failed: ip=%1 port=%2 reason=%3")
-                           .arg(connection->PeerAddress(), QString::number(connection->PeerPort()),
+    LogAndClose(socket, "Connect failed", reason);
+}
+
+void Server::LogAndClose(int socket, const QString& what, const QString& reason)
+{
+    const RecordConnection& connection = *ConnectionOf(socket);
+    m_startup.WriteLog(QString("%1: ip=%2 port=%3 reason=%4")
+                           .arg(what, connection.PeerAddress(), QString::number(connection.PeerPort()),
                                 reason.left(kLongestLoggedReason).simplified()));
     CloseSocket(socket);
 }
@@ -202,7 +208,7 @@ void Server::Accept(QTcpSocket* accepted)
         if (error == QAbstractSocket::RemoteHostClosedError)
             CloseSocket(socket);
         else
-            DisconnectClient(socket, reason);
+            LogAndClose(socket, "Client dropped", reason);
     });
     m_peers[socket].Connection = std::move(connection);
     SetStage(socket, Stage::New);

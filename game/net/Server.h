@@ -76,6 +76,8 @@ private:
     void FlushAll();
     void Receive(int socket, const Record& record);
     void Authenticate(int socket, const Record& record);
+    /// `what` says who gave up on the connection.
+    void LogAndClose(int socket, const QString& what, const QString& reason);
 
     Startup& m_startup;
     QTcpServer m_listener;

@@ -183,11 +183,17 @@ TEST_F(HostileInputTest, OnlyTheOneWhoSendsTooMuchOrNeverReadsIsDropped)
     EXPECT_TRUE(talker.IsClosedByServer());
     Watcher->Await("=UNLOADSPECTATOR");
 
+    Host.Options.OptionsWriteLog = true;
+    Host.Options.MessageLevel = kHighestMessageLevel;
+    Host.Log.OpenLogFile();
     Host.AddCard(50, QString(1024 * 1024, u'x'));
     RawPeer deaf(Host.Port());
     deaf.Sit("Deaf", "=GETSPECTATORINDEX").StopReading();
     deaf.Send(Record("GETCARDINFO").Add("IDS", QList<int>(48, 50)).ToText());
     Watcher->Await("=UNLOADSPECTATOR");
+    EXPECT_TRUE(Host.Said("Client dropped: ip=127.0.0.1"));
+    EXPECT_TRUE(Host.Said("reason=The peer does not read"));
+    EXPECT_FALSE(Host.Said("Connect failed"));
 }
 
 TEST_F(HostileInputTest, ARefusedRequestLeavesNoVersionBehind)
