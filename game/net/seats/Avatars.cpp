@@ -7,6 +7,8 @@
 #include "platform/Files.h"
 
 #include <QBuffer>
+#include <QDateTime>
+#include <QDir>
 #include <QImageReader>
 
 namespace game {
@@ -92,10 +94,31 @@ Result Avatars::Receive(const Record& record)
     player->Picture = picture;
     m_context.Table.NotifySeatChanged(player->GetIndex());
 
-    const QString path = PathOf(*player);
-    if (const Result stored = ReadFile(path).ValueOr({}) == bytes ? Result() : WriteFile(path, bytes); !stored)
+    if (const Result stored = Store(PathOf(*player), bytes); !stored)
         m_startup.WriteLog("Avatar not stored: " + stored.Error());
+    ForgetOldestAvatars();
     return {};
+}
+
+// A picture that we have already is only marked as recent.
+Result Avatars::Store(const QString& path, const QByteArray& bytes) const
+{
+    if (ReadFile(path).ValueOr({}) != bytes)
+        return WriteFile(path, bytes);
+    QFile file(path);
+    if (!file.open(QIODevice::Append) || !file.setFileTime(QDateTime::currentDateTime(), QFile::FileModificationTime))
+        return Failure(file.errorString());
+    return {};
+}
+
+// A public server meets new names all the time, and would keep each of their pictures for ever.
+void Avatars::ForgetOldestAvatars() const
+{
+    const QStringList kept = {kOwnAvatar + ".jpg", SafeFileName(m_startup.Options.PlayerName) + ".jpg"};
+    QFileInfoList received = QDir(m_startup.Folder.File("Avatars")).entryInfoList({"*.jpg"}, QDir::Files, QDir::Time);
+    received.removeIf([&](const QFileInfo& file) { return kept.contains(file.fileName(), Qt::CaseInsensitive); });
+    for (const QFileInfo& file : received.mid(kKeptAvatars))
+        QFile::remove(file.filePath());
 }
 
 bool Avatars::AreExchanged() const

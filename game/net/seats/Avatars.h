@@ -13,6 +13,9 @@ bool IsAvatar(const Record& record);
 /// The players' pictures: ours goes to the others, and theirs are kept in the folder Avatars under their names.
 class Avatars {
 public:
+    /// Those received most recently; ours stays besides.
+    static constexpr int kKeptAvatars = 200;
+
     explicit Avatars(const SessionContext& context);
 
     /// Puts our picture on our seat, here and on the other tables.
@@ -26,6 +29,8 @@ public:
 private:
     bool AreExchanged() const;
     QString PathOf(const clsPlayer& player) const;
+    Result Store(const QString& path, const QByteArray& bytes) const;
+    void ForgetOldestAvatars() const;
     /// Nothing when the player has no picture.
     std::optional<Record> AvatarRecord(const clsPlayer& player) const;
 

@@ -1,4 +1,5 @@
 #include "common/RecordConnection.h"
+#include "game/net/seats/Avatars.h"
 #include "platform/Ansi.h"
 #include "platform/Files.h"
 #include "tests/support/Testing.h"
@@ -7,6 +8,7 @@
 #include "tests/support/game/TestCopy.h"
 
 #include <QBuffer>
+#include <QDateTime>
 #include <QDir>
 #include <QElapsedTimer>
 
@@ -176,6 +178,29 @@ TEST_F(ExchangeTest, AvatarsReachEarlyAndLateJoinersAndNeverReplaceOnesOwn)
     }
     EXPECT_EQ(*ReadFile(Host.File("Avatars/Avatar.jpg")), Picture(Qt::red));
     EXPECT_THAT(QDir(Host.Folder.Path()).entryList({"*.jpg"}), IsEmpty());
+}
+
+TEST_F(ExchangeTest, ReceivedAvatarsAreKeptOnlyForTheMostRecentNames)
+{
+    const auto put = [&](const QString& name, int minutesAgo) {
+        QFile file(Host.File("Avatars/" + name + ".jpg"));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly) && file.write(Picture(Qt::red)) > 0 && file.flush());
+        file.setFileTime(QDateTime::currentDateTime().addSecs(-60 * minutesAgo), QFile::FileModificationTime);
+    };
+    put("Avatar", 9000);
+    put("Host", 9000);
+    for (int name = 0; name < Avatars::kKeptAvatars; ++name)
+        put("Old" + QString::number(name), 1000 - name);
+
+    TestCopy newcomer("Newcomer");
+    ASSERT_TRUE(WriteFile(newcomer.File("Avatars/Avatar.jpg"), Picture(Qt::green)));
+    newcomer.Join(Host);
+
+    const QDir folder(Host.File("Avatars"));
+    EXPECT_EQ(folder.entryList(QDir::Files).size(), Avatars::kKeptAvatars + 2);
+    for (const QString name : {"Avatar", "Host", "Old1", "Newcomer"})
+        EXPECT_TRUE(folder.exists(name + ".jpg")) << name;
+    EXPECT_FALSE(folder.exists("Old0.jpg"));
 }
 
 } // namespace
