@@ -20,11 +20,11 @@ struct Switches {
 
     void Width(const Argument& word) { Line.Screen.setWidth(LeadingInteger(*word)); }
     void Height(const Argument& word) { Line.Screen.setHeight(LeadingInteger(*word)); }
-    // A folder is taken as given, even empty: -DIR "" then fails to open, rather than opening another catalogue.
-    void SearchDir(const Argument& word) { Options.SearchDir = *word; }
+    // The catalogue is never looked for after -DIR: -DIR "" fails to open, rather than opening another catalogue.
     void MainDir(const Argument& word) { Options.MainDir = *word, Line.HasMainDir = true; }
-    void ImageDir(const Argument& word) { Options.ImageDir = *word, Line.HasImageDir = true; }
-    // An empty name is the stored one.
+    // An empty folder or name gives none, and the usual one is taken.
+    void ImageDir(const Argument& word) { Line.HasImageDir |= Override(Options.ImageDir, word); }
+    void SearchDir(const Argument& word) { Override(Options.SearchDir, word); }
     void Name(const Argument& word) { Override(Options.PlayerName, word); }
 
     void Serve(const Argument& password)

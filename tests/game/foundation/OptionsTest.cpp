@@ -102,12 +102,12 @@ TEST_F(CommandLineTest, MissingAndUselessArguments)
     EXPECT_TRUE(Read("-SERVE"));
     EXPECT_EQ(options.GamePassword, "");
     EXPECT_TRUE(Read("-DIR")->HasMainDir);
-    options.PlayerName = "Stored";
+    options = {.MainDir = "stored", .SearchDir = "stored", .PlayerName = "Stored"};
     const auto empty = CommandLine::Read({"-DIR", "", "-IMGDIR", "", "-SRHDIR", "", "-NAME", "", "-MIN"}, options);
     ASSERT_TRUE(empty);
-    EXPECT_TRUE(empty->HasMainDir && empty->HasImageDir && options.StartMinimized);
-    EXPECT_EQ(options.MainDir + options.ImageDir + options.SearchDir, "");
-    EXPECT_EQ(options.PlayerName, "Stored");
+    EXPECT_TRUE(empty->HasMainDir && !empty->HasImageDir && options.StartMinimized);
+    EXPECT_EQ(options.MainDir, "");
+    EXPECT_EQ(options.SearchDir + options.PlayerName, "storedStored");
     EXPECT_TRUE(Read("-CONNECT hostonly")->Servers.isEmpty());
     EXPECT_FALSE(Read("-bogus"));
     EXPECT_FALSE(Read("-X 10 3"));
