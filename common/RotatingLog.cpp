@@ -27,11 +27,11 @@ RotatingLog::RotatingLog(QString stem, QString separator, qint64 rotationSize)
 {
 }
 
-bool RotatingLog::Open(bool advanced)
+bool RotatingLog::Open(bool advanced, bool append)
 {
     m_file.close();
     if (!advanced)
-        return OpenFile({}, QIODevice::Truncate);
+        return append ? OpenFile({}, {}) : OpenFile({}, QIODevice::Truncate);
 
     const bool hasRoom = QFileInfo(PathOf({})).size() < m_rotationSize || Rotate();
     if (hasRoom && OpenFile({}, {}))
