@@ -50,18 +50,21 @@ install_missing() {
         trap - EXIT
     fi
 
-    local service
+    local service unit
     for service in "${services[@]}"; do
         if [[ -d /run/systemd/system ]]; then
             "${as_root[@]}" systemctl disable --now --quiet "$service"
         else
-            # Without a running systemd, both the init script's links and the unit's go, for the next boot.
+            # Without a running systemd the init script's links go, and the unit's too, for a later boot with it.
             if [[ -e /etc/init.d/$service ]]; then
                 "${as_root[@]}" invoke-rc.d --quiet "$service" stop || true
                 "${as_root[@]}" update-rc.d "$service" disable >/dev/null
             fi
-            if [[ -e /lib/systemd/system/$service.service ]]; then
-                "${as_root[@]}" deb-systemd-helper disable "$service.service"
+            unit=/lib/systemd/system/$service.service
+            if [[ -e $unit ]] && command -v systemctl >/dev/null; then
+                "${as_root[@]}" systemctl disable --quiet "$service"
+            elif [[ -e $unit ]]; then
+                "${as_root[@]}" find /etc/systemd/system -type l -name "${unit##*/}" -delete
             fi
         fi
         echo "Stopped and disabled the system service $service, which the tests do not use"
