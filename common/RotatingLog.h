@@ -3,9 +3,9 @@
 #include <QDateTime>
 #include <QFile>
 
-/// A log file of dated lines. A plain log starts afresh when opened, unless told to append; an advanced one is
-/// appended to and, when it has grown large, moved through nine numbered older files. Failures lose lines and are
-/// never reported.
+/// A log file of dated lines. A plain log starts afresh when opened, unless another copy is writing to it; an
+/// advanced one is appended to and, when it has grown large, moved through nine numbered older files. Failures lose
+/// lines and are never reported.
 class RotatingLog {
 public:
     static constexpr qint64 kRotationSize = 5'000'000;
@@ -13,7 +13,7 @@ public:
     /// The file is `stem` + ".log"; `separator` stands between a line's date and its text.
     RotatingLog(QString stem, QString separator, qint64 rotationSize = kRotationSize);
 
-    bool Open(bool advanced, bool append = false);
+    bool Open(bool advanced);
     bool IsOpen() const { return m_file.isOpen(); }
     /// The line reaches the disk when the event loop next turns, so that a burst costs one write.
     void Write(const QString& text, bool advanced);
@@ -21,7 +21,7 @@ public:
 
 private:
     QString PathOf(const QString& suffix) const;
-    bool OpenFile(const QString& suffix, QIODevice::OpenMode mode);
+    bool OpenFile(const QString& suffix, bool afresh);
     bool Rotate() const;
     const QString& Timestamp();
 

@@ -21,12 +21,11 @@ Result OpenWithShell(const QString& target)
     return {};
 }
 
-Expected<qint64> StartProgram(const QString& path, const QStringList& arguments, const QProcessEnvironment& environment)
+Expected<qint64> StartProgram(const QString& path, const QStringList& arguments)
 {
     QProcess process;
     process.setProgram(path);
     process.setArguments(arguments);
-    process.setProcessEnvironment(environment);
     process.setWorkingDirectory(QFileInfo(path).absolutePath());
     qint64 id = 0;
     if (!process.startDetached(&id))

@@ -5,12 +5,6 @@
 #include "platform/Paths.h"
 
 namespace game {
-namespace {
-
-// Set for the copies that a running copy starts, which share its folder and so its log.
-constexpr char kSharedLogVariable[] = "TAVRUNE_SHARED_LOG";
-
-} // namespace
 
 GameLog::GameLog(const GameOptions& options, const ProgramFolder& folder)
     : m_options(options)
@@ -20,14 +14,7 @@ GameLog::GameLog(const GameOptions& options, const ProgramFolder& folder)
 
 void GameLog::OpenLogFile()
 {
-    m_file.Open(m_options.UseAdvancedLog, qEnvironmentVariableIsSet(kSharedLogVariable));
-}
-
-QProcessEnvironment GameLog::SharingEnvironment()
-{
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert(kSharedLogVariable, "1");
-    return environment;
+    m_file.Open(m_options.UseAdvancedLog);
 }
 
 void GameLog::WriteLog(const QString& text, bool shown)

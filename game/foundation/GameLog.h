@@ -3,7 +3,6 @@
 #include "common/RotatingLog.h"
 
 #include <QObject>
-#include <QProcessEnvironment>
 #include <QString>
 
 class ProgramFolder;
@@ -21,8 +20,6 @@ public:
 
     /// Nothing is logged before this.
     void OpenLogFile();
-    /// For a copy that this one starts in its folder: it adds to this log rather than starting it afresh.
-    static QProcessEnvironment SharingEnvironment();
     /// `shown` says that the caller puts the text into the history itself.
     void WriteLog(const QString& text, bool shown = false);
     void Flush() { m_file.Flush(); }
