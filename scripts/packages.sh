@@ -22,7 +22,8 @@ install_missing() {
     ((${#missing[@]})) || return 0
 
     if ((EUID != 0)); then
-        if ! command -v sudo >/dev/null; then
+        # A user whom sudo does not let in would learn so only after typing a password.
+        if ! command -v sudo >/dev/null || [[ $(LC_ALL=C sudo -n -v 2>&1) == *"may not run sudo"* ]]; then
             echo "Installing packages needs root or sudo; as root, run: apt-get install --no-install-recommends" \
                 "${missing[*]}" >&2
             exit 1
