@@ -51,23 +51,33 @@ install_missing() {
         trap - EXIT
     fi
 
-    local service unit
+    local service
     for service in "${services[@]}"; do
-        if [[ -d /run/systemd/system ]]; then
-            "${as_root[@]}" systemctl disable --now --quiet "$service"
+        if disable_service "$service"; then
+            echo "Stopped and disabled the system service $service: the tests start their own"
         else
-            # Without a running systemd the init script's links go, and the unit's too, for a later boot with it.
-            if [[ -e /etc/init.d/$service ]]; then
-                "${as_root[@]}" invoke-rc.d --quiet "$service" stop || true
-                "${as_root[@]}" update-rc.d "$service" disable >/dev/null
-            fi
-            unit=/lib/systemd/system/$service.service
-            if [[ -e $unit ]] && command -v systemctl >/dev/null; then
-                "${as_root[@]}" systemctl disable --quiet "$service"
-            elif [[ -e $unit ]]; then
-                "${as_root[@]}" find /etc/systemd/system -type l -name "${unit##*/}" -delete
-            fi
+            echo "Could not disable the system service $service" >&2
         fi
-        echo "Stopped and disabled the system service $service, which the tests do not use"
     done
+}
+
+# Stops a service and keeps it from starting at boot, with or without a running systemd. Called by install_missing,
+# whose as_root it uses.
+disable_service() {
+    local service=$1 unit=/lib/systemd/system/$1.service
+    if [[ -d /run/systemd/system ]]; then
+        "${as_root[@]}" systemctl disable --now --quiet "$service"
+        return
+    fi
+    # Without a running systemd the init script's links go, and the unit's too, for a later boot with it.
+    if [[ -e /etc/init.d/$service ]]; then
+        "${as_root[@]}" invoke-rc.d --quiet "$service" stop || true
+        # Where systemctl is installed, it says that the script has no unit.
+        "${as_root[@]}" update-rc.d "$service" disable >/dev/null 2>&1 || return
+    fi
+    if [[ -e $unit ]] && command -v systemctl >/dev/null; then
+        "${as_root[@]}" systemctl disable --quiet "$service"
+    elif [[ -e $unit ]]; then
+        "${as_root[@]}" find /etc/systemd/system -type l -name "${unit##*/}" -delete
+    fi
 }
