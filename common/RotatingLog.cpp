@@ -1,6 +1,7 @@
 #include "common/RotatingLog.h"
 
 #include "platform/Ansi.h"
+#include "platform/Files.h"
 
 #include <QFileInfo>
 #include <QLocale>
@@ -31,12 +32,12 @@ bool RotatingLog::Open(bool advanced)
 {
     m_file.close();
     if (!advanced)
-        return OpenFile({}, QIODevice::Truncate);
+        return OpenFile({}, true);
 
     const bool hasRoom = QFileInfo(PathOf({})).size() < m_rotationSize || Rotate();
-    if (hasRoom && OpenFile({}, {}))
+    if (hasRoom && OpenFile({}, false))
         return true;
-    return OpenFile(QString(Timestamp()).replace(QRegularExpression("[^\\w.-]"), "_"), QIODevice::Truncate);
+    return OpenFile(QString(Timestamp()).replace(QRegularExpression("[^\\w.-]"), "_"), true);
 }
 
 void RotatingLog::Write(const QString& text, bool advanced)
@@ -64,11 +65,14 @@ QString RotatingLog::PathOf(const QString& suffix) const
     return m_stem + suffix + ".log";
 }
 
-bool RotatingLog::OpenFile(const QString& suffix, QIODevice::OpenMode mode)
+bool RotatingLog::OpenFile(const QString& suffix, bool afresh)
 {
     m_file.setFileName(PathOf(suffix));
     // Always appending: copies that run from one folder share the file, and would write over each other's lines.
-    const bool opened = m_file.open(QIODevice::WriteOnly | QIODevice::Append | mode);
+    // For the same reason only a file that no other copy writes to is started afresh.
+    const bool opened = m_file.open(QIODevice::WriteOnly | QIODevice::Append);
+    if (opened && RegisterFileUser(m_file) && afresh)
+        m_file.resize(0);
     m_countedSize = opened ? m_file.size() : 0;
     return opened;
 }

@@ -3,8 +3,9 @@
 #include <QDateTime>
 #include <QFile>
 
-/// A log file of dated lines. A plain log starts afresh when opened; an advanced one is appended to and, when it
-/// has grown large, moved through nine numbered older files. Failures lose lines and are never reported.
+/// A log file of dated lines. A plain log starts afresh when opened, unless another copy is writing to it; an
+/// advanced one is appended to and, when it has grown large, moved through nine numbered older files. Failures lose
+/// lines and are never reported.
 class RotatingLog {
 public:
     static constexpr qint64 kRotationSize = 5'000'000;
@@ -20,7 +21,7 @@ public:
 
 private:
     QString PathOf(const QString& suffix) const;
-    bool OpenFile(const QString& suffix, QIODevice::OpenMode mode);
+    bool OpenFile(const QString& suffix, bool afresh);
     bool Rotate() const;
     const QString& Timestamp();
 

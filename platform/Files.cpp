@@ -7,6 +7,8 @@
 #include <QFileInfo>
 #include <QSaveFile>
 
+#include <sys/file.h>
+
 namespace {
 
 Failure FailureOf(const QFileDevice& file)
@@ -88,4 +90,14 @@ QStringList SplitLines(const QString& text)
             line.chop(1);
     }
     return lines;
+}
+
+bool RegisterFileUser(const QFileDevice& file)
+{
+    // Each user holds a shared lock; only the first finds none.
+    const int handle = file.handle();
+    const bool first = flock(handle, LOCK_EX | LOCK_NB) == 0;
+    // Waits at most for another first user to give up its exclusive lock in the same way.
+    flock(handle, LOCK_SH);
+    return first;
 }

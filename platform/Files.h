@@ -2,6 +2,7 @@
 
 #include "platform/Result.h"
 
+#include <QFileDevice>
 #include <QStringList>
 
 // Whole files. Every path goes through ResolvePath. Text is in code page 1252, written with CRLF, read with
@@ -16,6 +17,10 @@ Result WriteLines(const QString& path, const QStringList& lines);
 Result CopyFile(const QString& source, const QString& target);
 
 Expected<qint64> GetFileLength(const QString& path);
+
+/// Counts this opening of the file among its users until it is closed. True when there is no other, in this process
+/// or in another.
+bool RegisterFileUser(const QFileDevice& file);
 
 /// The line break after the last line starts no further one.
 QStringList SplitLines(const QString& text);

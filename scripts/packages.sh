@@ -5,20 +5,79 @@ build_packages=(g++ cmake ninja-build pkg-config ccache mold libgl-dev qt6-base-
     qt6-qpa-plugins qt6-translations-l10n libqt6sql6-sqlite libsqlite3-dev mdbtools-dev libsodium-dev
     fonts-liberation ca-certificates xdg-utils)
 
-test_packages=(clang-format libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth openbox xdotool wmctrl scrot
-    trayer ngircd inspircd atheme-services)
+test_packages=(clang-format libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth x11-utils openbox xdotool wmctrl
+    scrot trayer ngircd inspircd atheme-services)
 
 clang_packages=(clang clang-tidy libclang-rt-dev llvm)
 
+# The tests start their own copies of these servers on loopback. The system services that come with the packages
+# would listen on every address, so they are stopped and disabled when they are installed here.
+service_packages=(ngircd inspircd atheme-services)
+
 install_missing() {
-    local package missing=() as_root=()
+    local package missing=() services=() as_root=()
     for package in "$@"; do
         [[ $(dpkg-query -W -f='${db:Status-Status}' "$package" 2>/dev/null) == installed ]] || missing+=("$package")
     done
     ((${#missing[@]})) || return 0
 
-    ((EUID == 0)) || as_root=(sudo)
+    if ((EUID != 0)); then
+        # A user whom sudo does not let in would learn so only after typing a password.
+        if ! command -v sudo >/dev/null || [[ $(LC_ALL=C sudo -n -v 2>&1) == *"may not run sudo"* ]]; then
+            echo "Installing packages needs root or sudo; as root, run: apt-get install --no-install-recommends" \
+                "${missing[*]}" >&2
+            exit 1
+        fi
+        as_root=(sudo)
+    fi
+    for package in "${missing[@]}"; do
+        [[ " ${service_packages[*]} " != *" $package "* ]] || services+=("$package")
+    done
+
     echo "Installing ${missing[*]}"
     "${as_root[@]}" apt-get update -qq
+    # A policy that forbids starting services keeps them from listening even for the time of the install.
+    local policy=/usr/sbin/policy-rc.d own_policy=false
+    if ((${#services[@]})) && [[ ! -e $policy ]]; then
+        own_policy=true
+        # shellcheck disable=SC2064 # the command is fixed now, while the variables are in scope
+        trap "${as_root[*]} rm -f $policy" EXIT
+        printf '#!/bin/sh\nexit 101\n' | "${as_root[@]}" tee "$policy" >/dev/null
+        "${as_root[@]}" chmod 755 "$policy"
+    fi
     "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${missing[@]}"
+    if $own_policy; then
+        "${as_root[@]}" rm -f "$policy"
+        trap - EXIT
+    fi
+
+    local service
+    for service in "${services[@]}"; do
+        if disable_service "$service"; then
+            echo "Stopped and disabled the system service $service: the tests start their own"
+        else
+            echo "Could not disable the system service $service" >&2
+        fi
+    done
+}
+
+# Stops a service and keeps it from starting at boot, with or without a running systemd. Called by install_missing,
+# whose as_root it uses.
+disable_service() {
+    local service=$1 unit=/lib/systemd/system/$1.service
+    if [[ -d /run/systemd/system ]]; then
+        "${as_root[@]}" systemctl disable --now --quiet "$service"
+        return
+    fi
+    # Without a running systemd the init script's links go, and the unit's too, for a later boot with it.
+    if [[ -e /etc/init.d/$service ]]; then
+        "${as_root[@]}" invoke-rc.d --quiet "$service" stop || true
+        # Where systemctl is installed, it says that the script has no unit.
+        "${as_root[@]}" update-rc.d "$service" disable >/dev/null 2>&1 || return
+    fi
+    if [[ -e $unit ]] && command -v systemctl >/dev/null; then
+        "${as_root[@]}" systemctl disable --quiet "$service"
+    elif [[ -e $unit ]]; then
+        "${as_root[@]}" find /etc/systemd/system -type l -name "${unit##*/}" -delete
+    fi
 }

@@ -20,8 +20,10 @@ struct Expansion {
         QString lines;
         for (const QString& part : Shortcuts.Value(name).split(u'/', Qt::SkipEmptyParts)) {
             const QString nested = part.trimmed();
-            const bool isNested = Shortcuts.Contains(nested) && !enclosing.contains(nested);
-            lines += isNested ? Expand(nested, enclosing) : LineFor(part);
+            if (!Shortcuts.Contains(nested))
+                lines += LineFor(part);
+            else if (!enclosing.contains(nested))
+                lines += Expand(nested, enclosing);
         }
         return lines;
     }

@@ -10,7 +10,7 @@ namespace chat {
 using AskVariable = std::function<QString(const QString& prompt)>;
 
 /// The IRC lines for a typed command, each ended by CR LF; a command that is no shortcut comes back as typed.
-/// Within its own expansion a shortcut's name is an ordinary command, so every expansion ends.
+/// A part that names a shortcut already being expanded would nest without end, so it sends nothing.
 QString ExpandCommandShortcut(const ShortcutMap& shortcuts, const QString& command, const QString& arguments,
                               const QString& channel, const AskVariable& ask);
 

@@ -32,6 +32,7 @@ constexpr int kTextAdminListsBans = 9065;
 constexpr int kTextAdminListsUsers = 9066;
 constexpr int kTextAdminLeft = 9067;
 constexpr int kTextAdminSentUnknown = 9068;
+constexpr int kTextNotConnected = 9128;
 
 // Replies.
 constexpr int kTextNotAuthorized = 9083;
@@ -164,13 +165,13 @@ void ServerCommands::Run(int socket, const QString& value)
 {
     if (value.isEmpty() || !PassesFirstGate())
         return;
+    // Typically a client that its server has just dropped: its own server options are not the reason.
+    if (!m_session.Serving() && !m_session.Connected())
+        return Tell(kTextNotConnected, kWithSound);
     if (!m_startup.Options.AllowCommands)
         return Tell(kTextCommandsOff, kWithSound);
-    if (!m_session.Serving()) {
-        if (m_session.Connected())
-            Tell(kTextUnknownCommand, kWithSound);
-        return;
-    }
+    if (!m_session.Serving())
+        return Tell(kTextUnknownCommand, kWithSound);
 
     const qsizetype colon = value.indexOf(u':');
     const Command command{socket, value.left(colon), colon < 0 ? std::nullopt : std::optional(value.sliced(colon + 1))};

@@ -58,12 +58,23 @@ TEST(RotatingLog, AfterAFailedRotationTheLinesGoOnInOneFallback)
 TEST(RotatingLog, TwoCopiesDoNotWriteOverEachOther)
 {
     const QTemporaryDir folder;
-    RotatingLog server(folder.filePath("Game"), ": ");
-    RotatingLog client(folder.filePath("Game"), ": ");
-    ASSERT_TRUE(server.Open(false) && client.Open(false));
-    for (RotatingLog* log : {&server, &client, &server}) {
-        log->Write("line", false);
-        log->Flush();
+    const QString path = folder.filePath("Game.log");
+    {
+        RotatingLog server(folder.filePath("Game"), ": ");
+        ASSERT_TRUE(server.Open(false));
+        server.Write("line", false);
+        server.Flush();
+
+        RotatingLog client(folder.filePath("Game"), ": ");
+        ASSERT_TRUE(client.Open(false));
+        for (RotatingLog* log : {&client, &server}) {
+            log->Write("line", false);
+            log->Flush();
+        }
+        EXPECT_EQ(ReadLines(path)->size(), 3);
     }
-    EXPECT_EQ(ReadLines(folder.filePath("Game.log"))->size(), 3);
+    // Once neither writes, the next copy starts the log afresh.
+    RotatingLog next(folder.filePath("Game"), ": ");
+    ASSERT_TRUE(next.Open(false));
+    EXPECT_THAT(ReadLines(path).ValueOr({"kept"}), testing::IsEmpty());
 }

@@ -96,6 +96,7 @@ TEST(CommandShortcuts, Expand)
     shortcuts.Set("ODD", "say $3 $0 $x +b$2");
     shortcuts.Set("PING", "/PONG");
     shortcuts.Set("PONG", "/away/PING");
+    shortcuts.Set("LOOP", "LOOP");
 
     const struct {
         QString Command, Arguments, Lines;
@@ -104,7 +105,8 @@ TEST(CommandShortcuts, Expand)
         {"ODD", "a b", "SAY $3 $0 $x +bb\r\n"},
         {"KB", "bob", "MODE #x +b bob\r\nKICK #x bob\r\n"},
         {"JOINWHAT", "", "JOIN #answer\r\n"},
-        {"PING", "", "AWAY\r\nPING\r\n"},
+        {"PING", "", "AWAY\r\n"},
+        {"LOOP", "", ""},
         {"greet", "Alice", "greet Alice"},
     };
     const auto ask = [](const QString&) { return QString("answer"); };

@@ -260,6 +260,18 @@ TEST_F(AdministrationTest, ASeatedPlayerAdministersFromTheChatInput)
     EXPECT_TRUE(Host.RestartOnExit);
 }
 
+TEST_F(AdministrationTest, APlayerWhoHasNotLoggedInIsDroppedAndThenToldSo)
+{
+    TestCopy bob("Bob");
+    bob.Join(Host);
+    Type(bob, "/listusers");
+    ASSERT_TRUE(bob.Says("Client Not Authorized") && bob.Says("has ended"));
+
+    Type(bob, "/admin:boss");
+    EXPECT_TRUE(bob.Says("not connected to a server"));
+    EXPECT_FALSE(bob.Said("switched off"));
+}
+
 TEST_F(AdministrationTest, ACopyThatOnlyAdministersKeepsItsOwnTable)
 {
     Host.Language = ShippedTexts(kGerman);

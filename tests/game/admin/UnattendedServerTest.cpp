@@ -3,6 +3,7 @@
 #include "common/Product.h"
 #include "common/Security.h"
 #include "common/ServerInfo.h"
+#include "platform/Files.h"
 #include "platform/SettingsStore.h"
 #include "tests/support/DetachedCopies.h"
 #include "tests/support/PortBlock.h"
@@ -50,6 +51,13 @@ protected:
         return ports;
     }
 
+    /// Of every copy that has started, in the one log of their shared folder.
+    qsizetype LoggedStarts() const
+    {
+        const QStringList lines = ReadLines(m_folder.File("Tavrune.log")).ValueOr({});
+        return std::ranges::count_if(lines, [](const QString& line) { return line.contains(": Program Starts: "); });
+    }
+
     static void Order(int port, const QString& word)
     {
         RawPeer admin(port);
@@ -85,6 +93,8 @@ TEST_F(UnattendedServerTest, InstancesServeOnPortsOfTheirOwnWithTheirUsersWatchi
     }
     EXPECT_TRUE(WaitUntil([this] { return Copies.Count() == 0 && Process.state() == QProcess::NotRunning; }));
     EXPECT_THAT(Ports(), IsEmpty());
+    // None of them started the log afresh over the others' lines.
+    EXPECT_EQ(LoggedStarts(), 3);
 }
 
 TEST_F(UnattendedServerTest, ARestartComesBackOnTheSamePort)
