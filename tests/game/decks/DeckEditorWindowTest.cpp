@@ -401,12 +401,15 @@ TEST_F(DeckEditorWindowTest, ThePickerTellsEqualTitlesApartAndASpectatorLoadsNot
 TEST_F(DeckEditorWindowTest, ColumnWidthsAreKeptAtTheReferenceScale)
 {
     startup.Screen = ScreenMetrics::For({1024, 768}, 1280);
-    startup.Settings.SetText("Sizes/GridDecks", "0,1500,1000,300");
+    // A negative width is taken as none, and so a column is never lost.
+    startup.Settings.SetText("Sizes/GridDecks", "0,1500,-1000,300");
     Open();
     EXPECT_EQ(form->gridDecks->columnWidth(1), 80);
+    EXPECT_FALSE(form->gridDecks->isColumnHidden(2));
+    EXPECT_EQ(form->gridDecks->columnWidth(2), 1);
     form->gridDecks->setColumnWidth(3, 40);
     Press("cmdClose");
-    EXPECT_EQ(startup.Settings.Text("Sizes/GridDecks"), "0,1500,1000,750,15,15,15,15,15,15,15");
+    EXPECT_EQ(startup.Settings.Text("Sizes/GridDecks"), "0,1500,15,750,15,15,15,15,15,15,15");
     EXPECT_TRUE(startup.Settings.Text("Sizes/GridCards").startsWith("0,1500,1000,300,15,"));
 
     Open();
