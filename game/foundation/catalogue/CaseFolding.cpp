@@ -1,5 +1,7 @@
 #include "game/foundation/catalogue/CaseFolding.h"
 
+#include "game/foundation/ReadingOrder.h"
+
 #include <QByteArray>
 #include <QList>
 #include <QString>
@@ -24,6 +26,16 @@ int CompareWithoutCase(void*, int leftSize, const void* leftBytes, int rightSize
     if (std::all_of(left.begin(), left.end(), IsAscii) && std::all_of(right.begin(), right.end(), IsAscii))
         return QLatin1String(left).compare(QLatin1String(right), Qt::CaseInsensitive);
     return QString::fromUtf8(left).compare(QString::fromUtf8(right), Qt::CaseInsensitive);
+}
+
+int CompareAsReadBytes(void*, int leftSize, const void* leftBytes, int rightSize, const void* rightBytes)
+{
+    const QByteArrayView left(static_cast<const char*>(leftBytes), leftSize);
+    const QByteArrayView right(static_cast<const char*>(rightBytes), rightSize);
+    // Plain text reads in the order that ignoring case gives.
+    if (std::all_of(left.begin(), left.end(), IsAscii) && std::all_of(right.begin(), right.end(), IsAscii))
+        return QLatin1String(left).compare(QLatin1String(right), Qt::CaseInsensitive);
+    return CompareAsRead(QString::fromUtf8(left), QString::fromUtf8(right));
 }
 
 const char* TextOf(sqlite3_value* value)
@@ -64,6 +76,7 @@ bool InstallLike(sqlite3* connection, int argumentCount)
 bool InstallCaseFolding(sqlite3* connection)
 {
     return sqlite3_create_collation(connection, "NOCASE", SQLITE_UTF8, nullptr, CompareWithoutCase) == SQLITE_OK
+           && sqlite3_create_collation(connection, "READING", SQLITE_UTF8, nullptr, CompareAsReadBytes) == SQLITE_OK
            && InstallLike(connection, 2) && InstallLike(connection, 3);
 }
 
