@@ -1,6 +1,7 @@
 #include "game/decks/search/CardQuery.h"
 #include "game/decks/ui/frmDataEnv.h"
 #include "game/decks/ui/search/SearchPanel.h"
+#include "game/foundation/catalogue/CaseFolding.h"
 #include "game/foundation/ui/Grid.h"
 #include "tests/support/Testing.h"
 #include "tests/support/game/LocalLink.h"
@@ -66,6 +67,7 @@ public:
         sqlite3* db = nullptr;
         sqlite3_stmt* statement = nullptr;
         sqlite3_open_v2(m_file.toUtf8(), &db, SQLITE_OPEN_READONLY, nullptr);
+        InstallCaseFolding(db);
         QElapsedTimer timer;
         timer.start();
         sqlite3_prepare_v2(db, query.Sql.toUtf8(), -1, &statement, nullptr);

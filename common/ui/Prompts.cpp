@@ -66,11 +66,11 @@ auto Wait(Dialog* dialog)
 }
 
 template <typename Dialog, typename Handler>
-Dialog* Open(Dialog* dialog, Handler answered)
+Dialog* Open(Dialog* dialog, Handler answered, Qt::WindowModality modality = Qt::NonModal)
 {
     dialog->setAttribute(Qt::WA_DeleteOnClose);
     dialog->setAttribute(Qt::WA_QuitOnClose, false);
-    dialog->setWindowModality(Qt::NonModal);
+    dialog->setWindowModality(modality);
     if (answered) {
         QObject::connect(dialog, &QDialog::finished, dialog,
                          [dialog, answered = std::move(answered)] { answered(AnswerOf(*dialog)); });
@@ -96,6 +96,11 @@ QMessageBox* OpenMessage(QWidget* parent, const Message& message,
                          std::function<void(QMessageBox::StandardButton)> answered)
 {
     return Open(MakeBox(parent, message), std::move(answered));
+}
+
+QMessageBox* OpenAlert(const Message& message)
+{
+    return Open(MakeBox(nullptr, message), std::function<void(QMessageBox::StandardButton)>(), Qt::ApplicationModal);
 }
 
 std::optional<QString> AskText(QWidget* parent, const Question& question)

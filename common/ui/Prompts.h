@@ -23,6 +23,8 @@ bool Confirm(QWidget* parent, const QString& question, const QString& title = {}
 /// Returns at once and blocks no window: for what a peer or a timer raises. The box deletes itself.
 QMessageBox* OpenMessage(QWidget* parent, const Message& message,
                          std::function<void(QMessageBox::StandardButton)> answered = {});
+/// Returns at once too, but no other window takes input until it is answered, and no window's closing takes it along.
+QMessageBox* OpenAlert(const Message& message);
 
 struct Question {
     QString Text;

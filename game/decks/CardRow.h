@@ -22,7 +22,7 @@ enum : int {
 // clang-format on
 } // namespace CardColumn
 
-inline const QString kCardRowOrder = QStringLiteral("CardTitle, CardSetId, CardVersion");
+inline const QString kCardRowOrder = QStringLiteral("CardTitle COLLATE READING, CardSetId, CardVersion");
 inline const QString kNoValue = QStringLiteral("'-'");
 
 QStringList CardRowHeaders();

@@ -33,7 +33,7 @@ Expected<GridRows> DeckStore::DeckList() const
               " CASE WHEN IsSealedDeck THEN 'True' ELSE 'False' END AS IsSealedDeck,"
               " (SELECT COUNT(*) FROM trelDecks_Cards WHERE DeckID = tblDecks.DeckID AND Sideboard = 0) AS InDeck,"
               " (SELECT COUNT(*) FROM trelDecks_Cards WHERE DeckID = tblDecks.DeckID AND Sideboard = 1) AS InSb"
-              " FROM tblDecks ORDER BY DeckTitle, DeckID");
+              " FROM tblDecks ORDER BY DeckTitle COLLATE READING, DeckID");
 }
 
 QList<DeckType> DeckStore::DeckTypes() const

@@ -1,5 +1,7 @@
 #include "game/foundation/GridModel.h"
 
+#include "game/foundation/ReadingOrder.h"
+
 #include <QThreadPool>
 
 #include <algorithm>
@@ -10,7 +12,6 @@ namespace game {
 namespace {
 
 constexpr qsizetype kRowsFreedAside = 1000;
-constexpr QChar kLigatureAE = u'Æ';
 constexpr QChar kBracket = u'[';
 
 QStringView CellOf(const GridRow& row, int column)
@@ -23,23 +24,29 @@ bool SameText(QStringView a, QStringView b)
     return a.compare(b, Qt::CaseInsensitive) == 0;
 }
 
-// The columns folded one character at a time, as a comparison that ignores case folds them, and kept apart by a
-// character that sorts before any other: comparing keys is then comparing the cells, column by column.
+// The columns as they are read, kept apart by a character that sorts before any other: comparing keys is then
+// comparing the cells, column by column.
 QString SortKey(const GridRow& row, int firstColumn, int lastColumn)
 {
     QString key;
     for (int column = firstColumn; column <= lastColumn; ++column) {
-        for (const QChar character : CellOf(row, column))
-            key.append(character.isSurrogate() ? character : character.toCaseFolded());
+        AppendReadingKey(key, CellOf(row, column));
         key.append(QChar::Null);
     }
     return key;
 }
 
-// Both have codes above "Z" but may be listed before it, where they would catch every later letter.
+// The letter under which a text is read: "Æther" is read under A.
+QChar InitialOf(QStringView text)
+{
+    const QString key = ReadingKey(text.left(1));
+    return key.isEmpty() ? QChar() : key.front().toUpper();
+}
+
+// It has a code above "Z" but may be listed before it, where it would catch every later letter.
 bool IsPassedOver(QChar initial, QChar letter)
 {
-    return (initial == kBracket && letter != kBracket) || (initial == kLigatureAE && letter != u'A');
+    return initial == kBracket && letter != kBracket;
 }
 
 } // namespace
@@ -174,14 +181,9 @@ int RowForLetter(const GridModel& model, int column, int currentRow, QChar key)
     if (key == u'\r')
         return -1;
 
-    const QChar letter = key.toUpper();
-    const auto initialOf = [&](int row) {
-        const QString text = model.Cell(row, column);
-        return text.isEmpty() ? QChar() : text.front().toUpper();
-    };
-    const auto startsWithLetter = [&](int row) {
-        return initialOf(row) == letter || (letter == u'A' && initialOf(row) == kLigatureAE);
-    };
+    const QChar letter = InitialOf(QStringView(&key, 1));
+    const auto initialOf = [&](int row) { return InitialOf(model.Cell(row, column)); };
+    const auto startsWithLetter = [&](int row) { return initialOf(row) == letter; };
 
     for (int row = 0; row < model.RowCount(); ++row) {
         const QChar initial = initialOf(row);

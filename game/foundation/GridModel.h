@@ -35,7 +35,7 @@ public:
     void AppendRows(const GridRows& rows) { InsertRows(RowCount(), rows); }
     void RemoveRow(int row);
 
-    /// Ascending by the texts of a range of columns, ignoring case. Equal rows keep their order,
+    /// Ascending by the texts of a range of columns, as they are read. Equal rows keep their order,
     /// and a view's selection follows its row.
     void Sort(int firstColumn, int lastColumn);
 

@@ -1,12 +1,12 @@
 #include "game/foundation/clsCardInfo.h"
 
 #include "game/foundation/BasicLands.h"
+#include "game/foundation/ReadingOrder.h"
 #include "game/foundation/TextHelpers.h"
 
 #include <QStringList>
 
 #include <algorithm>
-#include <tuple>
 
 namespace game {
 namespace {
@@ -103,14 +103,19 @@ QString clsCardInfo::ColorText(const BasicLands& lands) const
 
 int clsCardInfo::Compare(const clsCardInfo& other) const
 {
-    const auto key = [](const clsCardInfo& card) {
-        return std::tuple(QStringView(u"BUGRWZX").indexOf(card.ColorCode), card.CardTitle, card.CardSetName);
+    const auto color = [](const clsCardInfo& card) { return QStringView(u"BUGRWZX").indexOf(card.ColorCode); };
+    // As they are read; texts that read alike still differ, in the order of their codes.
+    const auto order = [](const QString& mine, const QString& theirs) {
+        if (const int asRead = CompareAsRead(mine, theirs))
+            return asRead;
+        const int codes = mine.compare(theirs);
+        return (codes > 0) - (codes < 0);
     };
-    const auto mine = key(*this);
-    const auto theirs = key(other);
-    if (mine == theirs)
-        return 0;
-    return mine < theirs ? -1 : 1;
+    if (color(*this) != color(other))
+        return color(*this) < color(other) ? -1 : 1;
+    if (const int titles = order(CardTitle, other.CardTitle))
+        return titles;
+    return order(CardSetName, other.CardSetName);
 }
 
 } // namespace game

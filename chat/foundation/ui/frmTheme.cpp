@@ -7,6 +7,7 @@
 #include "chat/foundation/ui/Layouts.h"
 #include "common/ui/ColorRoleEditor.h"
 #include "common/ui/Controls.h"
+#include "common/ui/FileDialog.h"
 #include "common/ui/FontBox.h"
 #include "common/ui/PickColor.h"
 #include "platform/Files.h"
@@ -225,7 +226,7 @@ QString frmTheme::ChooseFile(QFileDialog::AcceptMode mode)
     chooser.setDefaultSuffix("OrlTheme");
     if (const QString current = ResolvePath(m_globals.Settings.ThemePath); QFile::exists(current))
         chooser.selectFile(current);
-    return chooser.exec() == QDialog::Accepted ? chooser.selectedFiles().value(0) : QString();
+    return ChooseFiles(chooser).value(0);
 }
 
 } // namespace chat

@@ -75,19 +75,22 @@ QString DeckImporter::Import(const QString& path)
         return {};
     }
     if (!path.endsWith(".dec", Qt::CaseInsensitive) && !path.endsWith(".dec.txt", Qt::CaseInsensitive))
-        return ImportXmlDeck(*bytes) ? path : QString();
+        return ImportXmlDeck(path, *bytes) ? path : QString();
     if (IsZarvicDecFile(*bytes))
         return ImportZarvicDeck(path, *bytes) ? path : QString();
     return ImportTextDeck(path, *bytes);
 }
 
-bool DeckImporter::ImportXmlDeck(const QByteArray& bytes)
+bool DeckImporter::ImportXmlDeck(const QString& path, const QByteArray& bytes)
 {
-    const XmlDeckReading reading = ReadXmlDeck(bytes);
+    XmlDeckReading reading = ReadXmlDeck(bytes);
     for (const Problem& problem : reading.Problems)
         ReportProblem(m_startup, problem);
     if (!reading.Deck)
         return false;
+    // As a text list without a name does; an empty title would also bar every later file without one.
+    if (reading.Deck->Title.trimmed().isEmpty())
+        reading.Deck->Title = QFileInfo(path).completeBaseName();
     const int type = m_store.DeckTypes().value(reading.Deck->TypePosition, {kFirstDeckType}).DeckTypeID;
     return CreateDeck(*reading.Deck, type) == Creation::Complete;
 }
@@ -112,7 +115,7 @@ QString DeckImporter::ImportTextDeck(const QString& path, const QByteArray& byte
     if (!conversion.NotFound.isEmpty())
         emit Told("The following cards were not found in the card database: \r\n" + conversion.NotFound.join("\r\n")
                   + "\r\n");
-    return ImportXmlDeck(xml) ? xmlPath : QString();
+    return ImportXmlDeck(xmlPath, xml) ? xmlPath : QString();
 }
 
 bool DeckImporter::ImportZarvicDeck(const QString& path, const QByteArray& bytes)

@@ -28,7 +28,7 @@ signals:
     void Created(int deckId);
 
 private:
-    bool ImportXmlDeck(const QByteArray& bytes);
+    bool ImportXmlDeck(const QString& path, const QByteArray& bytes);
     bool ImportZarvicDeck(const QString& path, const QByteArray& bytes);
     QString ImportTextDeck(const QString& path, const QByteArray& bytes);
     void ReportUnknownCard(int onlineId);

@@ -118,7 +118,8 @@ QList<Pack> PacksOf(const QString& starterDecks, const QString& boosterPacks)
 QStringList SetsWithPacks(Database& db, PackKind kind)
 {
     const QString column = kind == PackKind::Starter ? "StarterExists" : "CommonBooster";
-    return db.DbLookupColumn("SELECT CardSetName FROM tlkpCardSets WHERE " + column + " ORDER BY CardSetName");
+    return db.DbLookupColumn("SELECT CardSetName FROM tlkpCardSets WHERE " + column
+                             + " ORDER BY CardSetName COLLATE READING");
 }
 
 SealedPool BuildSealedPool(Startup& startup, const QList<Pack>& packs)

@@ -1,5 +1,7 @@
 #include "game/foundation/catalogue/CaseFolding.h"
 
+#include "game/foundation/ReadingOrder.h"
+
 #include <QByteArray>
 #include <QList>
 #include <QString>
@@ -16,14 +18,35 @@ bool IsAscii(char byte)
     return static_cast<unsigned char>(byte) < 0x80;
 }
 
-int CompareWithoutCase(void*, int leftSize, const void* leftBytes, int rightSize, const void* rightBytes)
+char LowerAscii(char byte)
 {
-    const QByteArrayView left(static_cast<const char*>(leftBytes), leftSize);
-    const QByteArrayView right(static_cast<const char*>(rightBytes), rightSize);
-    // Every sort and index step comes here, so plain text is spared the decoding.
-    if (std::all_of(left.begin(), left.end(), IsAscii) && std::all_of(right.begin(), right.end(), IsAscii))
-        return QLatin1String(left).compare(QLatin1String(right), Qt::CaseInsensitive);
-    return QString::fromUtf8(left).compare(QString::fromUtf8(right), Qt::CaseInsensitive);
+    return byte >= 'A' && byte <= 'Z' ? static_cast<char>(byte - 'A' + 'a') : byte;
+}
+
+int WithoutCase(const QString& left, const QString& right)
+{
+    return left.compare(right, Qt::CaseInsensitive);
+}
+
+int AsRead(const QString& left, const QString& right)
+{
+    return CompareAsRead(left, right);
+}
+
+// Every sort and index step comes here. Plain text compares as it does when case is ignored, and a difference in it
+// is not undone by what follows: only text with other letters before its first difference is decoded.
+template <int (*Decoded)(const QString&, const QString&)>
+int CompareBytes(void*, int leftSize, const void* leftBytes, int rightSize, const void* rightBytes)
+{
+    const auto* left = static_cast<const char*>(leftBytes);
+    const auto* right = static_cast<const char*>(rightBytes);
+    for (int at = 0; at < std::min(leftSize, rightSize); ++at) {
+        if (!IsAscii(left[at]) || !IsAscii(right[at]))
+            return Decoded(QString::fromUtf8(left, leftSize), QString::fromUtf8(right, rightSize));
+        if (const int difference = LowerAscii(left[at]) - LowerAscii(right[at]))
+            return difference;
+    }
+    return leftSize - rightSize;
 }
 
 const char* TextOf(sqlite3_value* value)
@@ -63,7 +86,8 @@ bool InstallLike(sqlite3* connection, int argumentCount)
 
 bool InstallCaseFolding(sqlite3* connection)
 {
-    return sqlite3_create_collation(connection, "NOCASE", SQLITE_UTF8, nullptr, CompareWithoutCase) == SQLITE_OK
+    return sqlite3_create_collation(connection, "NOCASE", SQLITE_UTF8, nullptr, CompareBytes<WithoutCase>) == SQLITE_OK
+           && sqlite3_create_collation(connection, "READING", SQLITE_UTF8, nullptr, CompareBytes<AsRead>) == SQLITE_OK
            && InstallLike(connection, 2) && InstallLike(connection, 3);
 }
 

@@ -33,6 +33,16 @@ int ColumnPixels(int twips)
     return std::max(1, TwipsToPixels(twips));
 }
 
+// Its base, with a line on its right and at its bottom.
+void PaintCell(QPainter& painter, const QRect& cell, const QColor& base, QColor line, int bottomAlpha)
+{
+    painter.fillRect(cell, base);
+    line.setAlpha(kLineAlpha);
+    painter.fillRect(cell.right(), cell.top(), 1, cell.height(), line);
+    line.setAlpha(bottomAlpha);
+    painter.fillRect(cell.left(), cell.bottom(), cell.width() - 1, 1, line);
+}
+
 // Paints cells and lines itself: spans would cost a pass over every row after each change.
 class CellPainter : public QStyledItemDelegate {
 public:
@@ -46,15 +56,9 @@ public:
     {
         const bool selected = option.state.testFlag(QStyle::State_Selected);
         const QColor ink = option.palette.color(QPalette::Text);
-        const QRect cell = option.rect;
-        painter->fillRect(cell, selected ? m_grid.SelectionColor() : option.palette.color(QPalette::Base));
-
-        QColor line = ink;
-        line.setAlpha(kLineAlpha);
-        painter->fillRect(cell.right(), cell.top(), 1, cell.height(), line);
-        if (m_grid.IsMergedWithAbove(index.row() + 1, index.column()))
-            line.setAlpha(kMergedLineAlpha);
-        painter->fillRect(cell.left(), cell.bottom(), cell.width() - 1, 1, line);
+        const bool mergedBelow = m_grid.IsMergedWithAbove(index.row() + 1, index.column());
+        PaintCell(*painter, option.rect, selected ? m_grid.SelectionColor() : option.palette.color(QPalette::Base), ink,
+                  mergedBelow ? kMergedLineAlpha : kLineAlpha);
 
         // A merged cell keeps its text in sight however far it reaches.
         if (selected || index.row() == m_grid.TopRow() || !m_grid.IsMergedWithAbove(index.row(), index.column()))
@@ -172,6 +176,12 @@ bool Grid::IsMergedWithAbove(int row, int column) const
         return false;
     const QString text = m_model->Cell(row, column);
     return !text.isEmpty() && text == m_model->Cell(row - 1, column);
+}
+
+void Grid::SetEmptyRowShown(bool shown)
+{
+    m_emptyRowShown = shown;
+    viewport()->update();
 }
 
 void Grid::SetSelectionColor(const QColor& color)
@@ -351,6 +361,19 @@ void Grid::paintEvent(QPaintEvent* event)
 {
     QPainter(viewport()).fillRect(event->rect(), palette().window());
     QTableView::paintEvent(event);
+    if (m_emptyRowShown && m_model->RowCount() == 0)
+        PaintEmptyRow();
+}
+
+void Grid::PaintEmptyRow()
+{
+    QPainter painter(viewport());
+    const int height = verticalHeader()->defaultSectionSize();
+    for (int column = 0; column < m_model->columnCount(); ++column) {
+        if (!isColumnHidden(column))
+            PaintCell(painter, {columnViewportPosition(column), 0, columnWidth(column), height},
+                      palette().color(QPalette::Base), palette().color(QPalette::Text), kLineAlpha);
+    }
 }
 
 void Grid::scrollTo(const QModelIndex& index, ScrollHint hint)

@@ -36,6 +36,9 @@ public:
 
     /// Draws equal cells that lie on top of each other as one.
     void SetMergeCells(bool merge);
+    /// Draws one empty row while there is none, as grids of cards do. It is no row of the model: a click there
+    /// selects nothing and opens no menu.
+    void SetEmptyRowShown(bool shown);
     bool IsMergedWithAbove(int row, int column) const;
     void SetSelectionColor(const QColor& color);
     QColor SelectionColor() const { return m_selectionColor; }
@@ -85,6 +88,7 @@ protected:
 private:
     void SetUp(const QString& name);
     void FitRowHeight();
+    void PaintEmptyRow();
     bool RunBoundKey(const QKeyEvent& event);
     void MoveByKey(QKeyEvent* event);
     int FirstShownColumn() const;
@@ -96,6 +100,7 @@ private:
     double m_screenScale = 1;
     int m_wheelTurn = 0;
     bool m_mergeCells = false;
+    bool m_emptyRowShown = false;
     bool m_titleNavigation = false;
     /// Set while a row is being removed.
     std::optional<int> m_rowAfterRemoval;

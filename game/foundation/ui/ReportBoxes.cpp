@@ -5,40 +5,64 @@
 #include "game/foundation/ui/FormLayout.h"
 
 #include <QApplication>
+#include <QEvent>
+#include <QTimer>
+
+#include <algorithm>
 
 namespace game {
 
-// The connections are queued, so that a window which is opening or closing has done so before a box picks its parent.
 ReportBoxes::ReportBoxes(ErrorReporter& errors)
     : QObject(&errors)
 {
-    connect(&errors, &ErrorReporter::Reported, this, &ReportBoxes::Add, Qt::QueuedConnection);
+    connect(&errors, &ErrorReporter::Reported, this, &ReportBoxes::Add);
 }
 
 void ReportBoxes::Add(const QString& report)
 {
-    if (m_reports.contains(report))
+    if (std::ranges::any_of(m_reports, [&](const Report& waiting) { return waiting.Text == report; }))
         return;
-    m_reports.append(report);
-    if (m_reports.size() == 1)
-        ShowFirst();
+    m_reports.append({report, QApplication::activeModalWidget()});
+    // Later, so that a window which is opening or closing has done so.
+    QTimer::singleShot(0, this, &ReportBoxes::ShowFirst);
 }
 
 void ReportBoxes::ShowFirst()
 {
-    QWidget* modal = QApplication::activeModalWidget();
-    QMessageBox* box =
-        OpenMessage(modal ? modal : QApplication::activeWindow(), {m_reports.first(), {}, QMessageBox::Warning});
-    if (!box->parent())
-        SetTopMost(*box, true);
+    if (m_box || m_awaited || m_reports.isEmpty())
+        return;
+    QWidget* dialog = QApplication::activeModalWidget();
+    if (dialog && dialog != m_reports.first().Dialog)
+        return Await(*dialog);
 
-    // A box goes when it is answered, and also with its parent.
-    const auto showNext = [this] {
-        m_reports.removeFirst();
-        if (!m_reports.isEmpty())
+    m_box = OpenAlert({m_reports.first().Text, {}, QMessageBox::Warning});
+    SetTopMost(*m_box, true);
+    connect(
+        m_box, &QObject::destroyed, this,
+        [this] {
+            m_reports.removeFirst();
             ShowFirst();
-    };
-    connect(box, &QObject::destroyed, this, showNext, Qt::QueuedConnection);
+        },
+        Qt::QueuedConnection);
+}
+
+// The dialog is closed when it is hidden, which it may be without being deleted.
+void ReportBoxes::Await(QWidget& dialog)
+{
+    m_awaited = &dialog;
+    dialog.installEventFilter(this);
+    connect(&dialog, &QObject::destroyed, this, &ReportBoxes::ShowFirst, Qt::QueuedConnection);
+}
+
+bool ReportBoxes::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == m_awaited && event->type() == QEvent::Hide) {
+        m_awaited->removeEventFilter(this);
+        disconnect(m_awaited, nullptr, this, nullptr);
+        m_awaited.clear();
+        QTimer::singleShot(0, this, &ReportBoxes::ShowFirst);
+    }
+    return false;
 }
 
 } // namespace game

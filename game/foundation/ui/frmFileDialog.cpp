@@ -1,5 +1,6 @@
 #include "game/foundation/ui/frmFileDialog.h"
 
+#include "common/ui/FileDialog.h"
 #include "platform/Paths.h"
 
 #include <QFileDialog>
@@ -19,7 +20,7 @@ QStringList Show(QWidget* parent, const FileChoice& choice, QFileDialog::FileMod
         dialog.setDirectory(preset.dir());
         dialog.selectFile(preset.fileName());
     }
-    return dialog.exec() == QDialog::Accepted ? dialog.selectedFiles() : QStringList();
+    return ChooseFiles(dialog);
 }
 
 } // namespace

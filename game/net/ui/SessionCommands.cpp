@@ -3,12 +3,12 @@
 #include "common/ui/Prompts.h"
 #include "game/foundation/LanguageMessages.h"
 #include "game/foundation/Startup.h"
+#include "game/foundation/ui/frmFileDialog.h"
 #include "game/net/Session.h"
 #include "game/net/ui/frmConnect.h"
 #include "game/net/ui/frmServer.h"
 
 #include <QDir>
-#include <QFileDialog>
 
 namespace game {
 namespace {
@@ -187,12 +187,9 @@ QString SessionCommands::ChooseSavedGame(bool saving)
 {
     const QString folder = m_startup.Folder.File("Saved Games");
     QDir().mkpath(folder);
-    QFileDialog dialog(&m_window, m_startup.GetLangText(saving ? kTextSaveTitle : kTextLoadTitle), folder,
-                       m_startup.GetLangText(kTextSavedGames) + " (*.sav)");
-    dialog.setDefaultSuffix("sav");
-    dialog.setAcceptMode(saving ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
-    dialog.setFileMode(saving ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
-    return dialog.exec() == QDialog::Accepted ? dialog.selectedFiles().value(0) : QString();
+    const FileChoice choice{m_startup.GetLangText(saving ? kTextSaveTitle : kTextLoadTitle),
+                            m_startup.GetLangText(kTextSavedGames) + " (*.sav)", "sav", folder};
+    return saving ? frmFileDialog::ShowSave(&m_window, choice) : frmFileDialog::ShowOpen(&m_window, choice);
 }
 
 } // namespace game

@@ -97,11 +97,15 @@ TEST_F(CardSearchTest, AListTakesAnyNumberOfSelectedItems)
     EXPECT_EQ(Found(criteria), "");
 }
 
-TEST_F(CardSearchTest, ResultsAreOrderedByTitleWhateverItsCase)
+TEST_F(CardSearchTest, ResultsAreOrderedByTitleAsItIsRead)
 {
     catalogue.AddCard({.Id = 5, .Title = "aspen"});
     const CardQuery query = *BuildCardQuery(SearchFile::Parse({"-IsRed:1"}).Criteria);
     EXPECT_EQ(catalogue.Run(query.Sql, query.Values).Text(0, CardColumn::CardTitle), "aspen");
+    QStringList titles;
+    for (const GridRow& card : catalogue.Run(AllCardsQuery().Sql).Rows)
+        titles << card.at(CardColumn::CardTitle);
+    EXPECT_EQ(titles.join('|'), "Æther Fire|aspen|Fire Imp|Ice Wall|O'Brien");
 }
 
 TEST_F(CardSearchTest, TheGridsNameTheColumnsThatTheQueryGives)

@@ -11,6 +11,7 @@
 
 #include <QComboBox>
 #include <QFileDialog>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -150,6 +151,31 @@ TEST_F(DeckEditorWindowTest, ASearchShowsItsFirstCardAndAFailedOneChangesNothing
     Press("cmdlistallcards");
     EXPECT_THAT(startup.Reports, ElementsAre(HasText(startup.GetLangText(8020))));
     EXPECT_TRUE(form->fraSearch->isVisible());
+}
+
+TEST_F(DeckEditorWindowTest, AnEmptyResultAndAnEmptyDeckShowOneEmptyRowThatDoesNothing)
+{
+    catalogue.AddDeck("Empty", {});
+    Open();
+    Search("nothing");
+    form->gridDecks->GridSelectRow(form->gridDecks->Model().FindRow(1, "Empty"));
+    const QString cardView = form->lblCard3->toPlainText();
+
+    for (Grid* grid : {form->gridCards, form->gridDeckCards}) {
+        ASSERT_EQ(grid->Model().RowCount(), 0);
+        const QPalette colors = grid->palette();
+        ASSERT_NE(colors.color(QPalette::Base), colors.color(QPalette::Window));
+        const int height = grid->verticalHeader()->defaultSectionSize();
+        const QPoint inRow(grid->columnViewportPosition(1) + 5, height / 2);
+        const QImage shown = grid->viewport()->grab().toImage();
+        EXPECT_EQ(shown.pixelColor(inRow), colors.color(QPalette::Base)) << grid->objectName();
+        EXPECT_EQ(shown.pixelColor(inRow + QPoint(0, height)), colors.color(QPalette::Window)) << grid->objectName();
+
+        QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, inRow);
+        QTest::mouseClick(grid->viewport(), Qt::RightButton, {}, inRow);
+        EXPECT_FALSE(Get<QMenu>("mnuEdit").isVisible()) << grid->objectName();
+        EXPECT_EQ(form->lblCard3->toPlainText(), cardView);
+    }
 }
 
 TEST_F(DeckEditorWindowTest, ASavedSearchComesBackAsItWasAndRuns)
@@ -401,12 +427,15 @@ TEST_F(DeckEditorWindowTest, ThePickerTellsEqualTitlesApartAndASpectatorLoadsNot
 TEST_F(DeckEditorWindowTest, ColumnWidthsAreKeptAtTheReferenceScale)
 {
     startup.Screen = ScreenMetrics::For({1024, 768}, 1280);
-    startup.Settings.SetText("Sizes/GridDecks", "0,1500,1000,300");
+    // A negative width is taken as none, and so a column is never lost.
+    startup.Settings.SetText("Sizes/GridDecks", "0,1500,-1000,300");
     Open();
     EXPECT_EQ(form->gridDecks->columnWidth(1), 80);
+    EXPECT_FALSE(form->gridDecks->isColumnHidden(2));
+    EXPECT_EQ(form->gridDecks->columnWidth(2), 1);
     form->gridDecks->setColumnWidth(3, 40);
     Press("cmdClose");
-    EXPECT_EQ(startup.Settings.Text("Sizes/GridDecks"), "0,1500,1000,750,15,15,15,15,15,15,15");
+    EXPECT_EQ(startup.Settings.Text("Sizes/GridDecks"), "0,1500,15,750,15,15,15,15,15,15,15");
     EXPECT_TRUE(startup.Settings.Text("Sizes/GridCards").startsWith("0,1500,1000,300,15,"));
 
     Open();

@@ -151,6 +151,18 @@ TEST_F(DeckImport, XmlFallsBackOnTitlesAndNeverReplacesADeck)
     EXPECT_THAT(Told, ElementsAre(HasText("already")));
 }
 
+TEST_F(DeckImport, AnXmlFileWithoutTitleIsNamedAfterItself)
+{
+    const QByteArray xml = WriteXmlDeck({.Title = "", .MainDeck = {{1, "Fox"}}}, XmlLayout::ElementPerLine);
+    EXPECT_EQ(Import("blank.xml", xml), "blank.xml");
+    EXPECT_EQ(Import("none.deck.xml", QByteArray(xml).replace("<title />", "")), "none.deck.xml");
+    EXPECT_THAT(App.Reports, ElementsAre(HasText("title")));
+
+    EXPECT_EQ(Cards("blank"), "1");
+    EXPECT_EQ(Cards("none.deck"), "1");
+    EXPECT_EQ(Catalogue.Count("tblDecks WHERE TRIM(DeckTitle) = ''"), 0);
+}
+
 TEST_F(DeckImport, ATextListTakesTheNewestPrintingThatIsNotExcluded)
 {
     Put("db/ExcludedSets.txt", "PROMO\r\n");

@@ -51,8 +51,9 @@ TEST(CardInfo, TheToolTipLinesUpCostAndPowerAndDropsTheFirstReminder)
 
 TEST(CardInfo, SortsByColourThenTitle)
 {
-    const QList<clsCardInfo> sorted = {Card("L", "Z"), Card("B", "A"), Card("", "B"),
-                                       Card("B", "a"), Card("U", "A"), Card("X", "A")};
+    // Titles as they are read, and those that read alike in the order of their codes.
+    const QList<clsCardInfo> sorted = {Card("L", "Z"), Card("B", "A"), Card("B", "a"), Card("B", "Æther"),
+                                       Card("", "B"),  Card("U", "A"), Card("X", "A")};
     for (qsizetype a = 0; a < sorted.size(); ++a) {
         for (qsizetype b = 0; b < sorted.size(); ++b)
             EXPECT_EQ(sorted[a].Compare(sorted[b]), (a > b) - (a < b)) << a << ' ' << b;

@@ -24,6 +24,7 @@ TEST(Database, TextIgnoresCaseBeyondAscii)
     EXPECT_EQ(titles("CardTitle LIKE ?", SqlLikePattern("ær SÉ_n")), "Ærial Séance");
     EXPECT_EQ(titles("CardTitle LIKE ? ESCAPE '!'", "CRAG!'%"), "Crag's Edge");
     EXPECT_EQ(titles("CardTitle <> ? ORDER BY CardTitle", ""), "Ash|bog|Crag's Edge|Ærial Séance");
+    EXPECT_EQ(titles("CardTitle <> ? ORDER BY CardTitle COLLATE READING", ""), "Ærial Séance|Ash|bog|Crag's Edge");
     EXPECT_EQ(catalogue.Db().DbLookup("PRAGMA integrity_check"), "ok");
 }
 

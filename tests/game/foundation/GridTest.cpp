@@ -85,6 +85,19 @@ TEST_F(GridTest, SortingIgnoresCaseAndKeepsTheSelectedRow)
     EXPECT_TRUE(changes.isEmpty());
 }
 
+TEST_F(GridTest, TitlesSortAndAreFoundAsTheyAreRead)
+{
+    grid.Model().SetRows(
+        Titled({"Zap", "Éclair", "Aether", "eagle", "Æther Pilot", "Straße", "Azure", "Fog", "Strasse"}));
+    grid.GridSortOnHeaderClick(1);
+    QStringList titles;
+    for (const GridRow& row : grid.Model().Rows())
+        titles << row.at(1);
+    EXPECT_EQ(titles.join('|'), "Aether|Æther Pilot|Azure|eagle|Éclair|Fog|Straße|Strasse|Zap");
+    EXPECT_EQ(RowForLetter(grid.Model(), 1, 0, u'f'), 5);
+    EXPECT_EQ(RowForLetter(grid.Model(), 1, 0, u'é'), 3);
+}
+
 TEST_F(GridTest, RemovingTheCurrentRowSelectsTheNextOneOrElseTheLast)
 {
     grid.SetColumnTwips(0, 0);

@@ -1,5 +1,6 @@
 #include "game/foundation/TextHelpers.h"
 
+#include "game/foundation/ReadingOrder.h"
 #include "tests/support/Testing.h"
 
 namespace game {
@@ -25,6 +26,24 @@ TEST(TextHelpers, LineBreaks)
 {
     EXPECT_EQ(TrimLineBreaks(" \r\n a\nb \n "), " a\nb ");
     EXPECT_EQ(LfToCrLf("a\nb\r\nc\r"), "a\r\nb\r\nc\r");
+}
+
+TEST(ReadingOrder, LettersGoWithTheirBaseLettersAndCaseCountsForNothing)
+{
+    const struct {
+        const char16_t* A;
+        const char16_t* B;
+        int Order;
+    } cases[] = {
+        {u"Æther Pilot", u"Azure", -1}, {u"Zap", u"Æther", 1}, {u"Œuvre", u"Ogre", -1},  {u"Øre", u"Orb", 1},
+        {u"Éclair", u"eclipse", -1},    {u"ASH", u"ash", 0},   {u"Æther", u"Aether", 1}, {u"Straße", u"Strasse", 1},
+        {u"[Token]", u"Ash", -1},       {u"ﬁre", u"Fire", 1},
+    };
+    for (const auto& [a, b, order] : cases) {
+        EXPECT_EQ(CompareAsRead(QString::fromUtf16(a), QString::fromUtf16(b)), order) << QString::fromUtf16(a);
+        EXPECT_EQ(CompareAsRead(QString::fromUtf16(b), QString::fromUtf16(a)), -order) << QString::fromUtf16(b);
+    }
+    EXPECT_EQ(ReadingKey(u"Ærial Séance"), "aerial seance");
 }
 
 } // namespace game

@@ -113,6 +113,7 @@ void DataEnvForm::SetUpGrids()
     }
     for (Grid* grid : {gridDeckCards, gridCards}) {
         grid->SetMergeCells(true);
+        grid->SetEmptyRowShown(true);
         connect(grid, &Grid::FocusReceived, this, [this] { ShowSearchPanel(false); });
     }
 }

@@ -56,8 +56,9 @@ DeckFileCommands::DeckFileCommands(Startup& startup, DeckEditor& editor, DataEnv
 void DeckFileCommands::cmdImport_Click()
 {
     const FileChoice choice{m_startup.GetLangText(text::kImportTitle),
-                            "XML Deck File (*.xml);;Pellwick/Zarvic Deck File (*.dec *.dec.txt)", "xml",
-                            DecksFolder(m_startup)};
+                            "Deck Files (*.xml *.dec *.dec.txt);;XML Deck File (*.xml);;"
+                            "Pellwick/Zarvic Deck File (*.dec *.dec.txt)",
+                            "xml", DecksFolder(m_startup)};
     const QStringList paths = frmFileDialog::ShowOpenSeveral(m_form.window(), choice);
     QStringList imported;
     for (const QString& path : paths) {

@@ -92,6 +92,7 @@ Grid* frmSealedEditor::CreateGrid(const QString& name, int textId, DeckContents&
     auto* grid = new Grid(name, cards, this);
     grid->setAccessibleName(QString::number(textId));
     grid->SetMergeCells(true);
+    grid->SetEmptyRowShown(true);
     grid->EnableTitleNavigation();
     for (int column = 0; const int twips : kColumnTwips)
         grid->SetColumnTwips(column++, twips);

@@ -50,10 +50,11 @@ constexpr struct {
     SearchTag Tag;
     const char* Query;
 } kLists[] = {
-    {"cmdSpellTypes", 2052, SpellTypes, "SELECT SpellTypeName, SpellTypeID FROM tlkpSpellTypes ORDER BY 1"},
-    {"cmdCardSets", 2053, CardSets, "SELECT CardSetName, CardSetID FROM tlkpCardSets ORDER BY 1"},
+    {"cmdSpellTypes", 2052, SpellTypes,
+     "SELECT SpellTypeName, SpellTypeID FROM tlkpSpellTypes ORDER BY 1 COLLATE READING"},
+    {"cmdCardSets", 2053, CardSets, "SELECT CardSetName, CardSetID FROM tlkpCardSets ORDER BY 1 COLLATE READING"},
     {"cmdCreatureTypes", 2054, CreatureTypes,
-     "SELECT CreatureClassName, CreatureClassID FROM tlkpCreatureClasses ORDER BY 1"},
+     "SELECT CreatureClassName, CreatureClassID FROM tlkpCreatureClasses ORDER BY 1 COLLATE READING"},
 };
 
 // A label, and one or two drop-down lists beside it.
