@@ -1,33 +1,34 @@
 #include "chat/irc/protocol/LineFramer.h"
 
-#include <utility>
+#include "chat/irc/protocol/WireText.h"
 
 namespace chat {
 
-QStringList LineFramer::Take(QStringView text)
+QStringList LineFramer::Take(QByteArrayView bytes)
 {
     QStringList lines;
     qsizetype start = 0;
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        if (text[i] != u'\r' && text[i] != u'\n')
+    for (qsizetype i = 0; i < bytes.size(); ++i) {
+        if (bytes[i] != '\r' && bytes[i] != '\n')
             continue;
-        Extend(text.sliced(start, i - start));
+        Extend(bytes.sliced(start, i - start));
         if (!m_oldText.isEmpty())
-            lines.append(std::exchange(m_oldText, {}));
+            lines.append(DecodeLine(m_oldText));
+        m_oldText.clear();
         m_overlong = false;
         start = i + 1;
     }
-    Extend(text.sliced(start));
+    Extend(bytes.sliced(start));
     return lines;
 }
 
-void LineFramer::Extend(QStringView text)
+void LineFramer::Extend(QByteArrayView bytes)
 {
-    m_overlong = m_overlong || m_oldText.size() + text.size() > kLongestLine;
+    m_overlong = m_overlong || m_oldText.size() + bytes.size() > kLongestLine;
     if (m_overlong)
         m_oldText.clear();
     else
-        m_oldText.append(text);
+        m_oldText.append(bytes);
 }
 
 } // namespace chat

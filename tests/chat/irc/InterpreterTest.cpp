@@ -151,7 +151,9 @@ TEST_F(Received, CtcpRequestsAreAnsweredAndRepliesAreNot)
         {"PRIVMSG me :|PING 1 2|", {"NOTICE bob :|PING 1 2|"}},
         {"PRIVMSG #x |version|", {"NOTICE bob :|VERSION Tavrune Chat:1.0.7:WIN32|"}},
         {"PRIVMSG me :|SOURCE|", {"NOTICE bob :|SOURCE tavrune.invalid:Tavrune Software:TavruneSetup.exe|"}},
-        {"PRIVMSG me :|USERINFO|", {"NOTICE bob :"}},
+        {"PRIVMSG me :|USERINFO|", {}},
+        {"PRIVMSG me :|CLIENTINFO|",
+         {"NOTICE bob :|CLIENTINFO ACTION CLIENTINFO ERRMSG FINGER PING SOURCE TIME VERSION|"}},
         {"PRIVMSG me :|ERRMSG x|", {"NOTICE bob :|ERRMSG |ERRMSG x||"}},
         {"PRIVMSG me :|FINGER|", {"NOTICE bob :|FINGER Not Supported|"}},
         {"PRIVMSG me :|DCC SEND x|", {}},
@@ -164,6 +166,8 @@ TEST_F(Received, CtcpRequestsAreAnsweredAndRepliesAreNot)
     for (const auto& [request, answers] : cases) {
         Hear(":bob!b@h " + request);
         EXPECT_EQ(Sent(), answers) << request;
+        // Past the limit on answers.
+        Tick(10);
     }
     EXPECT_TRUE(channel.ChatParticipants.Find("bob")->IsOrlisk);
     EXPECT_THAT(Lines(kStatus).filter("Version:"), IsEmpty()) << "nobody asked";

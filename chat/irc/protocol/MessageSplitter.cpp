@@ -1,0 +1,101 @@
+#include "chat/irc/protocol/MessageSplitter.h"
+
+#include "chat/irc/protocol/Formatting.h"
+#include "chat/irc/protocol/IrcMessage.h"
+
+#include <QTextBoundaryFinder>
+
+namespace chat {
+
+namespace {
+
+/// A blank at most this many bytes before the cut ends the piece instead, so that words stay whole.
+constexpr qsizetype kNearBlank = 60;
+
+qsizetype NextGrapheme(QTextBoundaryFinder& graphemes, qsizetype position)
+{
+    graphemes.setPosition(position);
+    return graphemes.toNextBoundary();
+}
+
+/// What may not be cut at `position`: a CTCP, a formatting code or a character.
+qsizetype UnitLength(QStringView text, qsizetype position, QTextBoundaryFinder& graphemes)
+{
+    if (text[position] == kCtcpDelimiter) {
+        const qsizetype end = text.indexOf(kCtcpDelimiter, position + 1);
+        return (end < 0 ? text.size() : end + 1) - position;
+    }
+    Style scratch;
+    if (const qsizetype code = scratch.Apply(text.sliced(position)))
+        return code;
+    return NextGrapheme(graphemes, position) - position;
+}
+
+} // namespace
+
+qsizetype Utf8Size(QStringView text)
+{
+    qsizetype size = 0;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const char16_t code = text[i].unicode();
+        if (code < 0x80)
+            size += 1;
+        else if (code < 0x800)
+            size += 2;
+        else if (QChar::isHighSurrogate(code) && i + 1 < text.size() && text[i + 1].isLowSurrogate())
+            size += 4, ++i;
+        else
+            size += 3;
+    }
+    return size;
+}
+
+qsizetype RoomForText(QStringView source, QStringView head, QStringView tail)
+{
+    // ":" source " " head text tail CR LF
+    return kLongestRelayedLine - 1 - Utf8Size(source) - 1 - Utf8Size(head) - Utf8Size(tail) - 2;
+}
+
+QList<TextPiece> SplitText(QStringView text, qsizetype room)
+{
+    QList<TextPiece> pieces;
+    QTextBoundaryFinder graphemes(QTextBoundaryFinder::Grapheme, text.data(), text.size());
+    Style style;
+    for (qsizetype start = 0; start < text.size() || pieces.isEmpty();) {
+        TextPiece piece{style.Opening(text.sliced(start)), {}};
+        const qsizetype budget = room - Utf8Size(piece.Opening);
+        Style inForce = style;
+        Style atBlank = style;
+        qsizetype used = 0;
+        qsizetype end = start;
+        qsizetype afterBlank = -1;
+        while (end < text.size()) {
+            qsizetype length = UnitLength(text, end, graphemes);
+            if (used + Utf8Size(text.sliced(end, length)) > budget) {
+                if (end > start)
+                    break;
+                // A piece holds at least one character.
+                length = NextGrapheme(graphemes, end) - end;
+            }
+            used += Utf8Size(text.sliced(end, length));
+            inForce.Apply(text.sliced(end, length));
+            end += length;
+            if (text[end - 1] == u' ') {
+                afterBlank = end;
+                atBlank = inForce;
+            }
+        }
+        if (end < text.size() && afterBlank > start
+            && Utf8Size(text.sliced(afterBlank, end - afterBlank)) <= kNearBlank) {
+            end = afterBlank;
+            inForce = atBlank;
+        }
+        piece.Text = text.sliced(start, end - start).toString();
+        pieces.append(piece);
+        style = inForce;
+        start = end;
+    }
+    return pieces;
+}
+
+} // namespace chat
