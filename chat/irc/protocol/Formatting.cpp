@@ -146,6 +146,14 @@ qsizetype Style::Apply(QStringView text)
     return text.size() - rest.size();
 }
 
+void Style::ApplyAll(QStringView text)
+{
+    const QChar* const end = text.data() + text.size();
+    const auto isControl = [](QChar character) { return character.unicode() < 0x20; };
+    for (const QChar* next = text.data(); (next = std::find_if(next, end, isControl)) != end;)
+        next += std::max<qsizetype>(Apply({next, end}), 1);
+}
+
 QString Style::Opening(QStringView text) const
 {
     QString opening;
@@ -174,21 +182,21 @@ QList<Segment> SplitSegments(QStringView line)
         return segments;
     segments.emplaceBack();
     Style style;
-    qsizetype start = 0;
-    const auto keep = [&](qsizetype end) { segments.last().Text.append(line.sliced(start, end - start)); };
-    for (qsizetype i = 0; i < line.size(); ++i) {
-        if (!MayBeSpecial(line[i]))
+    const QChar* const end = line.data() + line.size();
+    const QChar* start = line.data();
+    for (const QChar* next = start; (next = std::find_if(next, end, MayBeSpecial)) != end;) {
+        const qsizetype length = style.Apply({next, end});
+        if (length == 0 && !IsHidden(*next)) {
+            ++next;
             continue;
-        const qsizetype length = style.Apply(line.sliced(i));
-        if (length == 0 && !IsHidden(line[i]))
-            continue;
-        keep(i);
+        }
+        segments.last().Text.append(QStringView(start, next));
         if (length > 0)
             segments.append({style, {}});
-        start = i + std::max<qsizetype>(length, 1);
-        i = start - 1;
+        next += std::max<qsizetype>(length, 1);
+        start = next;
     }
-    keep(line.size());
+    segments.last().Text.append(QStringView(start, end));
     return segments;
 }
 

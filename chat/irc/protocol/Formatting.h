@@ -32,6 +32,8 @@ struct Style {
 
     /// Applies the formatting code with which `text` begins, and yields its length: 0 when it begins with none.
     qsizetype Apply(QStringView text);
+    /// Applies every formatting code in `text`.
+    void ApplyAll(QStringView text);
     /// The codes that set this style on a plain line, followed by `text`.
     QString Opening(QStringView text) const;
 };

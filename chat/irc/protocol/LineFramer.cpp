@@ -2,24 +2,25 @@
 
 #include "chat/irc/protocol/WireText.h"
 
+#include <algorithm>
+
 namespace chat {
 
 QStringList LineFramer::Take(QByteArrayView bytes)
 {
     QStringList lines;
-    qsizetype start = 0;
-    for (qsizetype i = 0; i < bytes.size(); ++i) {
-        if (bytes[i] != '\r' && bytes[i] != '\n')
-            continue;
-        Extend(bytes.sliced(start, i - start));
+    const char* const end = bytes.data() + bytes.size();
+    for (const char* start = bytes.data();;) {
+        const char* const lineEnd = std::find_if(start, end, [](char byte) { return byte == '\r' || byte == '\n'; });
+        Extend({start, lineEnd});
+        if (lineEnd == end)
+            return lines;
         if (!m_oldText.isEmpty())
             lines.append(DecodeLine(m_oldText));
         m_oldText.clear();
         m_overlong = false;
-        start = i + 1;
+        start = lineEnd + 1;
     }
-    Extend(bytes.sliced(start));
-    return lines;
 }
 
 void LineFramer::Extend(QByteArrayView bytes)

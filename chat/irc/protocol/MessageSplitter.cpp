@@ -18,6 +18,13 @@ qsizetype NextGrapheme(QTextBoundaryFinder& graphemes, qsizetype position)
     return graphemes.toNextBoundary();
 }
 
+/// Most text is printable ASCII, which needs no closer look.
+bool IsPlainAt(QStringView text, qsizetype position)
+{
+    const auto isAscii = [](QChar character) { return character.unicode() >= 0x20 && character.unicode() < 0x7F; };
+    return isAscii(text[position]) && (position + 1 == text.size() || text[position + 1].unicode() < 0x7F);
+}
+
 /// What may not be cut at `position`: a CTCP, a formatting code or a character.
 qsizetype UnitLength(QStringView text, qsizetype position, QTextBoundaryFinder& graphemes)
 {
@@ -36,16 +43,18 @@ qsizetype UnitLength(QStringView text, qsizetype position, QTextBoundaryFinder& 
 qsizetype Utf8Size(QStringView text)
 {
     qsizetype size = 0;
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        const char16_t code = text[i].unicode();
-        if (code < 0x80)
+    const char16_t* const end = text.utf16() + text.size();
+    for (const char16_t* code = text.utf16(); code != end; ++code) {
+        if (*code < 0x80) {
             size += 1;
-        else if (code < 0x800)
+        } else if (*code < 0x800) {
             size += 2;
-        else if (QChar::isHighSurrogate(code) && i + 1 < text.size() && text[i + 1].isLowSurrogate())
-            size += 4, ++i;
-        else
+        } else if (QChar::isHighSurrogate(*code) && code + 1 != end && QChar::isLowSurrogate(code[1])) {
+            size += 4;
+            ++code;
+        } else {
             size += 3;
+        }
     }
     return size;
 }
@@ -70,15 +79,21 @@ QList<TextPiece> SplitText(QStringView text, qsizetype room)
         qsizetype end = start;
         qsizetype afterBlank = -1;
         while (end < text.size()) {
-            qsizetype length = UnitLength(text, end, graphemes);
-            if (used + Utf8Size(text.sliced(end, length)) > budget) {
+            qsizetype length = IsPlainAt(text, end) ? 1 : UnitLength(text, end, graphemes);
+            qsizetype size = Utf8Size(text.sliced(end, length));
+            if (used + size > budget) {
                 if (end > start)
                     break;
-                // A piece holds at least one character.
-                length = NextGrapheme(graphemes, end) - end;
+                // A piece holds at least a character or a code; only a CTCP is cut.
+                if (text[end] == kCtcpDelimiter) {
+                    length = NextGrapheme(graphemes, end) - end;
+                    size = Utf8Size(text.sliced(end, length));
+                }
             }
-            used += Utf8Size(text.sliced(end, length));
-            inForce.Apply(text.sliced(end, length));
+            used += size;
+            // The codes inside a CTCP count as well: a client that does not know it shows its text.
+            if (text[end].unicode() < 0x20)
+                inForce.ApplyAll(text.sliced(end, length));
             end += length;
             if (text[end - 1] == u' ') {
                 afterBlank = end;
