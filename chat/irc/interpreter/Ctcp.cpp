@@ -19,11 +19,11 @@ namespace {
 const QString kProductName = "Tavrune Chat";
 const QString kWebSite = "tavrune.invalid";
 
-/// A few answers in a few seconds, as other clients allow.
+/// A few answers in a few seconds (ticks), as other clients allow.
 constexpr int kMostAnswers = 4;
 constexpr int kAnswerSpanTicks = 10;
-/// The exchange of game servers takes a few lines with each copy of this program in a channel.
-constexpr int kMostExchangeLines = 20;
+/// The exchange of game servers takes a few messages with each copy of this program in a channel.
+constexpr int kMostExchangeAnswers = 20;
 const QSet<QString> kAnsweredExchangeMessages = {"SERVERS", "SERVING", "LISTR", "ACCEPT"};
 
 const QHash<QString, QString> kReplyLabels = {
@@ -74,7 +74,7 @@ Ctcp::Ctcp(IrcSession& session, ServerExchange& exchange)
     : m_session(session)
     , m_exchange(exchange)
     , m_answers(kMostAnswers, kAnswerSpanTicks)
-    , m_exchangeLines(kMostExchangeLines, kAnswerSpanTicks)
+    , m_exchangeAnswers(kMostExchangeAnswers, kAnswerSpanTicks)
 {
 }
 
@@ -88,7 +88,7 @@ void Ctcp::CTCPProcess(const ParsedLine& line, ChannelConversation* channel)
     if (keyword == u"ACTION") {
         ShowAction(nick, text, channel);
     } else if (keyword == u"SERVER") {
-        if (!kAnsweredExchangeMessages.contains(words.value(1).toUpper()) || m_exchangeLines.Allow())
+        if (!kAnsweredExchangeMessages.contains(words.value(1).toUpper()) || m_exchangeAnswers.Allow())
             m_exchange.Process(nick, words.value(1), words.value(2));
     } else if (keyword == u"VERSION" && !text.isEmpty()) {
         TakeVersion(nick, text);
@@ -104,7 +104,7 @@ void Ctcp::CTCPProcess(const ParsedLine& line, ChannelConversation* channel)
 void Ctcp::Tick()
 {
     m_answers.Tick();
-    m_exchangeLines.Tick();
+    m_exchangeAnswers.Tick();
 }
 
 void Ctcp::ShowAction(const QString& nick, const QString& text, ChannelConversation* channel)
@@ -124,7 +124,7 @@ void Ctcp::TakeVersion(const QString& nick, const QString& version)
         if (const Participant record = channel->ChatParticipants.Find(nick))
             record->IsOrlisk = isOrlisk;
     }
-    if (isOrlisk && m_exchangeLines.Allow())
+    if (isOrlisk && m_exchangeAnswers.Allow())
         m_session.SendCtcpRequest(nick, "SERVER SERVERS");
 }
 
