@@ -12,10 +12,12 @@ namespace {
 /// A blank at most this many bytes before the cut ends the piece instead, so that words stay whole.
 constexpr qsizetype kNearBlank = 60;
 
-qsizetype NextGrapheme(QTextBoundaryFinder& graphemes, qsizetype position)
+qsizetype NextGrapheme(QStringView text, QTextBoundaryFinder& graphemes, qsizetype position)
 {
     graphemes.setPosition(position);
-    return graphemes.toNextBoundary();
+    const qsizetype next = graphemes.toNextBoundary();
+    // The toolkit finds a boundary inside the pair of some characters that follow a combining mark.
+    return next < text.size() && text[next].isLowSurrogate() ? next + 1 : next;
 }
 
 /// Most text is printable ASCII, which needs no closer look.
@@ -35,7 +37,7 @@ qsizetype UnitLength(QStringView text, qsizetype position, QTextBoundaryFinder& 
     Style scratch;
     if (const qsizetype code = scratch.Apply(text.sliced(position)))
         return code;
-    return NextGrapheme(graphemes, position) - position;
+    return NextGrapheme(text, graphemes, position) - position;
 }
 
 } // namespace
@@ -86,7 +88,7 @@ QList<TextPiece> SplitText(QStringView text, qsizetype room)
                     break;
                 // A piece holds at least a character or a code; only a CTCP is cut.
                 if (text[end] == kCtcpDelimiter) {
-                    length = NextGrapheme(graphemes, end) - end;
+                    length = NextGrapheme(text, graphemes, end) - end;
                     size = Utf8Size(text.sliced(end, length));
                 }
             }

@@ -175,6 +175,7 @@ TEST(SplitText, CutsAtANearBlankAndNeverInsideACharacterACodeOrACtcp)
         {"ééééé", 5, {"éé", "éé", "é"}},
         {"🃏🃏", 5, {"🃏", "🃏"}},
         {"e\u0301e\u0301", 3, {"e\u0301", "e\u0301"}},
+        {"\u0F43\u064F\U0003D0CF", 5, {"\u0F43\u064F", "\U0003D0CF"}},
         // Each piece opens with the colour and styles in force.
         {"\0034ab cd ef", 8, {"\0034ab cd ", "\00304ef"}},
         {"\002\035bold bold", 7, {"\002\035bold ", "\002\035bold"}},
