@@ -21,10 +21,11 @@ QString GeneralDateText(const QDateTime& moment)
     return locale.toString(moment.date(), QLocale::ShortFormat) + u' ' + locale.toString(moment.time(), timeFormat);
 }
 
-RotatingLog::RotatingLog(QString stem, QString separator, qint64 rotationSize)
+RotatingLog::RotatingLog(QString stem, QString separator, qint64 rotationSize, Encoding encoding)
     : m_stem(std::move(stem))
     , m_separator(std::move(separator))
     , m_rotationSize(rotationSize)
+    , m_encoding(encoding)
 {
 }
 
@@ -34,7 +35,8 @@ bool RotatingLog::Open(bool advanced)
     if (!advanced)
         return OpenFile({}, true);
 
-    const bool hasRoom = QFileInfo(PathOf({})).size() < m_rotationSize || Rotate();
+    // A file in the code page, from before its logs were in UTF-8, is moved on whole rather than mixed with UTF-8.
+    const bool hasRoom = (QFileInfo(PathOf({})).size() < m_rotationSize && !HoldsOtherEncoding()) || Rotate();
     if (hasRoom && OpenFile({}, false))
         return true;
     return OpenFile(QString(Timestamp()).replace(QRegularExpression("[^\\w.-]"), "_"), true);
@@ -44,7 +46,8 @@ void RotatingLog::Write(const QString& text, bool advanced)
 {
     if (!IsOpen())
         return;
-    m_file.write(ToAnsi(Timestamp() + m_separator + text + "\r\n"));
+    const QString line = Timestamp() + m_separator + text + "\r\n";
+    m_file.write(m_encoding == Encoding::Utf8 ? line.toUtf8() : ToAnsi(line));
     if (!std::exchange(m_flushDue, true))
         QTimer::singleShot(0, &m_file, [this] { Flush(); });
 
@@ -86,6 +89,12 @@ bool RotatingLog::Rotate() const
             return false;
     }
     return true;
+}
+
+bool RotatingLog::HoldsOtherEncoding() const
+{
+    QFile file(PathOf({}));
+    return m_encoding == Encoding::Utf8 && file.open(QIODevice::ReadOnly) && !file.readAll().isValidUtf8();
 }
 
 // Formatting a date costs more than writing a line, so it is done once a second.

@@ -10,8 +10,11 @@ class RotatingLog {
 public:
     static constexpr qint64 kRotationSize = 5'000'000;
 
+    enum class Encoding { Ansi, Utf8 };
+
     /// The file is `stem` + ".log"; `separator` stands between a line's date and its text.
-    RotatingLog(QString stem, QString separator, qint64 rotationSize = kRotationSize);
+    RotatingLog(QString stem, QString separator, qint64 rotationSize = kRotationSize,
+                Encoding encoding = Encoding::Ansi);
 
     bool Open(bool advanced);
     bool IsOpen() const { return m_file.isOpen(); }
@@ -23,11 +26,13 @@ private:
     QString PathOf(const QString& suffix) const;
     bool OpenFile(const QString& suffix, bool afresh);
     bool Rotate() const;
+    bool HoldsOtherEncoding() const;
     const QString& Timestamp();
 
     QString m_stem;
     QString m_separator;
     qint64 m_rotationSize;
+    Encoding m_encoding;
     QFile m_file;
     qint64 m_countedSize = 0;
     bool m_flushDue = false;

@@ -1,9 +1,9 @@
 #include "chat/foundation/clsServer.h"
 #include "chat/irc/IrcClient.h"
 #include "chat/irc/protocol/Formatting.h"
+#include "chat/irc/protocol/WireText.h"
 #include "chat/irc/ui/ChatView.h"
 #include "chat/irc/ui/IrcWindows.h"
-#include "platform/Ansi.h"
 
 #include <QApplication>
 #include <QLoggingCategory>
@@ -61,10 +61,10 @@ ServerPtr Prepare(modGlobals& globals, quint16 port)
 }
 
 /// No mutation would hit on a proof, so an input names the two for the challenge "theirs".
-QString WithProofs(QString stream, const modGlobals& globals)
+QByteArray WithProofs(QByteArray stream, const modGlobals& globals)
 {
-    return stream.replace("$CLIENT", globals.Proofs.ClientCheck(globals.OwnChallenge, "theirs"))
-        .replace("$SERVER", globals.Proofs.ServerCheck("theirs", globals.OwnChallenge));
+    return stream.replace("$CLIENT", globals.Proofs.ClientCheck(globals.OwnChallenge, "theirs").toLatin1())
+        .replace("$SERVER", globals.Proofs.ServerCheck("theirs", globals.OwnChallenge).toLatin1());
 }
 
 void CheckLinks(const QString& line)
@@ -119,12 +119,12 @@ extern "C" int LLVMFuzzerTestOneInput(const char* data, size_t size)
     client.ChatExecute(":me!u@h JOIN #x\n:irc.x 353 me = #x :@me @op +voice bob\n:irc.x 366 me #x :End\n");
     client.Offer().Make(ServerOffer::Kind::Admin, *offered, session.Windows.Channel("#x"), "bob");
 
-    const QString stream = WithProofs(FromAnsi(QByteArrayView(data, static_cast<qsizetype>(size))), globals);
-    for (const QString& line : stream.split(u'\n').mid(0, kMostLines)) {
-        client.ChatExecute(line + u'\n');
+    const QByteArray stream = WithProofs(QByteArray(data, static_cast<qsizetype>(size)), globals);
+    for (const QByteArray& line : stream.split('\n').mid(0, kMostLines)) {
+        client.ChatExecute(line + '\n');
         client.Timer().Tick();
         line.size() % 2 == 0 ? session.Prompts.Accept("typed") : session.Prompts.Decline();
-        CheckLinks(line);
+        CheckLinks(DecodeLine(line));
         CheckNameLists(session.Windows);
     }
     for (ChatView* view : area.findChildren<ChatView*>())

@@ -3,8 +3,8 @@
 #include <QByteArray>
 #include <QString>
 
-// Code page 1252, the encoding of the wire and of the text files. All 256 bytes survive a round trip, so binary
-// data can travel as text.
+// Code page 1252, the encoding of the game's wire and of the text files, and of older chat clients. All 256 bytes
+// survive a round trip, so binary data can travel as text.
 
 /// Characters that the code page lacks become '?'.
 QByteArray ToAnsi(QStringView text);

@@ -1,8 +1,12 @@
 #include "platform/Sockets.h"
 
 #include <QAbstractSocket>
+#include <QHash>
 #include <QHostAddress>
 #include <QVariant>
+
+#include <cerrno>
+#include <system_error>
 
 #ifdef Q_OS_LINUX
 #include <netinet/in.h>
@@ -14,6 +18,22 @@ QString AddressText(const QHostAddress& address)
     bool isIPv4 = false;
     const quint32 number = address.toIPv4Address(&isIPv4);
     return isIPv4 ? QHostAddress(number).toString() : address.toString();
+}
+
+QString SocketErrorText(const QAbstractSocket& socket)
+{
+    // Only the errors that stand for one system error each; the toolkit's own numbers mean nothing to the user.
+    static const QHash<QAbstractSocket::SocketError, int> kSystemErrors = {
+        {QAbstractSocket::ConnectionRefusedError, ECONNREFUSED},
+        {QAbstractSocket::SocketTimeoutError, ETIMEDOUT},
+        {QAbstractSocket::SocketAccessError, EACCES},
+        {QAbstractSocket::AddressInUseError, EADDRINUSE},
+        {QAbstractSocket::SocketAddressNotAvailableError, EADDRNOTAVAIL},
+    };
+    const auto number = kSystemErrors.constFind(socket.error());
+    if (number == kSystemErrors.cend())
+        return socket.errorString();
+    return QString::number(*number) + ": " + QString::fromStdString(std::system_category().message(*number));
 }
 
 void TuneConnection(QAbstractSocket& socket)

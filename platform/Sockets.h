@@ -8,5 +8,9 @@ class QHostAddress;
 /// Dotted IPv4 where the address has such a form.
 QString AddressText(const QHostAddress& address);
 
+/// The system's error number and message for the socket's last error, or the toolkit's message alone for an error
+/// that has no such number, such as a host that is not found.
+QString SocketErrorText(const QAbstractSocket& socket);
+
 /// Makes a connected socket send at once and notice a dead link within about a minute.
 void TuneConnection(QAbstractSocket& socket);

@@ -9,6 +9,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+
 namespace {
 
 using namespace chat;
@@ -30,10 +32,10 @@ struct ChannelInView {
     }
 
     /// Takes the text in as from the socket, with the event loop turning between reads, until all of it is painted.
-    void Absorb(const QString& text)
+    void Absorb(QByteArrayView text)
     {
         for (qsizetype start = 0; start < text.size(); start += kReadSize) {
-            Client.ChatExecute(text.mid(start, kReadSize));
+            Client.ChatExecute(text.sliced(start, std::min(kReadSize, text.size() - start)));
             QCoreApplication::processEvents();
         }
         Area.findChild<frmMDIChannel*>()->txtIncoming->Flush();
@@ -56,11 +58,12 @@ double ResidentMegabytes()
 
 void ReceiveFlood(benchmark::State& state)
 {
-    QString flood;
+    QByteArray flood;
     for (int line = 0; line < kFloodLines; ++line) {
         const QString link = line % 10 == 0 ? " www.tavrune.invalid/" + QString::number(line) : QString();
-        flood += ":bob!b@host.invalid PRIVMSG #x :Anyone for a \002sealed\002 game at table " + QString::number(line)
-                 + link + "\r\n";
+        flood += (":bob!b@host.invalid PRIVMSG #x :Anyone for a \002sealed\002 game at table " + QString::number(line)
+                  + link + "\r\n")
+                     .toUtf8();
     }
     ChannelInView channel;
     channel.Absorb(flood);
@@ -81,9 +84,10 @@ void FillNameList(benchmark::State& state)
         replies += (name % 50 == 0 ? "@user" : "user") + QString::number(name * 7919 % kNames);
     }
     replies += "\r\n:irc.x 366 me #x :End\r\n";
+    const QByteArray bytes = replies.toUtf8();
     ChannelInView channel;
     for ([[maybe_unused]] auto turn : state)
-        channel.Absorb(replies);
+        channel.Absorb(bytes);
     state.SetLabel("target: under 100 ms");
 }
 BENCHMARK(FillNameList)->Unit(benchmark::kMillisecond);

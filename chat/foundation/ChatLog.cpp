@@ -18,7 +18,8 @@ QString Prefix(LogKind kind)
 
 ChatLog::ChatLog(const ProgramFolder& folder, const ChatSettings& settings, LogKind kind, const QString& name)
     : m_settings(settings)
-    , m_log(folder.Path() + u'/' + SafeFileName(Prefix(kind) + name), "\t")
+    , m_log(folder.Path() + u'/' + SafeFileName(Prefix(kind) + name), "\t", RotatingLog::kRotationSize,
+            RotatingLog::Encoding::Utf8)
 {
 }
 

@@ -20,6 +20,7 @@ IrcClient::IrcClient(modGlobals& globals)
     connect(&m_exchange, &ServerExchange::ConnectServer, this, &IrcClient::ConnectServer);
     connect(&m_exchange, &ServerExchange::ServerLearned, this, &IrcClient::ServerLearned);
     connect(&m_timer, &ChatTimer::Ticked, &m_exchange, &ServerExchange::Tick);
+    connect(&m_timer, &ChatTimer::Ticked, this, [this] { m_ctcp.Tick(); });
 }
 
 bool IrcClient::Quit()
@@ -44,6 +45,7 @@ void IrcClient::EndSession()
 {
     m_session.Prompts.Clear();
     m_session.Modes = {};
+    m_session.OwnUserHost.clear();
     m_interpreter.Reset();
     m_exchange.Reset();
     m_timer.StopAutoJoin();

@@ -33,7 +33,7 @@ public:
     NameListCommands& Commands() { return m_commands; }
     ServerOffer& Offer() { return m_offer; }
     ChatTimer& Timer() { return m_timer; }
-    void ChatExecute(const QString& inData) { m_interpreter.ChatExecute(inData); }
+    void ChatExecute(QByteArrayView inData) { m_interpreter.ChatExecute(inData); }
 
 signals:
     /// The caption of the menu item that connects and disconnects.

@@ -3,7 +3,7 @@
 #include "chat/foundation/modGlobals.h"
 #include "chat/irc/conversations/Conversations.h"
 #include "chat/irc/protocol/IrcMessage.h"
-#include "platform/Ansi.h"
+#include "chat/irc/protocol/WireText.h"
 #include "platform/Sockets.h"
 
 #include <QTcpSocket>
@@ -115,7 +115,7 @@ void IrcConnection::Connect()
     // A socket for each attempt, so that nothing of an earlier one can arrive late.
     m_socket = new QTcpSocket(this);
     connect(m_socket, &QTcpSocket::connected, this, &IrcConnection::Register);
-    connect(m_socket, &QTcpSocket::readyRead, this, [this] { emit Received(FromAnsi(m_socket->readAll())); });
+    connect(m_socket, &QTcpSocket::readyRead, this, [this] { emit Received(m_socket->readAll()); });
     connect(m_socket, &QTcpSocket::disconnected, this, &IrcConnection::OnClosed);
     connect(m_socket, &QTcpSocket::errorOccurred, this, &IrcConnection::OnError);
     m_socket->connectToHost(m_globals.Settings.Server, m_globals.Settings.Port.toUShort());
@@ -156,7 +156,7 @@ void IrcConnection::Write(QString line)
 {
     // Any of these would let the text of a line start a command of its own.
     line.removeIf([](QChar character) { return character == u'\r' || character == u'\n' || character.isNull(); });
-    m_socket->write(ToAnsi(line) + "\r\n");
+    m_socket->write(EncodeLine(line) + "\r\n");
 }
 
 void IrcConnection::OnError()
@@ -165,7 +165,7 @@ void IrcConnection::OnError()
         OnClosed();
         return;
     }
-    const QString error = "Error: " + QString::number(m_socket->error()) + ": " + m_socket->errorString();
+    const QString error = "Error: " + SocketErrorText(*m_socket);
     DropSocket();
     Report("Disconnected...   ");
     Report(error);

@@ -42,7 +42,7 @@ public:
 
 signals:
     void CaptionChanged(const QString& caption);
-    void Received(const QString& text);
+    void Received(const QByteArray& bytes);
     /// A connection, or an attempt at one, has ended.
     void Closed();
 

@@ -33,6 +33,10 @@ struct IrcSession {
     }
 
     bool SendData(const QString& line) { return Connection.SendData(line); }
+    /// Sends a PRIVMSG or NOTICE in as many lines as the server needs to relay all of `text`, each piece inside the
+    /// CTCP `ctcp` when one is given. Yields the pieces as they went out; nothing while there is no connection.
+    QStringList SendMessage(const QString& command, const QString& target, const QString& text,
+                            const QString& ctcp = {});
     bool SendCtcpRequest(const QString& target, const QString& text)
     {
         return SendData(PrivmsgLine(target, CtcpText(text)));
@@ -49,6 +53,8 @@ struct IrcSession {
     ModeRules Modes;
     /// The message of the day has ended, and the autojoin channels are still to be joined.
     bool AutoJoinPending = false;
+    /// Our user@host as the server last showed it; empty while it has not.
+    QString OwnUserHost;
 };
 
 } // namespace chat

@@ -78,3 +78,27 @@ TEST(RotatingLog, TwoCopiesDoNotWriteOverEachOther)
     ASSERT_TRUE(next.Open(false));
     EXPECT_THAT(ReadLines(path).ValueOr({"kept"}), testing::IsEmpty());
 }
+
+TEST(RotatingLog, AUtf8LogMovesAnOlderLogInTheCodePageOnWhole)
+{
+    const QTemporaryDir folder;
+    const QByteArray older = "29.12.2026 06:00:00\t<old> caf\xE9 \x80\r\n";
+    ASSERT_TRUE(WriteFile(folder.filePath("CH_X.log"), older));
+    for (int opening = 0; opening < 2; ++opening) {
+        RotatingLog log(folder.filePath("CH_X"), "\t", RotatingLog::kRotationSize, RotatingLog::Encoding::Utf8);
+        ASSERT_TRUE(log.Open(true));
+        log.Write("café € ✓ 日本 naïve", true);
+        log.Flush();
+    }
+    EXPECT_EQ(*ReadFile(folder.filePath("CH_X1.log")), older);
+    const QByteArray now = *ReadFile(folder.filePath("CH_X.log"));
+    EXPECT_TRUE(now.isValidUtf8());
+    EXPECT_EQ(now.count("\tcaf\xC3\xA9 \xE2\x82\xAC \xE2\x9C\x93 \xE6\x97\xA5\xE6\x9C\xAC na\xC3\xAFve\r\n"), 2);
+
+    // The game's log stays in the code page.
+    RotatingLog game(folder.filePath("Game"), ": ");
+    ASSERT_TRUE(game.Open(false));
+    game.Write("café €", false);
+    game.Flush();
+    EXPECT_THAT(*ReadFile(folder.filePath("Game.log")), HasText(": caf\xE9 \x80\r\n"));
+}

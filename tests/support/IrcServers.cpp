@@ -168,7 +168,12 @@ IrcPeer::IrcPeer(const IrcNetwork& network, const QString& nick)
 
 void IrcPeer::Send(const QString& line)
 {
-    m_socket.write(ToAnsi(line) + "\r\n");
+    SendBytes(line.toUtf8());
+}
+
+void IrcPeer::SendBytes(const QByteArray& line)
+{
+    m_socket.write(line + "\r\n");
 }
 
 bool IrcPeer::Receives(const QString& part)
@@ -184,7 +189,8 @@ bool IrcPeer::HasReceived(const QString& part) const
 void IrcPeer::Read()
 {
     while (m_socket.canReadLine()) {
-        const QString line = FromAnsi(m_socket.readLine()).trimmed();
+        const QByteArray bytes = m_socket.readLine().trimmed();
+        const QString line = bytes.isValidUtf8() ? QString::fromUtf8(bytes) : FromAnsi(bytes);
         if (line.startsWith("PING "))
             Send("PONG " + line.section(u' ', 1));
         m_lines.append(line);

@@ -48,16 +48,20 @@ public:
     InspIrcd();
 };
 
-/// A bare IRC user, who sends what it is told to and keeps what it receives.
+/// A bare IRC user of today, who sends what it is told to in UTF-8 and keeps what it receives.
 class IrcPeer {
 public:
     /// Returns once the server has welcomed it.
     IrcPeer(const IrcNetwork& network, const QString& nick);
 
     void Send(const QString& line);
+    /// A line as an older client would write it, without its CR LF.
+    void SendBytes(const QByteArray& line);
     /// Waits for a line that contains `part`.
     [[nodiscard]] bool Receives(const QString& part);
     bool HasReceived(const QString& part) const;
+    /// The lines received that contain `part`.
+    QStringList Received(const QString& part) const { return m_lines.filter(part); }
 
 private:
     void Read();

@@ -40,11 +40,10 @@ void ChatInput::Submit(Conversation& window, QString text, const AskVariable& as
 
 void ChatInput::Say(Conversation& window, const QString& text)
 {
-    if (!SendTo(window, text))
-        return;
     const auto* channel = qobject_cast<ChannelConversation*>(&window);
     const QString name = channel ? m_session.OwnNameIn(*channel) : m_session.Settings.PlayerName;
-    window.AddText(u'<' + name + "> " + m_session.Masked(window.Name(), text), TextType::Your);
+    for (const QString& piece : SendTo(window, text))
+        window.AddText(u'<' + name + "> " + m_session.Masked(window.Name(), piece), TextType::Your);
 }
 
 void ChatInput::Join(Conversation& window, const QString& arguments)
@@ -63,8 +62,8 @@ void ChatInput::JoinShort(Conversation& window, const QString& arguments)
 
 void ChatInput::Me(Conversation& window, const QString& arguments)
 {
-    if (SendTo(window, CtcpText("ACTION " + arguments)))
-        window.AddText("* " + m_session.Settings.PlayerName + u' ' + m_session.Masked(window.Name(), arguments));
+    for (const QString& piece : SendTo(window, arguments, "ACTION"))
+        window.AddText("* " + m_session.Settings.PlayerName + u' ' + m_session.Masked(window.Name(), piece));
 }
 
 void ChatInput::Msg(Conversation& window, const QString& arguments)
@@ -75,16 +74,19 @@ void ChatInput::Msg(Conversation& window, const QString& arguments)
         window.AddText("***MSG Not Enough Paramaters", TextType::Info2);
         return;
     }
-    if (!m_session.SendData(PrivmsgLine(target, message)))
+    const QStringList pieces = m_session.SendMessage("PRIVMSG", target, message);
+    if (pieces.isEmpty())
         return;
 
     ChannelConversation* channel = m_session.Windows.FindChannel(target);
     Conversation& targetWindow = channel ? *channel : m_session.Windows.Private(target);
-    const QString shown = m_session.Masked(target, message);
-    if (window.Kind() == Conversation::Role::Channel)
-        targetWindow.AddText(u'<' + m_session.Settings.PlayerName + "> " + shown);
-    else
-        window.AddText("=->" + target + "<-= " + shown);
+    for (const QString& piece : pieces) {
+        const QString shown = m_session.Masked(target, piece);
+        if (window.Kind() == Conversation::Role::Channel)
+            targetWindow.AddText(u'<' + m_session.Settings.PlayerName + "> " + shown);
+        else
+            window.AddText("=->" + target + "<-= " + shown);
+    }
 }
 
 void ChatInput::RunOther(const Conversation& window, const QString& command, const QString& arguments,
@@ -100,12 +102,12 @@ void ChatInput::RunOther(const Conversation& window, const QString& command, con
     m_session.Connection.SendLines(lines.split("\r\n", Qt::SkipEmptyParts));
 }
 
-bool ChatInput::SendTo(const Conversation& window, const QString& text)
+QStringList ChatInput::SendTo(const Conversation& window, const QString& text, const QString& ctcp)
 {
     const auto* channel = qobject_cast<const ChannelConversation*>(&window);
     if (channel && channel->ChatParticipants.rowCount() == 0)
-        return false;
-    return m_session.SendData(PrivmsgLine(window.Name(), text));
+        return {};
+    return m_session.SendMessage("PRIVMSG", window.Name(), text, ctcp);
 }
 
 } // namespace chat

@@ -2,7 +2,7 @@
 
 #include "chat/foundation/CommandShortcuts.h"
 
-#include <QString>
+#include <QStringList>
 
 namespace chat {
 
@@ -24,7 +24,8 @@ private:
     void Msg(Conversation& window, const QString& arguments);
     void RunOther(const Conversation& window, const QString& command, const QString& arguments, const AskVariable& ask);
 
-    bool SendTo(const Conversation& window, const QString& text);
+    /// The pieces in which the text went out.
+    QStringList SendTo(const Conversation& window, const QString& text, const QString& ctcp = {});
 
     IrcSession& m_session;
 };

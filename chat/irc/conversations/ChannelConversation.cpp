@@ -1,7 +1,5 @@
 #include "chat/irc/conversations/ChannelConversation.h"
 
-#include "chat/irc/protocol/Formatting.h"
-
 #include <algorithm>
 
 namespace chat {
@@ -14,8 +12,8 @@ ChannelConversation::ChannelConversation(modGlobals& globals, const QString& cha
 void ChannelConversation::SetTopic(const QString& topic)
 {
     m_topic = topic;
-    if (const QString marked = ToMarkedForm(topic); !Topics.contains(marked))
-        Topics.append(marked);
+    if (!Topics.contains(topic))
+        Topics.append(topic);
     emit TopicChanged(Admit(topic));
 }
 

@@ -29,7 +29,7 @@ public:
     QString Modes;
     int Limit = 0;
     QString Key;
-    /// Every topic seen, in marked form.
+    /// Every topic seen, with its formatting codes.
     QStringList Topics;
 
     /// Advertise, or ask for the others' game servers, at the next tick.

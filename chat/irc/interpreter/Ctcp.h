@@ -1,5 +1,7 @@
 #pragma once
 
+#include "chat/irc/ReplyLimit.h"
+
 #include <QString>
 
 namespace chat {
@@ -16,6 +18,7 @@ public:
 
     /// `channel` is the one to which the message was sent, if any.
     void CTCPProcess(const ParsedLine& line, ChannelConversation* channel);
+    void Tick();
 
     /// The user has asked for a version, so the next VERSION reply is shown.
     bool VersionRequested = false;
@@ -26,6 +29,8 @@ private:
 
     IrcSession& m_session;
     ServerExchange& m_exchange;
+    ReplyLimit m_answers;
+    ReplyLimit m_exchangeAnswers;
 };
 
 } // namespace chat

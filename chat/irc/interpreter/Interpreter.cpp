@@ -21,7 +21,8 @@ void RecordSender(const ParsedLine& line, ChannelConversation& channel)
         return;
     const Participant sender = channel.ChatParticipants.Record(line.SourceNick);
     sender->Email = line.SourceHost;
-    sender->IsOrlisk = line.SenderIsOrlisk;
+    // Only a JOIN or a VERSION reply may say that someone does not run this program: the user name says too little.
+    sender->IsOrlisk = line.SenderIsOrlisk || (sender->IsOrlisk && line.Command != u"JOIN");
     sender->Serving = line.SenderServing;
 }
 
@@ -36,7 +37,7 @@ Interpreter::Interpreter(IrcSession& session, Ctcp& ctcp)
 {
 }
 
-void Interpreter::ChatExecute(const QString& inData)
+void Interpreter::ChatExecute(QByteArrayView inData)
 {
     // A status window that the user has closed comes back with the next thing the server says.
     m_session.Windows.ServerMessages();
@@ -55,6 +56,7 @@ void Interpreter::Reset()
 void Interpreter::Execute(ParsedLine line)
 {
     NoteFirstReply(line);
+    NoteOwnAddress(line);
     line.SenderIgnored = CheckIgnoreList(line.SourceNick);
     if (line.SenderIgnored && !kStateChanges.contains(line.Command))
         return;
@@ -76,6 +78,22 @@ void Interpreter::NoteFirstReply(const ParsedLine& line)
 {
     if (m_session.Connection.Connecting() && !kPreliminaries.contains(line.Command))
         m_session.Connection.ServerAnswered(line.ServerPrefix);
+}
+
+void Interpreter::NoteOwnAddress(const ParsedLine& line)
+{
+    QString& own = m_session.OwnUserHost;
+    if (line.Command == u"001") {
+        // The welcome usually ends with nick!user@host.
+        const QString address = line.Trailing.section(u' ', -1);
+        if (address.contains(u'!') && address.contains(u'@'))
+            own = address.section(u'!', 1);
+    } else if (line.Command == u"396" && !own.isEmpty()) {
+        // The host that the server now shows for us.
+        own = own.section(u'@', 0, 0) + u'@' + line.Parameters.value(1);
+    } else if (!line.SourceHost.isEmpty() && m_session.IsOwnNick(line.SourceNick)) {
+        own = line.SourceHost;
+    }
 }
 
 bool Interpreter::CheckIgnoreList(const QString& nick)

@@ -17,7 +17,7 @@ class Interpreter : public QObject {
 public:
     Interpreter(IrcSession& session, Ctcp& ctcp);
 
-    void ChatExecute(const QString& inData);
+    void ChatExecute(QByteArrayView inData);
     /// Forgets what belonged to the connection that has ended.
     void Reset();
 
@@ -27,6 +27,7 @@ signals:
 private:
     void Execute(ParsedLine line);
     void NoteFirstReply(const ParsedLine& line);
+    void NoteOwnAddress(const ParsedLine& line);
     bool CheckIgnoreList(const QString& nick);
     void ExecuteInChannel(const ParsedLine& line);
     void ExecuteWithoutChannel(const ParsedLine& line);

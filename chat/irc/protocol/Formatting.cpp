@@ -2,21 +2,32 @@
 
 #include <QUrl>
 
+#include <algorithm>
+
 namespace chat {
 
 namespace {
 
-struct Code {
-    QChar Control;
-    QStringView Marker;
-};
+constexpr char16_t kBold = 0x02;
+constexpr char16_t kColor = 0x03;
+constexpr char16_t kHexColor = 0x04;
+constexpr char16_t kReset = 0x0F;
+constexpr char16_t kMonospace = 0x11;
+constexpr char16_t kReverse = 0x16;
+constexpr char16_t kItalic = 0x1D;
+constexpr char16_t kStrikethrough = 0x1E;
+constexpr char16_t kUnderline = 0x1F;
 
-constexpr Code kCodes[] = {
-    {u'\x02', u"\t|B·"}, {u'\x1F', u"\t|U·"}, {u'\x03', u"\t|C·"}, {u'\x16', u"\t|R·"}, {u'\x0F', u"\t|N·"},
-};
-constexpr QStringView kMarkerStart = u"\t|";
 constexpr int kHighestColor = 15;
+constexpr qsizetype kHexDigits = 6;
 constexpr QStringView kLinkStarts[] = {u"http:", u"https:", u"www."};
+
+/// The toggles, in the order in which an opening spells them.
+constexpr std::pair<char16_t, bool Style::*> kToggles[] = {
+    {kBold, &Style::Bold},           {kItalic, &Style::Italic},
+    {kUnderline, &Style::Underline}, {kStrikethrough, &Style::Strikethrough},
+    {kMonospace, &Style::Monospace}, {kReverse, &Style::Reverse},
+};
 
 bool IsDigitAt(QStringView text, qsizetype index)
 {
@@ -34,77 +45,158 @@ std::optional<int> TakeColorNumber(QStringView& text)
     return number;
 }
 
-void ResetColor(Segment& style)
+/// Removes six hexadecimal digits from the front of `text`.
+std::optional<quint32> TakeHexColor(QStringView& text)
+{
+    const auto isHexDigit = [](QChar digit) {
+        return (digit >= u'0' && digit <= u'9') || (digit.toLower() >= u'a' && digit.toLower() <= u'f');
+    };
+    if (text.size() < kHexDigits || !std::ranges::all_of(text.first(kHexDigits), isHexDigit))
+        return {};
+    const quint32 rgb = text.first(kHexDigits).toUInt(nullptr, 16);
+    text = text.sliced(kHexDigits);
+    return rgb;
+}
+
+void ResetColor(Style& style)
 {
     style.Color.reset();
+    style.Rgb.reset();
+    style.Background.reset();
+    style.RgbBackground.reset();
     style.ColorWasReset = true;
 }
 
-void ApplyColorCode(QStringView& text, Segment& style)
+void ApplyColorCode(QStringView& text, Style& style)
 {
     std::optional<int> foreground = TakeColorNumber(text);
+    std::optional<int> background;
     if (text.startsWith(u',') && IsDigitAt(text, 1)) {
-        // The background is read but never drawn.
         text = text.sliced(1);
-        TakeColorNumber(text);
+        background = TakeColorNumber(text);
         foreground = foreground.value_or(kUnnamedColor);
     }
-    if (foreground && *foreground <= kHighestColor)
+    ResetColor(style);
+    if (foreground && *foreground <= kHighestColor) {
         style.Color = foreground;
-    else
-        ResetColor(style);
+        style.Background = background;
+        style.ColorWasReset = false;
+    }
 }
 
-/// Applies the code with which `text` begins, if any, and removes it.
-void ApplyCode(QStringView& text, Segment& style)
+void ApplyHexColorCode(QStringView& text, Style& style)
 {
-    if (text.size() < 2 || text[1] != u'·' || !QStringView(u"BUCRN").contains(text[0]))
-        return;
-    const QChar letter = text[0];
-    text = text.sliced(2);
-    if (letter == u'B') {
-        style.Bold = !style.Bold;
-    } else if (letter == u'U') {
-        style.Underline = !style.Underline;
-    } else if (letter == u'C') {
-        ApplyColorCode(text, style);
-    } else if (letter == u'N') {
-        style.Bold = style.Underline = false;
-        ResetColor(style);
+    const std::optional<quint32> foreground = TakeHexColor(text);
+    std::optional<quint32> background;
+    if (foreground && text.startsWith(u',')) {
+        QStringView rest = text.sliced(1);
+        if ((background = TakeHexColor(rest)))
+            text = rest;
     }
+    ResetColor(style);
+    if (foreground) {
+        style.Rgb = foreground;
+        style.RgbBackground = background;
+        style.ColorWasReset = false;
+    }
+}
+
+QString TwoDigits(int number)
+{
+    return number == kUnnamedColor ? QString() : QString::number(number).rightJustified(2, u'0');
+}
+
+QString HexDigits(quint32 rgb)
+{
+    return QString::number(rgb, 16).rightJustified(kHexDigits, u'0').toUpper();
+}
+
+/// Control characters draw as boxes; Tab and line feed lay the text out.
+bool IsHidden(QChar character)
+{
+    return character.category() == QChar::Other_Control && character != u'\t' && character != u'\n';
+}
+
+bool MayBeSpecial(QChar character)
+{
+    return character.unicode() < 0x20 || (character.unicode() >= 0x7F && character.unicode() <= 0x9F);
 }
 
 } // namespace
 
-QString ToMarkedForm(QString line)
+qsizetype Style::Apply(QStringView text)
 {
-    for (const Code& code : kCodes) {
-        if (line.contains(code.Control))
-            line.replace(code.Control, code.Marker.toString());
+    if (text.isEmpty() || text[0].unicode() >= 0x20)
+        return 0;
+    const char16_t control = text[0].unicode();
+    QStringView rest = text.sliced(1);
+    if (control == kColor) {
+        ApplyColorCode(rest, *this);
+    } else if (control == kHexColor) {
+        ApplyHexColorCode(rest, *this);
+    } else if (control == kReset) {
+        *this = {};
+        ResetColor(*this);
+    } else if (const auto toggle = std::ranges::find(kToggles, control, &std::pair<char16_t, bool Style::*>::first);
+               toggle != std::end(kToggles)) {
+        this->*toggle->second = !(this->*toggle->second);
+    } else {
+        return 0;
     }
-    return line;
+    return text.size() - rest.size();
 }
 
-QString FromMarkedForm(QString marked)
+void Style::ApplyAll(QStringView text)
 {
-    for (const Code& code : kCodes)
-        marked.replace(code.Marker.toString(), code.Control);
-    return marked;
+    const QChar* const end = text.data() + text.size();
+    const auto isControl = [](QChar character) { return character.unicode() < 0x20; };
+    for (const QChar* next = text.data(); (next = std::find_if(next, end, isControl)) != end;)
+        next += std::max<qsizetype>(Apply({next, end}), 1);
 }
 
-QList<Segment> SplitSegments(const QString& line)
+QString Style::Opening(QStringView text) const
 {
-    if (line.isEmpty())
-        return {};
-    const QString marked = ToMarkedForm(line);
+    QString opening;
+    if (Rgb)
+        opening = QChar(kHexColor) + HexDigits(*Rgb) + (RgbBackground ? u',' + HexDigits(*RgbBackground) : QString());
+    else if (Color)
+        opening = QChar(kColor) + TwoDigits(*Color) + (Background ? u',' + TwoDigits(*Background) : QString());
+    const bool colorIsOpen = (Rgb && !RgbBackground) || (!Rgb && Color && !Background);
+    bool toggled = false;
+    for (const auto& [control, flag] : kToggles) {
+        if (this->*flag) {
+            opening += QChar(control);
+            toggled = true;
+        }
+    }
+    // A comma right after a colour would be read as the start of a background.
+    if (colorIsOpen && !toggled && text.startsWith(u','))
+        opening += QString(2, QChar(kBold));
+    return opening;
+}
+
+QList<Segment> SplitSegments(QStringView line)
+{
     QList<Segment> segments;
-    Segment style;
-    for (QStringView text : QStringView(marked).tokenize(kMarkerStart)) {
-        if (!segments.isEmpty())
-            ApplyCode(text, style);
-        style.Text = text.toString();
-        segments.append(style);
+    if (line.isEmpty())
+        return segments;
+    segments.emplaceBack();
+    Style style;
+    const QChar* const end = line.data() + line.size();
+    const QChar* start = line.data();
+    for (const QChar* next = start; (next = std::find_if(next, end, MayBeSpecial)) != end;) {
+        const qsizetype length = style.Apply({next, end});
+        if (length == 0 && !IsHidden(*next)) {
+            ++next;
+            continue;
+        }
+        segments.last().Text.append(QStringView(start, next));
+        if (length > 0)
+            segments.append({style, {}});
+        next += std::max<qsizetype>(length, 1);
+        start = next;
     }
+    segments.last().Text.append(QStringView(start, end));
     return segments;
 }
 

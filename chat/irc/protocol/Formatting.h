@@ -7,28 +7,47 @@
 
 namespace chat {
 
-/// The line with each formatting control character spelled as a run of Tab, "|", a letter and a middle dot.
-QString ToMarkedForm(QString line);
-QString FromMarkedForm(QString marked);
-
 /// The colour of a code that names only a background.
 constexpr int kUnnamedColor = -1;
 
-/// A stretch of a line in one style.
-struct Segment {
-    QString Text;
+/// What the formatting codes met so far in a line have set.
+struct Style {
     /// An IRC colour number; nothing for the colour of the line's category.
     std::optional<int> Color = {};
+    /// A colour given as red, green and blue (0xRRGGBB), which stands instead of `Color`.
+    std::optional<quint32> Rgb = {};
+    /// Backgrounds are kept, to be passed on, but never drawn.
+    std::optional<int> Background = {};
+    std::optional<quint32> RgbBackground = {};
     bool Bold = false;
+    bool Italic = false;
     bool Underline = false;
+    bool Strikethrough = false;
+    bool Monospace = false;
+    bool Reverse = false;
     /// A code has set the colour back since the line began.
     bool ColorWasReset = false;
+
+    bool operator==(const Style&) const = default;
+
+    /// Applies the formatting code with which `text` begins, and yields its length: 0 when it begins with none.
+    qsizetype Apply(QStringView text);
+    /// Applies every formatting code in `text`.
+    void ApplyAll(QStringView text);
+    /// The codes that set this style on a plain line, followed by `text`.
+    QString Opening(QStringView text) const;
+};
+
+/// A stretch of a line in one style.
+struct Segment : Style {
+    QString Text;
 
     bool operator==(const Segment&) const = default;
 };
 
-/// The line cut at its formatting codes. The first segment is always plain, and any may be empty.
-QList<Segment> SplitSegments(const QString& line);
+/// The line cut at its formatting codes, without them and without any other control character but Tab and line
+/// feed. The first segment is always plain, and any may be empty.
+QList<Segment> SplitSegments(QStringView line);
 
 /// Where a link lies in a text. It includes the blank that ends it.
 struct LinkSpan {

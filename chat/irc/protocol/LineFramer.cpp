@@ -1,33 +1,35 @@
 #include "chat/irc/protocol/LineFramer.h"
 
-#include <utility>
+#include "chat/irc/protocol/WireText.h"
+
+#include <algorithm>
 
 namespace chat {
 
-QStringList LineFramer::Take(QStringView text)
+QStringList LineFramer::Take(QByteArrayView bytes)
 {
     QStringList lines;
-    qsizetype start = 0;
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        if (text[i] != u'\r' && text[i] != u'\n')
-            continue;
-        Extend(text.sliced(start, i - start));
+    const char* const end = bytes.data() + bytes.size();
+    for (const char* start = bytes.data();;) {
+        const char* const lineEnd = std::find_if(start, end, [](char byte) { return byte == '\r' || byte == '\n'; });
+        Extend({start, lineEnd});
+        if (lineEnd == end)
+            return lines;
         if (!m_oldText.isEmpty())
-            lines.append(std::exchange(m_oldText, {}));
+            lines.append(DecodeLine(m_oldText));
+        m_oldText.clear();
         m_overlong = false;
-        start = i + 1;
+        start = lineEnd + 1;
     }
-    Extend(text.sliced(start));
-    return lines;
 }
 
-void LineFramer::Extend(QStringView text)
+void LineFramer::Extend(QByteArrayView bytes)
 {
-    m_overlong = m_overlong || m_oldText.size() + text.size() > kLongestLine;
+    m_overlong = m_overlong || m_oldText.size() + bytes.size() > kLongestLine;
     if (m_overlong)
         m_oldText.clear();
     else
-        m_oldText.append(text);
+        m_oldText.append(bytes);
 }
 
 } // namespace chat

@@ -4,19 +4,19 @@
 
 namespace chat {
 
-/// Cuts received text into lines, holding back the unfinished last one.
+/// Cuts received bytes into lines, holding back the unfinished last one, and reads each line as text.
 class LineFramer {
 public:
     /// Far beyond any line that a server sends. A longer line is dropped whole.
     static constexpr qsizetype kLongestLine = 16 * 1024;
 
-    /// The lines that `text` completes, without the empty ones.
-    QStringList Take(QStringView text);
+    /// The lines that `bytes` completes, without the empty ones.
+    QStringList Take(QByteArrayView bytes);
 
 private:
-    void Extend(QStringView text);
+    void Extend(QByteArrayView bytes);
 
-    QString m_oldText;
+    QByteArray m_oldText;
     bool m_overlong = false;
 };
 

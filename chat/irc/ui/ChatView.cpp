@@ -5,6 +5,7 @@
 #include "chat/irc/protocol/Formatting.h"
 #include "platform/Shell.h"
 
+#include <QFontDatabase>
 #include <QMouseEvent>
 #include <QScrollBar>
 #include <QTextBlock>
@@ -146,7 +147,15 @@ ChatView::Run ChatView::RunOf(const Segment& segment, TextType type) const
     // A topic has its own font throughout, but its own colour only after a code that resets the colour.
     const TextType category = m_content == Content::Topic ? TextType::Topic : type;
     const int plainColor = m_globals.Theme.ChatTextColor(segment.ColorWasReset ? category : type);
-    return {segment.Text, category, segment.Color.value_or(plainColor), segment.Bold, segment.Underline};
+    const QColor color = segment.Rgb ? QColor(QRgb(*segment.Rgb)) : ColorOf(segment.Color.value_or(plainColor));
+    return {.Text = segment.Text,
+            .Type = category,
+            .Color = color,
+            .Bold = segment.Bold,
+            .Italic = segment.Italic,
+            .Underline = segment.Underline,
+            .Strikethrough = segment.Strikethrough,
+            .Monospace = segment.Monospace};
 }
 
 void ChatView::CollectWithLinks(Run run)
@@ -177,11 +186,14 @@ QTextCharFormat ChatView::FormatOf(const Run& run) const
 {
     const QFont font = m_globals.Theme.ChatTextFont(run.Type);
     QTextCharFormat format;
-    format.setFontFamilies({font.family()});
+    format.setFontFamilies(
+        {run.Monospace ? QFontDatabase::systemFont(QFontDatabase::FixedFont).family() : font.family()});
     format.setFontPointSize(font.pointSizeF());
     format.setFontWeight(font.bold() || run.Bold ? QFont::Bold : QFont::Normal);
+    format.setFontItalic(run.Italic);
     format.setFontUnderline(font.underline() || run.Underline || run.Link);
-    format.setForeground(ColorOf(run.Color));
+    format.setFontStrikeOut(run.Strikethrough);
+    format.setForeground(run.Color);
     if (run.Link)
         format.setProperty(kLinkProperty, true);
     return format;

@@ -40,9 +40,12 @@ private:
     struct Run {
         QString Text;
         TextType Type = TextType::Normal;
-        int Color = 0;
+        QColor Color;
         bool Bold = false;
+        bool Italic = false;
         bool Underline = false;
+        bool Strikethrough = false;
+        bool Monospace = false;
         bool Link = false;
     };
 

@@ -2,7 +2,6 @@
 
 #include "chat/foundation/Utilities.h"
 #include "chat/irc/IrcSession.h"
-#include "chat/irc/protocol/Formatting.h"
 #include "common/ui/Controls.h"
 #include "common/ui/Prompts.h"
 
@@ -140,8 +139,7 @@ void frmChannelOptions::Fill(const ChannelConversation& channel)
         new QTreeWidgetItem(lstItems, {ban.Mask, ban.Setter, ban.Time ? UnixToDate(*ban.Time) : QString()});
     EnableBanButtons();
 
-    for (const QString& marked : channel.Topics)
-        cmbTopics->addItem(FromMarkedForm(marked));
+    cmbTopics->addItems(channel.Topics);
     cmbTopics->setEditText(m_before.Topic);
 
     for (const QChar letter : m_before.Modes) {

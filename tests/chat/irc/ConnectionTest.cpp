@@ -2,6 +2,8 @@
 
 #include <QSignalSpy>
 
+#include <cerrno>
+
 using namespace chat;
 using testing::ElementsAre;
 using testing::IsEmpty;
@@ -56,7 +58,8 @@ TEST_F(Connection, AnUnlistedServerHasNoFallback)
 {
     Globals->Settings.Server = "127.0.0.2";
     StartConnecting(Server.serverPort());
-    ASSERT_TRUE(Sees(kStatus, "Error: "));
+    // The system's number and message, not the toolkit's code.
+    ASSERT_TRUE(Sees(kStatus, "Error: " + QString::number(ECONNREFUSED) + ": Connection refused"));
     EXPECT_TRUE(Session.Connection.IsClosed());
     EXPECT_EQ(Globals->Settings.Server, "127.0.0.2");
 }

@@ -1,10 +1,15 @@
+#include "chat/irc/protocol/Formatting.h"
 #include "tests/chat/irc/ScriptedSession.h"
 
 #include <QSignalSpy>
 
 using namespace chat;
+using testing::AllOf;
 using testing::ElementsAre;
+using testing::Gt;
 using testing::IsEmpty;
+using testing::Lt;
+using testing::SizeIs;
 
 namespace {
 
@@ -151,7 +156,9 @@ TEST_F(Received, CtcpRequestsAreAnsweredAndRepliesAreNot)
         {"PRIVMSG me :|PING 1 2|", {"NOTICE bob :|PING 1 2|"}},
         {"PRIVMSG #x |version|", {"NOTICE bob :|VERSION Tavrune Chat:1.0.7:WIN32|"}},
         {"PRIVMSG me :|SOURCE|", {"NOTICE bob :|SOURCE tavrune.invalid:Tavrune Software:TavruneSetup.exe|"}},
-        {"PRIVMSG me :|USERINFO|", {"NOTICE bob :"}},
+        {"PRIVMSG me :|USERINFO|", {}},
+        {"PRIVMSG me :|CLIENTINFO|",
+         {"NOTICE bob :|CLIENTINFO ACTION CLIENTINFO ERRMSG FINGER PING SOURCE TIME VERSION|"}},
         {"PRIVMSG me :|ERRMSG x|", {"NOTICE bob :|ERRMSG |ERRMSG x||"}},
         {"PRIVMSG me :|FINGER|", {"NOTICE bob :|FINGER Not Supported|"}},
         {"PRIVMSG me :|DCC SEND x|", {}},
@@ -164,7 +171,83 @@ TEST_F(Received, CtcpRequestsAreAnsweredAndRepliesAreNot)
     for (const auto& [request, answers] : cases) {
         Hear(":bob!b@h " + request);
         EXPECT_EQ(Sent(), answers) << request;
+        // Past the limit on answers.
+        Tick(10);
     }
     EXPECT_TRUE(channel.ChatParticipants.Find("bob")->IsOrlisk);
     EXPECT_THAT(Lines(kStatus).filter("Version:"), IsEmpty()) << "nobody asked";
+}
+
+TEST_F(Received, AFloodOfCtcpRequestsGetsAFewAnswers)
+{
+    Enter("#x");
+    for (int request = 0; request < 300; ++request)
+        Hear(":bob!b@h PRIVMSG #x :|VERSION|");
+    EXPECT_THAT(Sent(), SizeIs(AllOf(Gt(0), Lt(6))));
+    for (int reply = 0; reply < 300; ++reply)
+        Hear(":bob!b@h NOTICE me :|VERSION Tavrune Chat:1.0.7:WIN32|\r\n:bob!b@h PRIVMSG me :|SERVER SERVERS|");
+    EXPECT_THAT(Sent(), SizeIs(AllOf(Gt(0), Lt(30)))) << "the game servers' exchange has more room, not unlimited";
+
+    Tick(10);
+    Hear(":bob!b@h PRIVMSG me :|PING 7|");
+    EXPECT_THAT(Sent(), ElementsAre("NOTICE bob :|PING 7|"));
+    Hear(":bob!b@h NOTICE me :|TIME Tue Dec 29 06:32:41 2026|");
+    EXPECT_EQ(LastLine(kStatus), "*** User: bob Localtime: Tue Dec 29 06:32:41 2026");
+}
+
+TEST_F(Received, OldAndNewClientsReadRightSideBySide)
+{
+    const ChannelConversation& channel = Enter("#x", "@op bob Zoë");
+    Client.ChatExecute(":bob!b@h PRIVMSG #x :caf\xC3\xA9 \xE2\x9C\x93\r\n:old!o@h PRIVMSG #x :caf\xE9 \x80\r\n");
+    Hear(":op!o@h TOPIC #x :Üben für 日本");
+    Hear(":op!o@h KICK #x bob :raus, Schüler");
+    Hear(":Zoë!z@h PART #x :adiós");
+    EXPECT_THAT(Lines("#x"), testing::IsSupersetOf({QString("<bob> café ✓"), QString("<old> café €")}));
+    EXPECT_EQ(channel.Topic(), "Üben für 日本");
+    EXPECT_THAT(Lines("#x").last(2).join(u' '), AllOf(HasText("raus, Schüler"), HasText("Zoë has left #x")));
+
+    Type("café € ✓ 日本 naïve", Session.Windows.FindChannel("#x"));
+    EXPECT_THAT(Sent(), ElementsAre("PRIVMSG #x :café € ✓ 日本 naïve"));
+    EXPECT_EQ(LastLine("#x"), "<@me> café € ✓ 日本 naïve");
+}
+
+TEST_F(Received, LongMessagesGoOutInLinesThatTheServerRelaysWhole)
+{
+    ChannelConversation& channel = Enter("#x");
+    QString typed;
+    for (int word = 0; typed.size() < 600; ++word)
+        typed += word % 9 == 0 ? "\0034,12café\003 " : "naïve€ ";
+    const auto visible = [](const QStringList& texts) {
+        QString shown;
+        for (const Segment& segment : SplitSegments(texts.join(QString())))
+            shown += segment.Text;
+        return shown;
+    };
+    // As the server would relay them, after our nick, user name and host.
+    const auto relay = [&](const QString& nick, const QString& userHost, const QString& command) {
+        Type(command + typed, &channel);
+        QStringList texts;
+        for (const QString& line : Sent()) {
+            EXPECT_LE((":" + nick + "!" + userHost + " " + line + "\r\n").toUtf8().size(), 512) << line;
+            texts.append(line.section(" :", 1));
+        }
+        return texts;
+    };
+
+    const QStringList said = relay("me", "orlisk@own.invalid", "");
+    EXPECT_EQ(said.size(), 2);
+    EXPECT_EQ(visible(said), visible({typed}));
+    EXPECT_EQ(Lines("#x").last(2), QStringList({"<@me> " + said[0], "<@me> " + said[1]}));
+
+    const QString host = QString(60, u'h') + ".invalid";
+    Hear(":irc.x 396 me " + host + " :is now your displayed host");
+    Hear(":me!orlisk@" + host + " NICK :" + QString(30, u'n'));
+    QStringList acted = relay(QString(30, u'n'), "orlisk@" + host, "/me ");
+    EXPECT_EQ(acted.size(), 3) << "the longer nick and host leave less room";
+    for (QString& text : acted) {
+        EXPECT_TRUE(text.startsWith("|ACTION ") && text.endsWith(u'|')) << text;
+        text = text.sliced(8).chopped(1);
+    }
+    EXPECT_EQ(visible(acted), visible({typed}));
+    EXPECT_EQ(Lines("#x").last(), "* " + QString(30, u'n') + " " + acted.last());
 }

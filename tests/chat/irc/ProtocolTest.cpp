@@ -1,22 +1,30 @@
 #include "chat/irc/protocol/Formatting.h"
 #include "chat/irc/protocol/LineFramer.h"
+#include "chat/irc/protocol/MessageSplitter.h"
 #include "chat/irc/protocol/ModeRules.h"
 #include "chat/irc/protocol/ParsedLine.h"
 #include "chat/irc/protocol/ServerListing.h"
+#include "chat/irc/protocol/WireText.h"
 #include "tests/support/Testing.h"
 
 using namespace chat;
 
 namespace {
 
-/// Each segment that has text, after its style: "b4:text" is bold in colour 4.
+/// Each segment that has text, after its style: "b4:text" is bold in colour 4, "is#FF8000:text" italic and struck
+/// through in orange.
 QString Styled(const QString& line)
 {
     QStringList pieces;
     for (const Segment& segment : SplitSegments(line)) {
-        const QString color = segment.Color ? QString::number(*segment.Color) : QString();
+        QString style = QString(segment.Bold ? "b" : "") + (segment.Italic ? "i" : "") + (segment.Underline ? "u" : "")
+                        + (segment.Strikethrough ? "s" : "") + (segment.Monospace ? "m" : "");
+        if (segment.Rgb)
+            style += u'#' + QString::number(*segment.Rgb, 16).rightJustified(6, u'0').toUpper();
+        else if (segment.Color)
+            style += QString::number(*segment.Color);
         if (!segment.Text.isEmpty())
-            pieces += QString(segment.Bold ? "b" : "") + (segment.Underline ? "u" : "") + color + ":" + segment.Text;
+            pieces += style + ":" + segment.Text;
     }
     return pieces.join('|');
 }
@@ -55,11 +63,36 @@ TEST(ParseLine, ReadsWhatPresentServersSend)
 TEST(LineFramer, YieldsEveryCompleteLineAndBoundsTheRest)
 {
     LineFramer framer;
-    EXPECT_EQ(framer.Take(u"one\r\n\r\ntwo\nthr"), QStringList({"one", "two"}));
-    EXPECT_EQ(framer.Take(u"ee\r"), QStringList{"three"});
+    EXPECT_EQ(framer.Take("one\r\n\r\ntwo\nthr"), QStringList({"one", "two"}));
+    EXPECT_EQ(framer.Take("ee\r"), QStringList{"three"});
 
-    EXPECT_EQ(framer.Take(QString(LineFramer::kLongestLine + 1, 'x')), QStringList());
-    EXPECT_EQ(framer.Take(u"PING :its tail is no line\r\nfour\r\n"), QStringList{"four"});
+    EXPECT_EQ(framer.Take(QByteArray(LineFramer::kLongestLine + 1, 'x')), QStringList());
+    EXPECT_EQ(framer.Take("PING :its tail is no line\r\nfour\r\n"), QStringList{"four"});
+
+    // A character cut by the end of a read is whole once its line is.
+    EXPECT_EQ(framer.Take("caf\xC3"), QStringList());
+    EXPECT_EQ(framer.Take("\xA9 \xE2\x82\xAC\r\ncaf\xE9 \x80\r\n"), QStringList({"café €", "café €"}));
+}
+
+TEST(WireText, EachLineIsUtf8WhenItCanBeAndCodePage1252Otherwise)
+{
+    const std::pair<QByteArray, QString> cases[] = {
+        {"plain", "plain"},
+        {"caf\xC3\xA9 \xE2\x82\xAC \xE2\x9C\x93 \xE6\x97\xA5\xE6\x9C\xAC na\xC3\xAFve", "café € ✓ 日本 naïve"},
+        {"\xF0\x9F\x83\x8F joker", "🃏 joker"},
+        {"caf\xE9 \x80 na\xEFve", "café € naïve"},
+        // Almost UTF-8: a lone lead byte, a surrogate, an overlong form and a cut character.
+        {"\xC3 \xA9", "Ã ©"},
+        {"\xED\xA0\x80", "í\u00A0€"},
+        {"\xC0\xAF", "À¯"},
+        {"\xE2\x82", "â‚"},
+        {QByteArray("a\0b", 3), QString::fromUtf8("a\0b", 3)},
+    };
+    for (const auto& [bytes, text] : cases) {
+        EXPECT_EQ(DecodeLine(bytes), text) << bytes.toHex().constData();
+        EXPECT_EQ(DecodeLine(EncodeLine(text)), text);
+    }
+    EXPECT_EQ(EncodeLine(u"naïve €"), "na\xC3\xAFve \xE2\x82\xAC");
 }
 
 TEST(ModeRules, PairLettersWithArgumentsAsTheNetworkSays)
@@ -87,11 +120,15 @@ TEST(Formatting, CodesStyleTheTextAfterThem)
         {"\003,5x", "-1:x"},
         {"\002a\026b", "b:a|b:b"},
         {"B·a·b\002c·d", ":B·a·b|b:c·d"},
+        {"\035italic\035 \036struck\021mono\017 plain", "i:italic|: |s:struck|sm:mono|: plain"},
+        {"\004FF8000orange\004 \004ff8000,000000x\00312y", "#FF8000:orange|: |#FF8000:x|12:y"},
+        {"\004FF80 \004+12345x", ":FF80 |:+12345x"},
+        // Other control characters are not drawn; Tab and line feed lay out the text.
+        {QString::fromUtf8("a\0b\007c\177\u0085d\001", 10), ":abcd"},
+        {"\t|B·not bold\n\t|C·4", ":\t|B·not bold\n\t|C·4"},
     };
-    for (const auto& [line, expected] : cases) {
+    for (const auto& [line, expected] : cases)
         EXPECT_EQ(Styled(line), expected) << line;
-        EXPECT_EQ(FromMarkedForm(ToMarkedForm(line)), line);
-    }
 }
 
 TEST(Formatting, LinksAreWebAddressesOnly)
@@ -121,4 +158,46 @@ TEST(ServerListing, ReadsOnlyWellFormedEntries)
     const QList<ListEntry> expected = {
         {"a.invalid", "1", 3, 0, "p", "q"}, {"a.invalid", "2", 3, 0, "p", "q"}, {"127.0.0.1", "7", 1, 2}};
     EXPECT_EQ(ReadListEntries(text.split(':')), expected);
+}
+
+TEST(SplitText, CutsAtANearBlankAndNeverInsideACharacterACodeOrACtcp)
+{
+    struct Case {
+        QString Text;
+        qsizetype Room;
+        QStringList Lines;
+    };
+    const Case cases[] = {
+        {"short", 20, {"short"}},
+        {"", 20, {""}},
+        {"aaaa bbbb cccc dddd eeee", 12, {"aaaa bbbb ", "cccc dddd ", "eeee"}},
+        {"abcdefghij", 4, {"abcd", "efgh", "ij"}},
+        {"ééééé", 5, {"éé", "éé", "é"}},
+        {"🃏🃏", 5, {"🃏", "🃏"}},
+        {"e\u0301e\u0301", 3, {"e\u0301", "e\u0301"}},
+        {"\u0F43\u064F\U0003D0CF", 5, {"\u0F43\u064F", "\U0003D0CF"}},
+        // Each piece opens with the colour and styles in force.
+        {"\0034ab cd ef", 8, {"\0034ab cd ", "\00304ef"}},
+        {"\002\035bold bold", 7, {"\002\035bold ", "\002\035bold"}},
+        {"\004FF8000,000000ab cd", 18, {"\004FF8000,000000ab ", "\004FF8000,000000cd"}},
+        // A comma after a colour would start a background.
+        {"\00304abc,de", 6, {"\00304abc", "\00304\002\002,", "\00304de"}},
+        {"ab \001PING 12345\001 cd", 14, {"ab ", "\001PING 12345\001 ", "cd"}},
+        // Only a CTCP that no line can hold is cut.
+        {"\001PING 12345\001", 8, {"\001PING ", "12345\001"}},
+    };
+    for (const Case& expected : cases) {
+        const QList<TextPiece> pieces = SplitText(expected.Text, expected.Room);
+        QStringList lines;
+        QString joined;
+        for (const TextPiece& piece : pieces) {
+            lines.append(piece.Whole());
+            joined += piece.Text;
+            EXPECT_LE(Utf8Size(piece.Whole()), expected.Room) << piece.Whole();
+        }
+        EXPECT_EQ(lines, expected.Lines) << expected.Text;
+        EXPECT_EQ(joined, expected.Text);
+    }
+    EXPECT_EQ(RoomForText(u"me!u@h", u"PRIVMSG #x :", u""), 512 - 1 - 6 - 1 - 12 - 2);
+    EXPECT_EQ(Utf8Size(u"aé€🃏"), 1 + 2 + 3 + 4);
 }

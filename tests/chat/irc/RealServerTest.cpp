@@ -71,6 +71,37 @@ TEST_P(TwoUsers, TalkChangeNickAndLeave)
     EXPECT_EQ(AtAlice->ChatParticipants.Names(), QStringList{"@alice"});
 }
 
+TEST_P(TwoUsers, TodaysClientsAreReadAndReadUsRight)
+{
+    IrcPeer carol(*Network, "carol");
+    carol.Send("JOIN #table");
+    ASSERT_TRUE(BothList({"@alice", "bob", "carol"}));
+    carol.Send("PRIVMSG #table :café € ✓ 日本 naïve");
+    carol.SendBytes("PRIVMSG #table :an older client's caf\xE9 \x80");
+    EXPECT_TRUE(Alice.Sees("#table", "<carol> café € ✓ 日本 naïve"));
+    EXPECT_TRUE(Bob.Sees("#table", "<carol> an older client's café €"));
+    Alice.Type("café € ✓ 日本 naïve", AtAlice);
+    EXPECT_TRUE(carol.Receives("PRIVMSG #table :café € ✓ 日本 naïve"));
+
+    const QString typed = QString("0123456789 ").repeated(55);
+    Alice.Type(typed, AtAlice);
+    const auto said = [&carol] { return carol.Received(":alice!").filter(" PRIVMSG #table :0123"); };
+    ASSERT_TRUE(WaitUntil([&] { return said().size() == 2; }));
+    // Each arrives whole; the blank at the cut is the peer's to keep or drop.
+    const QString joined = said()[0].section(" :", 1) + said()[1].section(" :", 1);
+    EXPECT_EQ(QString(joined).remove(u' '), QString(typed).remove(u' '));
+    EXPECT_TRUE(Bob.Sees("#table", "<@alice> " + said()[1].section(" :", 1)));
+
+    for (int request = 0; request < 300; ++request)
+        carol.Send("PRIVMSG alice :\001VERSION\001");
+    carol.Send("PRIVMSG #table :still here");
+    EXPECT_TRUE(Alice.Sees("#table", "<carol> still here"));
+    Alice.Type("and so am I", AtAlice);
+    EXPECT_TRUE(carol.Receives("PRIVMSG #table :and so am I"));
+    EXPECT_THAT(carol.Received("VERSION Tavrune Chat"),
+                testing::SizeIs(testing::AllOf(testing::Gt(0), testing::Lt(6))));
+}
+
 TEST_P(TwoUsers, AnOperatorRunsTheChannel)
 {
     NameListCommands& commands = Alice.Client.Commands();

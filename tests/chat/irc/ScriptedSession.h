@@ -1,6 +1,5 @@
 #pragma once
 
-#include "platform/Ansi.h"
 #include "tests/support/Testing.h"
 #include "tests/support/chat/TestChatter.h"
 
@@ -45,7 +44,7 @@ protected:
     }
 
     /// "|" stands for the CTCP delimiter, here and in what `Sent` yields.
-    void Hear(QString line) { Client.ChatExecute(line.replace(u'|', kCtcpDelimiter) + "\r\n"); }
+    void Hear(QString line) { Client.ChatExecute((line.replace(u'|', kCtcpDelimiter) + "\r\n").toUtf8()); }
 
     /// Everything that the client has sent since the last call. A marker behind it shows that nothing is to come.
     QStringList Sent()
@@ -53,7 +52,7 @@ protected:
         Session.SendData("MARK");
         QByteArray bytes;
         EXPECT_TRUE(WaitUntil([&] { return (bytes += Socket->readAll()).endsWith("MARK\r\n"); }));
-        return FromAnsi(bytes.chopped(6)).replace(kCtcpDelimiter, u'|').split("\r\n", Qt::SkipEmptyParts);
+        return QString::fromUtf8(bytes.chopped(6)).replace(kCtcpDelimiter, u'|').split("\r\n", Qt::SkipEmptyParts);
     }
 
     QString LastLine(const QString& name) const { return Lines(name).isEmpty() ? QString() : Lines(name).last(); }

@@ -113,6 +113,28 @@ TEST(ChatView, StylesTextAndNeverReadsItAsHtml)
               "(T) <b>plain</b> loud\n(T) next");
 }
 
+TEST(ChatView, DrawsEveryFormattingCodeAndNoOtherControlCharacter)
+{
+    TestGlobals globals;
+    globals->Settings.TimeStampChat = false;
+    ChatView view(*globals, ChatView::Content::Chat);
+    view.AddText("\035slanted\035 \036struck\036 \021fixed\021 \004FF8000orange\004 plain");
+    view.AddText(QString::fromUtf8("a\0b\007c\001d\t|B·e", 13));
+
+    const QTextCharFormat slanted = CaretIn(view, "slanted").charFormat();
+    const QTextCharFormat struck = CaretIn(view, "struck").charFormat();
+    const QTextCharFormat fixed = CaretIn(view, "fixed").charFormat();
+    const QTextCharFormat plain = CaretIn(view, "plain").charFormat();
+    EXPECT_TRUE(slanted.fontItalic() && !struck.fontItalic() && struck.fontStrikeOut() && !plain.fontStrikeOut());
+    EXPECT_EQ(QFontInfo(fixed.font()).fixedPitch(), true);
+    EXPECT_EQ(QFontInfo(plain.font()).fixedPitch(), false);
+    EXPECT_EQ(CaretIn(view, "orange").charFormat().foreground().color(), QColor(0xFF, 0x80, 0x00));
+    EXPECT_EQ(plain.foreground().color(), ColorTable[globals->Theme.ChatTextColor(TextType::Normal)]);
+    // Text that looks like the marks of a code is only text.
+    EXPECT_EQ(view.toPlainText(), "slanted struck fixed orange plain\nabcd\t|B·e");
+    EXPECT_EQ(CaretIn(view, "B·e").charFormat().fontWeight(), QFont::Normal);
+}
+
 TEST(ChatView, KeepsTheSameTextHoweverItIsBatched)
 {
     TestGlobals globals;
@@ -226,6 +248,26 @@ TEST_F(ChatWindows, TheNameListMenuFitsItsNick)
     Choose(later, "mnuNameListIRCTempIgnore");
     VisibleWindow<QInputDialog>()->accept();
     EXPECT_GT(Globals->IgnoreList.Value("voice"), QDateTime::currentSecsSinceEpoch());
+}
+
+TEST_F(ChatWindows, OnlyAJoinOrAVersionReplySaysWhoRunsThisProgram)
+{
+    const auto offersGames = [this] {
+        QMenu& menu = MenuFor("bob");
+        const bool offered = Find<QMenu>(menu, "mnuNameListGame").menuAction()->isVisible();
+        menu.close();
+        return offered;
+    };
+    ListServer(*Globals, "a.invalid", "7", "game", "boss");
+    Hear(":bob!b@h NOTICE me :|VERSION Tavrune Chat:1.0.7:WIN32|");
+    Hear(":bob!b@h PRIVMSG #x :hi");
+    EXPECT_TRUE(offersGames());
+    Hear(":bob!b@h NOTICE me :|VERSION Other:1|");
+    EXPECT_FALSE(offersGames());
+    Hear(":bob!b@orlisk.invalid PRIVMSG #x :hi");
+    EXPECT_TRUE(offersGames());
+    Hear(":bob!b@h PART #x\r\n:bob!b@h JOIN #x");
+    EXPECT_FALSE(offersGames());
 }
 
 TEST_F(ChatWindows, AdminAccessDoesNotPassToTheNextOwnerOfANick)
