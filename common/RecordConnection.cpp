@@ -57,7 +57,7 @@ RecordConnection::~RecordConnection()
 void RecordConnection::ConnectTo(const QString& host, int port)
 {
     if (port < 1 || port > std::numeric_limits<quint16>::max())
-        Fail("Invalid port", QAbstractSocket::ConnectionRefusedError);
+        Fail("Invalid port", QAbstractSocket::UnknownSocketError);
     else
         m_socket->connectToHost(host, static_cast<quint16>(port));
 }

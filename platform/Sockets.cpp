@@ -22,6 +22,11 @@ QString AddressText(const QHostAddress& address)
 
 QString SocketErrorText(const QAbstractSocket& socket)
 {
+    return SocketErrorText(socket.error(), socket.errorString());
+}
+
+QString SocketErrorText(QAbstractSocket::SocketError error, const QString& description)
+{
     // Only the errors that stand for one system error each; the toolkit's own numbers mean nothing to the user.
     static const QHash<QAbstractSocket::SocketError, int> kSystemErrors = {
         {QAbstractSocket::ConnectionRefusedError, ECONNREFUSED},
@@ -30,9 +35,9 @@ QString SocketErrorText(const QAbstractSocket& socket)
         {QAbstractSocket::AddressInUseError, EADDRINUSE},
         {QAbstractSocket::SocketAddressNotAvailableError, EADDRNOTAVAIL},
     };
-    const auto number = kSystemErrors.constFind(socket.error());
+    const auto number = kSystemErrors.constFind(error);
     if (number == kSystemErrors.cend())
-        return socket.errorString();
+        return description;
     return QString::number(*number) + ": " + QString::fromStdString(std::system_category().message(*number));
 }
 

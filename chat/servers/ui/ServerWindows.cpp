@@ -11,6 +11,7 @@
 #include "chat/servers/ui/frmUsers.h"
 #include "common/ui/Controls.h"
 #include "common/ui/Prompts.h"
+#include "platform/Sockets.h"
 
 #include <QMainWindow>
 
@@ -157,7 +158,7 @@ void ServerWindows::ShowLinkError(const ServerPtr& server, int error, const QStr
 {
     if (frmServerListen* window = ListenWindowOf(*server)) {
         window->AddText("Disconnected...   ");
-        window->AddText("Error: " + QString::number(error) + ": " + description);
+        window->AddText("Error: " + SocketErrorText(QAbstractSocket::SocketError(error), description));
     }
 }
 
