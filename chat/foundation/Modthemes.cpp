@@ -66,16 +66,23 @@ Modthemes::Modthemes()
 void Modthemes::LoadTheme(const QString& path, SettingsStore& store)
 {
     UseThemes = RegKeys::ChatKey(store).Boolean("UseThemes", false);
-    const Expected<QStringList> lines = ReadLines(path);
+    const Expected<QStringList> lines = ::ReadLines(path);
     ThemeFileLoaded = static_cast<bool>(lines);
-    // A file says "off" by leaving the line out.
-    CustomTextColors = !ThemeFileLoaded;
-    ResetColors();
-    if (!lines)
+    if (!lines) {
+        CustomTextColors = true;
+        ResetColors();
         return;
-
+    }
     ResetFonts(&store);
-    for (const QString& line : *lines) {
+    ReadLines(*lines);
+}
+
+void Modthemes::ReadLines(const QStringList& lines)
+{
+    // A file says "off" by leaving the line out.
+    CustomTextColors = false;
+    ResetColors();
+    for (const QString& line : lines) {
         if (SameName(line, kEndLine))
             break;
         ReadLine(line);
