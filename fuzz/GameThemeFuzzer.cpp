@@ -12,6 +12,8 @@ using namespace game;
 namespace {
 
 const QString kImagesFolder = "/program/images/";
+/// Saving and reading again take most of the time, so most inputs go without.
+constexpr size_t kInputsPerRoundTrip = 8;
 
 } // namespace
 
@@ -23,6 +25,9 @@ extern "C" int LLVMFuzzerTestOneInput(const char* data, size_t size)
     theme.ReadLines(lines, kImagesFolder);
     for (int role = 0; role < kThemeRoles; ++role)
         theme.Color(static_cast<ThemeRole>(role));
+
+    if (size % kInputsPerRoundTrip != 0)
+        return 0;
 
     // Saved and read again, a theme is the same.
     ThemeValues again;

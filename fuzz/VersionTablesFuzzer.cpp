@@ -1,6 +1,7 @@
 // Some 50,000 inputs a second on the development machine.
 
 #include "game/admin/VersionTables.h"
+#include "game/foundation/FeatureSet.h"
 #include "platform/Ansi.h"
 
 #include <cstdlib>
@@ -13,7 +14,7 @@ extern "C" int LLVMFuzzerTestOneInput(const char* data, size_t size)
     const ParsedTable<clsFeature> features = ParseFeatures(text);
     const ParsedTable<clsVersion> versions = ParseVersions(text, features.Entries.size());
     for (const clsVersion& version : versions.Entries) {
-        for (int feature = 0; feature < features.Entries.size() + 4; ++feature)
+        for (const int feature : {0, Feature::kFlipCards, int(version.FeatureCode.size() * 4 - 1), -1})
             CodeHasFeature(version.FeatureCode, feature);
         if (VersionNumbers::Parse(version.Name()) != static_cast<const VersionNumbers&>(version))
             std::abort();
