@@ -24,14 +24,15 @@ extern "C" int LLVMFuzzerTestOneInput(const char* data, size_t size)
          QString(QStringDecoder(QStringDecoder::Utf16LE).decode(bytes)).split(QStringLiteral("\r\n")))
         file.Rows << line.split(u'\t');
     // The digest covers the first 34 characters, which in a shorter table would take in the digest's own line.
-    const qsizetype characters = file.ToBytes().size() / 2;
-    if (file.Rows.size() < 2 || characters < 2 * kDigestedCharacters)
+    const QByteArray written = file.ToBytes();
+    if (file.Rows.size() < 2 || written.size() / 2 < 2 * kDigestedCharacters)
         return 0;
-    const Expected<LanguageFile> read = LanguageFile::Parse(file.ToBytes());
+    const Expected<LanguageFile> read = LanguageFile::Parse(written);
     if (!read || read->Rows != file.Rows)
         std::abort();
 
-    for (int language = 0; language <= file.LanguageNames().size() + 1; ++language) {
+    // The first language, which also stands in for one that the file lacks, and one that the length picks.
+    for (const int language : {1, int(size % (file.LanguageNames().size() + 2))}) {
         LanguageTable table;
         table.Load(file, language);
         table.Language();
