@@ -1,6 +1,6 @@
 // Some 10,000 inputs a second on the development machine.
-// Each line of an input is at once a typed command line, a reply that a game server sends its administrator, and the
-// argument of every command.
+// Each line of an input is at once a typed command line and a reply that a game server sends its administrator; the
+// whole input is the argument of a command.
 
 #include "chat/foundation/clsServer.h"
 #include "chat/servers/ServerCommands.h"
@@ -39,19 +39,18 @@ extern "C" int LLVMFuzzerTestOneInput(const char* data, size_t size)
             if (address.isEmpty())
                 std::abort();
         }
-
-        // No argument turns one command into another, or loses a part of itself on the way. The length of the line
-        // picks the command.
-        const char* const words[] = {"ADMIN", "KICK", "BANIP", "SETPASSWORD", "LOAD"};
-        const char* word = words[line.size() % std::size(words)];
-        const AdminCommand command = Received(AdminCommandRecord(word, line));
-        if (command.Token != WordToken(word) || command.Argument != line)
-            std::abort();
-        const auto adminWord = static_cast<chat::AdminWord>(line.size() % (int(chat::AdminWord::Disconnect) + 1));
-        const std::optional<Record> record = chat::ServerCommandRecord(adminWord, line);
-        const std::optional<Record> plain = chat::ServerCommandRecord(adminWord, "x");
-        if (!record || !plain || Received(*record).Token != Received(*plain).Token)
-            std::abort();
     }
+
+    // No argument turns one command into another, or loses a part of itself on the way. The length picks the command.
+    const char* const words[] = {"ADMIN", "KICK", "BANIP", "SETPASSWORD", "LOAD"};
+    const char* word = words[size % std::size(words)];
+    const AdminCommand command = Received(AdminCommandRecord(word, text));
+    if (command.Token != WordToken(word) || command.Argument != text)
+        std::abort();
+    const auto adminWord = static_cast<chat::AdminWord>(size % (int(chat::AdminWord::Disconnect) + 1));
+    const std::optional<Record> record = chat::ServerCommandRecord(adminWord, text);
+    const std::optional<Record> plain = chat::ServerCommandRecord(adminWord, "x");
+    if (!record || !plain || Received(*record).Token != Received(*plain).Token)
+        std::abort();
     return 0;
 }
