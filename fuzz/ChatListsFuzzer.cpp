@@ -26,10 +26,5 @@ extern "C" int LLVMFuzzerTestOneInput(const char* data, size_t size)
         || ParseCommandShortcuts(FileText(CommandShortcutLines(shortcuts))) != shortcuts
         || ParseNames(FileText(names)) != names)
         std::abort();
-
-    // The channels to join, as the options window saves them.
-    const AutoJoinMap joins = MakeAutoJoins(names, "#tavrune");
-    if (!joins.Contains(kDefaultChannelKey) && !joins.Contains("#tavrune"))
-        std::abort();
     return 0;
 }

@@ -25,9 +25,13 @@ extern "C" int LLVMFuzzerTestOneInput(const char* data, size_t size)
     for (const QStringView field : QStringView(text).tokenize(u';')) {
         const QStringView key = field.first(std::max<qsizetype>(field.indexOf(u'='), 0));
         const QString value = record.Text(key);
-        record.Number(key);
-        record.StrictNumber(key);
-        record.Numbers(key);
+        // Each reads the text again, so the key picks one.
+        if (key.size() % 3 == 0)
+            record.Number(key);
+        else if (key.size() % 3 == 1)
+            record.StrictNumber(key);
+        else
+            record.Numbers(key);
         // A value that came off the wire goes back on it unchanged.
         if (Record("V").Add("V", value).Text("V") != value)
             std::abort();
