@@ -20,11 +20,11 @@ QList<SavedServer> ParseServerList(const QString& text, const PasswordVault& vau
     if (text.size() < kShortestFile)
         return servers;
     for (const QString& line : SplitLines(text)) {
+        if (line.isEmpty())
+            continue;
         const QStringList fields = line.split(u'\t');
-        if (!line.isEmpty()) {
-            servers << SavedServer{fields.value(0), fields.value(1), vault.Reveal(fields.value(2)),
-                                   vault.Reveal(fields.value(3)), fields.value(4)};
-        }
+        servers << SavedServer{fields.value(0), fields.value(1), vault.Reveal(fields.value(2)),
+                               vault.Reveal(fields.value(3)), fields.value(4)};
     }
     return servers;
 }
