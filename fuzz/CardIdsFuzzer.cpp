@@ -1,4 +1,4 @@
-// Some 50,000 inputs a second on the development machine.
+// About 6,200 inputs a second on the development machine, of at most 256 bytes each.
 
 #include "game/dbtools/CardIdCheck.h"
 #include "platform/Ansi.h"

@@ -1,4 +1,4 @@
-// Some 10,000 inputs a second on the development machine.
+// About 5,900 inputs a second on the development machine, of at most 256 bytes each.
 
 #include "chat/foundation/SavedLists.h"
 #include "platform/Ansi.h"

@@ -1,4 +1,4 @@
-// Some 10,000 inputs a second on the development machine.
+// About 2,600 inputs a second on the development machine, of at most 256 bytes each.
 
 #include "chat/foundation/Modthemes.h"
 #include "fuzz/Application.h"

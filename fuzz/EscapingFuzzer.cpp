@@ -1,4 +1,4 @@
-// Some 150,000 inputs a second on the development machine.
+// About 28,000 inputs a second on the development machine, of at most 256 bytes each.
 
 #include "common/Escaping.h"
 #include "platform/Ansi.h"

@@ -1,4 +1,4 @@
-// Some 20,000 inputs a second on the development machine.
+// About 3,000 inputs a second on the development machine, of at most 256 bytes each.
 
 #include "common/LanguageTable.h"
 

@@ -1,4 +1,4 @@
-// Some 30,000 inputs a second on the development machine.
+// About 13,000 inputs a second on the development machine, of at most 256 bytes each.
 
 #include "game/dbtools/PatchScript.h"
 

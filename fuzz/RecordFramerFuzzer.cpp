@@ -1,4 +1,4 @@
-// Some 100,000 inputs a second on the development machine.
+// About 12,000 inputs a second on the development machine, of at most 1024 bytes each.
 
 #include "common/RecordFramer.h"
 

@@ -1,4 +1,4 @@
-// Some 60,000 inputs a second on the development machine.
+// About 4,900 inputs a second on the development machine, of at most 256 bytes each.
 
 #include "common/Record.h"
 #include "common/RecordFramer.h"

@@ -1,4 +1,4 @@
-// Some 10,000 inputs a second on the development machine.
+// About 2,100 inputs a second on the development machine, of at most 2048 bytes each.
 
 #include "fuzz/Application.h"
 #include "game/net/cards/CardInfoRecords.h"

@@ -1,4 +1,4 @@
-// Some 10,000 inputs a second on the development machine.
+// About 9,100 inputs a second on the development machine, of at most 512 bytes each.
 
 #include "game/decks/search/SearchFile.h"
 #include "platform/Ansi.h"

@@ -1,4 +1,4 @@
-// Some 10,000 inputs a second on the development machine.
+// About 17,000 inputs a second on the development machine, of at most 256 bytes each.
 
 #include "common/ServerInfo.h"
 #include "fuzz/Vault.h"

@@ -1,4 +1,4 @@
-// Some 10,000 inputs a second on the development machine.
+// About 6,900 inputs a second on the development machine, of at most 128 bytes each.
 
 #include "common/ServerList.h"
 #include "fuzz/Vault.h"
