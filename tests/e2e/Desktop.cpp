@@ -1,5 +1,6 @@
 #include "tests/e2e/Desktop.h"
 
+#include "platform/Files.h"
 #include "tests/support/Testing.h"
 
 #include <QDir>
@@ -17,6 +18,7 @@ namespace {
 
 constexpr auto kPatience = 60s;
 constexpr int kPatienceMs = std::chrono::milliseconds(kPatience).count();
+constexpr qsizetype kLoggedLines = 20;
 
 void Require(bool holds, const QString& otherwise)
 {
@@ -52,6 +54,14 @@ QString Describe(const QList<Thing>& things)
             lines += "\n  " + thing.Path + " = " + thing.Text.right(600);
     }
     return lines;
+}
+
+/// The last lines of a program's log, where it notes what it refused and why a connection ended.
+QString LogTail(const QString& path)
+{
+    const QStringList lines = ReadLines(path).ValueOr({});
+    return lines.isEmpty() ? QString()
+                           : "\n" + path + ":\n  " + lines.last(std::min(lines.size(), kLoggedLines)).join("\n  ");
 }
 
 QStringList MoveTo(QPoint point)
@@ -240,8 +250,9 @@ std::optional<Thing> Desktop::Await(const Wanted& wanted, bool present, const st
         return present ? found && ready(*found) : !found;
     };
     if (!WaitUntil(look, kPatience)) {
-        Require(false, QString("Waited in vain for %1 = %2 to %3. On the screen:%4")
-                           .arg(wanted.Path, wanted.Text, present ? "come" : "go", Describe(screen)));
+        Require(false, QString("Waited in vain for %1 = %2 to %3. On the screen:%4%5")
+                           .arg(wanted.Path, wanted.Text, present ? "come" : "go", Describe(screen),
+                                LogTail(File("Tavrune.log"))));
     }
     return found;
 }
