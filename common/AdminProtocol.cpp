@@ -24,3 +24,9 @@ Record AdminCommandRecord(const QString& word, const std::optional<QString>& arg
 {
     return Record("SRVCOMMAND").Add("VALUE", argument ? WordToken(word) + u':' + *argument : WordToken(word));
 }
+
+AdminCommand ParseAdminCommand(const QString& value)
+{
+    const qsizetype colon = value.indexOf(u':');
+    return {value.left(colon), colon < 0 ? std::nullopt : std::optional(value.sliced(colon + 1))};
+}

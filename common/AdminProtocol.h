@@ -17,3 +17,10 @@ QString WordToken(const QString& word);
 
 /// "=SRVCOMMAND;VALUE=<token>[:<argument>]"
 Record AdminCommandRecord(const QString& word, const std::optional<QString>& argument = {});
+
+/// A command's VALUE as the server reads it: the argument is all that follows the first ':'.
+struct AdminCommand {
+    QString Token;
+    std::optional<QString> Argument;
+};
+AdminCommand ParseAdminCommand(const QString& value);

@@ -3,18 +3,30 @@
 #include "platform/Files.h"
 #include "platform/PasswordVault.h"
 
+#include <QStringList>
+
 Expected<ServerInfo> ReadServerInfo(const QString& path, const PasswordVault& vault)
 {
-    const Expected<QStringList> lines = ReadLines(path);
-    if (!lines)
-        return Failure(lines.Error());
-    const QStringList fields = lines->value(0).split(u'\t');
+    const Expected<QString> text = ReadTextFile(path);
+    if (!text)
+        return Failure(text.Error());
+    return ParseServerInfo(*text, vault);
+}
+
+Result WriteServerInfo(const QString& path, const ServerInfo& info, const PasswordVault& vault)
+{
+    return WriteLines(path, {ServerInfoLine(info, vault)});
+}
+
+ServerInfo ParseServerInfo(const QString& text, const PasswordVault& vault)
+{
+    const QStringList fields = SplitLines(text).value(0).split(u'\t');
     return ServerInfo{
         fields.value(0),         fields.value(1),        vault.Reveal(fields.value(2)), vault.Reveal(fields.value(3)),
         fields.value(4).toInt(), fields.value(5).toInt()};
 }
 
-Result WriteServerInfo(const QString& path, const ServerInfo& info, const PasswordVault& vault)
+QString ServerInfoLine(const ServerInfo& info, const PasswordVault& vault)
 {
     const QStringList fields{info.IpAddress,
                              info.Port,
@@ -22,5 +34,5 @@ Result WriteServerInfo(const QString& path, const ServerInfo& info, const Passwo
                              vault.Protect(info.AdminPassword),
                              QString::number(info.Players),
                              QString::number(info.Spectators)};
-    return WriteLines(path, {fields.join(u'\t')});
+    return fields.join(u'\t');
 }

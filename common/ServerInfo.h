@@ -21,3 +21,7 @@ struct ServerInfo {
 /// Reads the first line. A field that it lacks is empty.
 Expected<ServerInfo> ReadServerInfo(const QString& path, const PasswordVault& vault);
 Result WriteServerInfo(const QString& path, const ServerInfo& info, const PasswordVault& vault);
+
+/// The same for the text of a file, and the line that it holds.
+ServerInfo ParseServerInfo(const QString& text, const PasswordVault& vault);
+QString ServerInfoLine(const ServerInfo& info, const PasswordVault& vault);

@@ -14,6 +14,32 @@ constexpr qsizetype kShortestFile = 10;
 
 } // namespace
 
+QList<SavedServer> ParseServerList(const QString& text, const PasswordVault& vault)
+{
+    QList<SavedServer> servers;
+    if (text.size() < kShortestFile)
+        return servers;
+    for (const QString& line : SplitLines(text)) {
+        if (line.isEmpty())
+            continue;
+        const QStringList fields = line.split(u'\t');
+        servers << SavedServer{fields.value(0), fields.value(1), vault.Reveal(fields.value(2)),
+                               vault.Reveal(fields.value(3)), fields.value(4)};
+    }
+    return servers;
+}
+
+QStringList ServerListLines(const QList<SavedServer>& servers, const PasswordVault& vault)
+{
+    QStringList lines;
+    for (const SavedServer& server : servers) {
+        lines << QStringList{server.IpAddress, server.Port, vault.Protect(server.Password),
+                             vault.Protect(server.AdminPassword), server.Notes}
+                     .join(u'\t');
+    }
+    return lines;
+}
+
 ServerList::ServerList(const ProgramFolder& folder, const PasswordVault& vault)
     : m_folder(folder.Path())
     , m_vault(vault)
@@ -41,14 +67,8 @@ void ServerList::AddServer(SavedServer server)
 
 void ServerList::LoadServerList()
 {
-    const QString text = ReadTextFile(Path()).ValueOr({});
-    if (text.size() < kShortestFile)
-        return;
-    for (const QString& line : SplitLines(text)) {
-        const QStringList fields = line.split(u'\t');
-        const SavedServer server{fields.value(0), fields.value(1), m_vault.Reveal(fields.value(2)),
-                                 m_vault.Reveal(fields.value(3)), fields.value(4)};
-        if (!line.isEmpty() && IndexOf(server.Key()) < 0)
+    for (const SavedServer& server : ParseServerList(ReadTextFile(Path()).ValueOr({}), m_vault)) {
+        if (IndexOf(server.Key()) < 0)
             m_servers << server;
     }
 }
@@ -58,13 +78,7 @@ Result ServerList::SaveServerList()
     LoadServerList();
     if (m_servers.isEmpty())
         return {};
-    QStringList lines;
-    for (const SavedServer& server : std::as_const(m_servers)) {
-        lines << QStringList{server.IpAddress, server.Port, m_vault.Protect(server.Password),
-                             m_vault.Protect(server.AdminPassword), server.Notes}
-                     .join(u'\t');
-    }
-    return WriteLines(Path(), lines);
+    return WriteLines(Path(), ServerListLines(m_servers, m_vault));
 }
 
 QString ServerList::Path() const

@@ -20,6 +20,10 @@ struct SavedServer {
     bool operator==(const SavedServer&) const = default;
 };
 
+/// The lines of the file's text, empty ones left out. Short text is no list.
+QList<SavedServer> ParseServerList(const QString& text, const PasswordVault& vault);
+QStringList ServerListLines(const QList<SavedServer>& servers, const PasswordVault& vault);
+
 /// The servers that a program knows, in step with the file ServerList.svl that both programs share without a lock.
 class ServerList {
 public:

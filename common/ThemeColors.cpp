@@ -38,11 +38,24 @@ QColor WithChannelValue(QColor color, ColorChannel channel, int value)
 
 bool ThemeColors::SetComponent(const QString& name, int value)
 {
-    for (int index = 0; index < kThemeRoles; ++index) {
-        const auto role = static_cast<ThemeRole>(index);
-        for (const ColorChannel channel : kColorChannels) {
-            if (name.compare(ComponentName(role, channel), Qt::CaseInsensitive) != 0)
-                continue;
+    struct Component {
+        ThemeRole Role;
+        ColorChannel Channel;
+        QString Name;
+    };
+    // Every line of a theme file is looked up here, so the names are made once.
+    static const QList<Component> kComponents = [] {
+        QList<Component> components;
+        for (int index = 0; index < kThemeRoles; ++index) {
+            const auto role = static_cast<ThemeRole>(index);
+            for (const ColorChannel channel : kColorChannels)
+                components.append({role, channel, ComponentName(role, channel)});
+        }
+        return components;
+    }();
+
+    for (const auto& [role, channel, componentName] : kComponents) {
+        if (name.compare(componentName, Qt::CaseInsensitive) == 0) {
             (*this)[role] = WithChannelValue((*this)[role], channel, value);
             return true;
         }
@@ -75,6 +88,8 @@ std::optional<QFont> ParseFontDescription(const QString& description)
 
     const auto flag = [&](Field field) { return ParseBoolean(fields[field]).value_or(false); };
     QFont font(fields[Name], *size);
+    // The constructor takes a comma for the start of a fallback, whose name the saved file would then lose.
+    font.setFamilies({fields[Name]});
     font.setBold(flag(Bold));
     font.setItalic(flag(Italic));
     font.setStrikeOut(flag(Strikethrough));

@@ -1,30 +1,13 @@
 #pragma once
 
+#include "fuzz/Application.h"
 #include "game/Game.h"
 #include "game/foundation/Startup.h"
 #include "game/net/state/TableSnapshot.h"
 
 #include <QDir>
 #include <QFile>
-#include <QGuiApplication>
-#include <QLoggingCategory>
 #include <QTemporaryDir>
-
-/// Starts the application that all inputs share, with settings of its own.
-inline void StartApplicationOnce()
-{
-    static const QTemporaryDir home;
-    static QByteArray name = "Fuzzer";
-    static char* arguments[] = {name.data()};
-    static int count = 1;
-    if (QCoreApplication::instance())
-        return;
-    qputenv("XDG_CONFIG_HOME", home.path().toLocal8Bit());
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QLoggingCategory::setFilterRules("*.warning=false");
-    // Never destroyed: an application that ends after `main` loses its fonts, which would count as a leak.
-    [[maybe_unused]] static const auto* const application = new QGuiApplication(count, arguments);
-}
 
 /// A running copy with every feature on, in a program folder that ends with it. It has no catalogue and no texts.
 class FuzzedGame {
@@ -98,10 +81,4 @@ inline void ExpectSameTable(const char* failure, const QString& expected, const 
 {
     if (expected != actual)
         qFatal("%s\n%s\n\n%s", failure, qPrintable(expected), qPrintable(actual));
-}
-
-/// Fontconfig holds its data by offsets, which the leak checker cannot follow.
-extern "C" [[gnu::used]] inline const char* __lsan_default_suppressions()
-{
-    return "leak:libfontconfig";
 }

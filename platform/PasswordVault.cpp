@@ -57,13 +57,17 @@ QString PasswordVault::Reveal(const QString& stored) const
 
 QByteArray PasswordVault::LoadKey() const
 {
-    const QByteArray key = ReadFile(m_keyPath).ValueOr({});
-    return sodium_init() >= 0 && key.size() == crypto_secretbox_KEYBYTES ? key : QByteArray();
+    if (m_key.isEmpty()) {
+        const QByteArray key = ReadFile(m_keyPath).ValueOr({});
+        if (sodium_init() >= 0 && key.size() == crypto_secretbox_KEYBYTES)
+            m_key = key;
+    }
+    return m_key;
 }
 
 QByteArray PasswordVault::LoadOrMakeKey() const
 {
-    if (!QFileInfo::exists(m_keyPath) && sodium_init() >= 0) {
+    if (m_key.isEmpty() && !QFileInfo::exists(m_keyPath) && sodium_init() >= 0) {
         QByteArray key(crypto_secretbox_KEYBYTES, 0);
         crypto_secretbox_keygen(Bytes(key));
         QDir().mkpath(QFileInfo(m_keyPath).path());

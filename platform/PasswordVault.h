@@ -18,4 +18,6 @@ private:
     QByteArray LoadOrMakeKey() const;
 
     QString m_keyPath;
+    /// Once read, since every stored password of a list needs it.
+    mutable QByteArray m_key;
 };

@@ -66,16 +66,23 @@ Modthemes::Modthemes()
 void Modthemes::LoadTheme(const QString& path, SettingsStore& store)
 {
     UseThemes = RegKeys::ChatKey(store).Boolean("UseThemes", false);
-    const Expected<QStringList> lines = ReadLines(path);
+    const Expected<QStringList> lines = ::ReadLines(path);
     ThemeFileLoaded = static_cast<bool>(lines);
-    // A file says "off" by leaving the line out.
-    CustomTextColors = !ThemeFileLoaded;
-    ResetColors();
-    if (!lines)
+    if (!lines) {
+        CustomTextColors = true;
+        ResetColors();
         return;
-
+    }
     ResetFonts(&store);
-    for (const QString& line : *lines) {
+    ReadLines(*lines);
+}
+
+void Modthemes::ReadLines(const QStringList& lines)
+{
+    // A file says "off" by leaving the line out.
+    CustomTextColors = false;
+    ResetColors();
+    for (const QString& line : lines) {
         if (SameName(line, kEndLine))
             break;
         ReadLine(line);
@@ -152,11 +159,16 @@ void Modthemes::ResetFonts(const SettingsStore* legacySettings)
 
 void Modthemes::ReadLine(const QString& line)
 {
-    const QStringList key = line.section(u':', 0, 0).split(u'-');
-    if (!line.startsWith(u'-') || !line.contains(u':') || key.size() < 3)
+    const qsizetype colon = line.indexOf(u':');
+    if (!line.startsWith(u'-') || colon < 0)
+        return;
+    const QStringList key = line.first(colon).split(u'-');
+    if (key.size() < 3)
         return;
     const QString& name = key[1];
-    const QString value = line.section(u':', 1, 1);
+    // Up to a second colon, if there is one.
+    const qsizetype end = line.indexOf(u':', colon + 1);
+    const QString value = line.sliced(colon + 1, (end < 0 ? line.size() : end) - colon - 1);
 
     const auto* slot = std::ranges::find_if(kFonts, [&](const FontSlot& font) { return SameName(name, font.Key); });
     if (slot != std::end(kFonts))

@@ -24,6 +24,8 @@ public:
 
     /// What the file lacks is built in. Without a file everything is, except that the three fonts stay.
     void LoadTheme(const QString& path, SettingsStore& store);
+    /// Takes over what the lines of a theme file say. The colours that they lack are built in; fonts are kept.
+    void ReadLines(const QStringList& lines);
     /// The lines of a theme file.
     QStringList ToLines() const;
 

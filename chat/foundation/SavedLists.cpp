@@ -15,48 +15,34 @@ constexpr auto kAutoJoinFile = "db/AutoJoins.lst";
 constexpr auto kIrcServerFile = "db/IrcServers.lst";
 
 /// A last line without its line break may be cut short, and is left out.
-QStringList ReadCompleteLines(const QString& path)
+QStringList CompleteLines(const QString& text)
 {
-    const QString text = ReadTextFile(path).ValueOr({});
     return SplitLines(text.left(text.lastIndexOf(u'\n') + 1));
 }
 
-QStringList ReadOrCreateList(const QString& path)
+QString ReadOrCreateList(const QString& path)
 {
     if (!QFile::exists(path))
         (void)WriteLines(path, {});
-    return ReadCompleteLines(path);
-}
-
-QStringList ReadNames(const QString& path)
-{
-    QStringList names = ReadLines(path).ValueOr({});
-    names.removeAll(QString());
-    return names;
-}
-
-void AddShortcuts(ShortcutMap& shortcuts, const QStringList& lines)
-{
-    for (const QString& line : lines) {
-        if (const QStringList fields = line.split(u'\t'); fields.size() >= 2)
-            shortcuts.Add(fields[0], fields[1]);
-    }
+    return ReadTextFile(path).ValueOr({});
 }
 
 Result WriteShortcuts(const ProgramFolder& folder, const ShortcutMap& shortcuts)
 {
-    QStringList lines;
-    for (const auto& [name, definition] : shortcuts)
-        lines << name + u'\t' + definition;
-    return WriteLines(folder.File(kShortcutFile), lines);
+    return WriteLines(folder.File(kShortcutFile), CommandShortcutLines(shortcuts));
 }
 
 } // namespace
 
 IgnoreMap LoadIgnoreList(const ProgramFolder& folder)
 {
+    return ParseIgnoreList(ReadOrCreateList(folder.File(kIgnoreFile)));
+}
+
+IgnoreMap ParseIgnoreList(const QString& text)
+{
     IgnoreMap list;
-    for (const QString& line : ReadOrCreateList(folder.File(kIgnoreFile))) {
+    for (const QString& line : CompleteLines(text)) {
         const QStringList fields = line.split(u' ');
         bool isNumber = false;
         const qint64 expiry = fields.value(1).toLongLong(&isNumber);
@@ -66,26 +52,49 @@ IgnoreMap LoadIgnoreList(const ProgramFolder& folder)
     return list;
 }
 
-void WriteIgnoreList(const ProgramFolder& folder, const IgnoreMap& list)
+QStringList IgnoreListLines(const IgnoreMap& list)
 {
     QStringList lines;
     for (const auto& [nick, expiry] : list)
         lines << nick + u' ' + QString::number(expiry);
-    (void)WriteLines(folder.File(kIgnoreFile), lines);
+    return lines;
+}
+
+void WriteIgnoreList(const ProgramFolder& folder, const IgnoreMap& list)
+{
+    (void)WriteLines(folder.File(kIgnoreFile), IgnoreListLines(list));
 }
 
 ShortcutMap LoadCommandShortcuts(const ProgramFolder& folder)
 {
-    ShortcutMap shortcuts;
-    AddShortcuts(shortcuts, ReadOrCreateList(folder.File(kShortcutFile)));
+    ShortcutMap shortcuts = ParseCommandShortcuts(ReadOrCreateList(folder.File(kShortcutFile)));
 
     const QString defaults = folder.File(kDefaultShortcutFile);
     if (QFile::exists(defaults)) {
-        AddShortcuts(shortcuts, ReadCompleteLines(defaults));
+        for (const auto& [name, definition] : ParseCommandShortcuts(ReadTextFile(defaults).ValueOr({})))
+            shortcuts.Add(name, definition);
         if (WriteShortcuts(folder, shortcuts))
             QFile::remove(defaults);
     }
     return shortcuts;
+}
+
+ShortcutMap ParseCommandShortcuts(const QString& text)
+{
+    ShortcutMap shortcuts;
+    for (const QString& line : CompleteLines(text)) {
+        if (const QStringList fields = line.split(u'\t'); fields.size() >= 2)
+            shortcuts.Add(fields[0], fields[1]);
+    }
+    return shortcuts;
+}
+
+QStringList CommandShortcutLines(const ShortcutMap& shortcuts)
+{
+    QStringList lines;
+    for (const auto& [name, definition] : shortcuts)
+        lines << name + u'\t' + definition;
+    return lines;
 }
 
 void WriteCommandShortcuts(const ProgramFolder& folder, const ShortcutMap& shortcuts)
@@ -97,7 +106,7 @@ AutoJoinMap LoadAutoJoins(const ProgramFolder& folder, const QString& defaultCha
 {
     AutoJoinMap channels;
     channels.Add(kDefaultChannelKey, defaultChannel);
-    for (const QString& channel : ReadNames(folder.File(kAutoJoinFile))) {
+    for (const QString& channel : ParseNames(ReadTextFile(folder.File(kAutoJoinFile)).ValueOr({}))) {
         if (channel != defaultChannel)
             channels.Add(channel, channel);
     }
@@ -123,7 +132,14 @@ void SaveAutoJoins(const ProgramFolder& folder, const AutoJoinMap& channels)
 
 QStringList LoadIrcServers(const ProgramFolder& folder)
 {
-    return ReadNames(folder.File(kIrcServerFile));
+    return ParseNames(ReadTextFile(folder.File(kIrcServerFile)).ValueOr({}));
+}
+
+QStringList ParseNames(const QString& text)
+{
+    QStringList names = SplitLines(text);
+    names.removeAll(QString());
+    return names;
 }
 
 } // namespace chat

@@ -3,6 +3,7 @@
 #include "chat/foundation/Utilities.h"
 #include "chat/foundation/modGlobals.h"
 #include "chat/servers/ServerReplies.h"
+#include "common/Handshake.h"
 
 #include <QAbstractSocket>
 
@@ -81,12 +82,7 @@ void AdminLink::Authenticate(const Record& record)
     if (step != ServerChallenge)
         return;
 
-    const QString challenge = record.Text("SR");
-    m_connection->Send(Record("AUTHENTICATE")
-                           .Add("I", qint64{ClientProof})
-                           .Add("SR", challenge)
-                           .Add("CR", m_globals.OwnChallenge)
-                           .Add("CC", m_globals.Proofs.ClientCheck(challenge, m_globals.OwnChallenge)));
+    m_connection->Send(ClientProofRecord(m_globals.Proofs, record, m_globals.OwnChallenge));
 }
 
 void AdminLink::CheckServerProof(const Record& record)

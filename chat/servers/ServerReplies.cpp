@@ -77,10 +77,19 @@ bool AddUser(clsServer& server, const QString& text)
 
 Reply RecogniseReply(const QString& text)
 {
-    const QString head = text.section(u':', 0, 0);
-    for (const auto& [meaning, textId, english] : kWordings) {
-        if (head == kLanguageMessageMark + QString::number(textId)
-            || (english && head.compare(QLatin1String(english), Qt::CaseInsensitive) == 0))
+    // Every line from the server is looked up here, so the marks are made once.
+    static const QStringList kMarks = [] {
+        QStringList marks;
+        for (const Wording& wording : kWordings)
+            marks << kLanguageMessageMark + QString::number(wording.TextId);
+        return marks;
+    }();
+
+    const qsizetype colon = text.indexOf(u':');
+    const QStringView head = colon < 0 ? QStringView(text) : QStringView(text).first(colon);
+    for (qsizetype index = 0; index < std::ssize(kWordings); ++index) {
+        const auto& [meaning, textId, english] = kWordings[index];
+        if (head == kMarks[index] || (english && head.compare(QLatin1String(english), Qt::CaseInsensitive) == 0))
             return meaning;
     }
     return Reply::Other;

@@ -27,6 +27,13 @@ Result RemoveIfThere(const QString& path)
 
 } // namespace
 
+QStringList ParseBanList(const QString& text)
+{
+    QStringList addresses = SplitLines(text);
+    addresses.removeAll(QString());
+    return addresses;
+}
+
 BanList::BanList(Startup& startup, const Server& server)
     : m_startup(startup)
     , m_server(server)
@@ -35,11 +42,10 @@ BanList::BanList(Startup& startup, const Server& server)
 
 void BanList::LoadBanList()
 {
-    const Expected<QStringList> lines = ReadLines(Path());
-    if (!lines)
+    const Expected<QString> text = ReadTextFile(Path());
+    if (!text)
         return;
-    m_bannedIPs += *lines;
-    m_bannedIPs.removeAll(QString());
+    m_bannedIPs += ParseBanList(*text);
     const qsizetype count = m_bannedIPs.size();
     m_startup.History.AddText(m_startup.GetLangText(count > 1 ? kTextLoadedSeveral : kTextLoadedOne, count));
 }

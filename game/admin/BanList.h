@@ -8,6 +8,9 @@ class AdminReply;
 class Server;
 class Startup;
 
+/// The addresses that the text of the file lists.
+QStringList ParseBanList(const QString& text);
+
 /// The addresses whose connections the server closes at once, kept in db/BannedIps.txt.
 class BanList {
 public:

@@ -173,8 +173,8 @@ void ServerCommands::Run(int socket, const QString& value)
     if (!m_session.Serving())
         return Tell(kTextUnknownCommand, kWithSound);
 
-    const qsizetype colon = value.indexOf(u':');
-    const Command command{socket, value.left(colon), colon < 0 ? std::nullopt : std::optional(value.sliced(colon + 1))};
+    const auto [token, argument] = ParseAdminCommand(value);
+    const Command command{socket, token, argument};
     if (command.IsLocal() || m_adminClients.contains(socket))
         Dispatch(command);
     else

@@ -1,5 +1,6 @@
 #include "game/net/Client.h"
 
+#include "common/Handshake.h"
 #include "common/Security.h"
 #include "game/foundation/Startup.h"
 #include "game/net/Ticks.h"
@@ -79,13 +80,7 @@ void Client::Receive(const Record& record)
 void Client::AnswerChallenge(const Record& record)
 {
     m_serverChallenge = record.Text("SR");
-    const QString proof = Security(m_startup.Settings).ClientCheck(m_serverChallenge, m_startup.OwnChallenge);
-    ClientSend(Record("AUTHENTICATE")
-                   .Add("I", 1)
-                   .Add("SR", m_serverChallenge)
-                   .Add("CR", m_startup.OwnChallenge)
-                   .Add("CC", proof),
-               Pace::AtOnce);
+    ClientSend(ClientProofRecord(Security(m_startup.Settings), record, m_startup.OwnChallenge), Pace::AtOnce);
 }
 
 void Client::CheckProof(const Record& record)

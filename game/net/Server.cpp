@@ -1,5 +1,6 @@
 #include "game/net/Server.h"
 
+#include "common/Handshake.h"
 #include "common/Security.h"
 #include "game/foundation/Startup.h"
 #include "game/net/Ticks.h"
@@ -236,19 +237,13 @@ void Server::Receive(int socket, const Record& record)
 
 void Server::Authenticate(int socket, const Record& record)
 {
-    const Security security(m_startup.Settings);
-    const QString ours = m_startup.OwnChallenge;
-    const QString theirs = record.Text("CR");
-    if (!security.VerifyClientCheck(ours, theirs, record.Text("CC"))) {
+    const std::optional<Record> proof = ServerProofRecord(Security(m_startup.Settings), m_startup.OwnChallenge, record);
+    if (!proof) {
         DisconnectClient(socket, "Authentication failed");
         return;
     }
     SetStage(socket, Stage::Verified);
-    ServerSend(socket, Record("AUTHENTICATE")
-                           .Add("I", 2)
-                           .Add("SR", ours)
-                           .Add("CR", theirs)
-                           .Add("SC", security.ServerCheck(ours, theirs)));
+    ServerSend(socket, *proof);
 }
 
 } // namespace game

@@ -78,19 +78,26 @@ const SearchControl* FindControlByTag(const QString& tagName)
 
 QStringList ChoiceItems(SearchKind kind)
 {
+    // Every text of the criteria asks for them, so they are made once.
+    static const QStringList kSigns = {"  ", "= ", "> ", "< ", ">= ", "<= ", "<> "};
+    static const QStringList kNumbers = {"  ", "0 ", "1 ", "2 ", "3 ", "4 ", "5 ", "6 ", "7 ", "8 ", "9 "};
+    // An item's position is its rule id in the catalogue.
+    static const QStringList kFormats = {"Any", "Unlimited", "Legal", "Restricted", "Banned"};
+    static const QStringList kOwnerships = {"Any", "Owned", "Not Owned"};
+    // Spelt as the catalogue's rarity names are.
+    static const QStringList kRarities = {"Any",  "Common",  "Land",     "Miscelaneous",
+                                          "Rare", "Starter", "Uncommon", "Other"};
     switch (kind) {
     case SearchKind::Sign:
-        return {"  ", "= ", "> ", "< ", ">= ", "<= ", "<> "};
+        return kSigns;
     case SearchKind::Number:
-        return {"  ", "0 ", "1 ", "2 ", "3 ", "4 ", "5 ", "6 ", "7 ", "8 ", "9 "};
+        return kNumbers;
     case SearchKind::Format:
-        // An item's position is its rule id in the catalogue.
-        return {"Any", "Unlimited", "Legal", "Restricted", "Banned"};
+        return kFormats;
     case SearchKind::Ownership:
-        return {"Any", "Owned", "Not Owned"};
+        return kOwnerships;
     case SearchKind::Rarity:
-        // Spelt as the catalogue's rarity names are.
-        return {"Any", "Common", "Land", "Miscelaneous", "Rare", "Starter", "Uncommon", "Other"};
+        return kRarities;
     case SearchKind::List:
     case SearchKind::Check:
     case SearchKind::Text:

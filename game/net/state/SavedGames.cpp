@@ -33,6 +33,22 @@ bool IsComplete(const QList<Record>& state)
 
 } // namespace
 
+Result CheckSavedGame(const ProgramFolder& folder, const SavedGameFile& file)
+{
+    if (!IsComplete(file.State))
+        return Failure("incomplete");
+
+    Startup stage(folder);
+    Table table(stage);
+    for (const Record& record : file.State) {
+        if (const Result restored = RestoreRecord(stage, table, record); !restored)
+            return Failure(record.Command() + ": " + restored.Error());
+    }
+    if (table.UnplacedCards().size() != CountOf(file.State, "C") - CountOf(file.State, "PLAY"))
+        return Failure("a card lies nowhere");
+    return {};
+}
+
 SavedGames::SavedGames(const SessionContext& context, Seating& seating, StateTransfer& transfer)
     : m_context(context)
     , m_startup(context.Startup)
@@ -65,7 +81,7 @@ Expected<SavedGameFile> SavedGames::Read(const QString& path) const
     Expected<SavedGameFile> file = SavedGameFile::Parse(*lines);
     if (!file)
         return file;
-    if (const Result sound = Check(*file); !sound)
+    if (const Result sound = CheckSavedGame(m_startup.Folder, *file); !sound)
         return Failure(sound.Error());
     return file;
 }
@@ -96,23 +112,6 @@ Result SavedGames::Load(const SavedGameFile& file)
     for (const int socket : m_context.Net.tcpServer.SocketsAt(Server::Stage::Seated))
         m_transfer.SendAnew(socket);
     return restored;
-}
-
-/// A rehearsal on a table that nobody sees, so that checking and loading cannot disagree.
-Result SavedGames::Check(const SavedGameFile& file) const
-{
-    if (!IsComplete(file.State))
-        return Failure("incomplete");
-
-    Startup stage(m_startup.Folder);
-    Table table(stage);
-    for (const Record& record : file.State) {
-        if (const Result restored = RestoreRecord(stage, table, record); !restored)
-            return Failure(record.Command() + ": " + restored.Error());
-    }
-    if (table.UnplacedCards().size() != CountOf(file.State, "C") - CountOf(file.State, "PLAY"))
-        return Failure("a card lies nowhere");
-    return {};
 }
 
 Result SavedGames::Restore(const SavedGameFile& file)

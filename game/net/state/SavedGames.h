@@ -6,10 +6,15 @@
 
 #include <QImage>
 
+class ProgramFolder;
+
 namespace game {
 
 class Seating;
 class StateTransfer;
+
+/// Rehearses a file on a table that nobody sees, so that checking and loading cannot disagree.
+Result CheckSavedGame(const ProgramFolder& folder, const SavedGameFile& file);
 
 /// Saves the table, and puts a saved one in its place with the people who are here.
 class SavedGames {
@@ -28,7 +33,6 @@ private:
         QImage Picture;
     };
 
-    Result Check(const SavedGameFile& file) const;
     Result Restore(const SavedGameFile& file);
     /// Yields those for whom there is no seat.
     QList<Person> SeatPlayers(QList<Person> people);

@@ -102,6 +102,12 @@ TEST_F(Theme, OlderSettingsFillTheGapsOfAFile)
     EXPECT_EQ(theme.Background, "/old.jpg");
 }
 
+TEST_F(Theme, AFontNameWithACommaIsSavedWhole)
+{
+    Load({"-txtGridFont:Grid, Narrow|9|False|False|False|False"});
+    EXPECT_EQ(FontDescription(theme.GridFont), "Grid, Narrow|9|False|False|False|False");
+}
+
 // A window with one control of each kind.
 struct Sampler : QWidget {
     explicit Sampler(const QString& name)

@@ -1,0 +1,14 @@
+// Some 10,000 inputs a second on the development machine.
+
+#include "game/admin/BanList.h"
+#include "platform/Ansi.h"
+
+#include <cstdlib>
+
+extern "C" int LLVMFuzzerTestOneInput(const char* data, size_t size)
+{
+    const QStringList addresses = game::ParseBanList(FromAnsi(QByteArrayView(data, static_cast<qsizetype>(size))));
+    if (addresses.contains(QString()) || game::ParseBanList(addresses.join("\r\n") + "\r\n") != addresses)
+        std::abort();
+    return 0;
+}

@@ -1,0 +1,25 @@
+// Some 50,000 inputs a second on the development machine.
+
+#include "game/dbtools/CardIdCheck.h"
+#include "platform/Ansi.h"
+
+#include <cstdlib>
+
+using namespace game;
+
+extern "C" int LLVMFuzzerTestOneInput(const char* data, size_t size)
+{
+    const QString text = FromAnsi(QByteArrayView(data, static_cast<qsizetype>(size)));
+    const CardIds lists{ParseSetIds(text), ParseCardIds(text)};
+
+    // The lists written out again read the same.
+    QString sets;
+    for (const auto& [id, name] : lists.Sets.asKeyValueRange())
+        sets += SetListLine(id, name) + "\r\n";
+    QString cards;
+    for (const auto& [id, card] : lists.Cards.asKeyValueRange())
+        cards += CardListLine(id, card) + "\r\n";
+    if (ParseSetIds(sets) != lists.Sets || ParseCardIds(cards) != lists.Cards)
+        std::abort();
+    return 0;
+}

@@ -1,0 +1,24 @@
+// Some 150,000 inputs a second on the development machine.
+
+#include "common/Escaping.h"
+#include "platform/Ansi.h"
+
+#include <cstdlib>
+
+extern "C" int LLVMFuzzerTestOneInput(const char* data, size_t size)
+{
+    const QString text = FromAnsi(QByteArrayView(data, static_cast<qsizetype>(size)));
+    const QString escaped = EscapeValue(text);
+    for (const QChar separator : {u';', u'#', u'=', u'\0'}) {
+        if (escaped.contains(separator))
+            std::abort();
+    }
+    if (UnescapeValue(escaped) != text)
+        std::abort();
+
+    // What a peer sent, however it is spelt, reads as a value that survives the next round.
+    const QString received = UnescapeValue(text);
+    if (UnescapeValue(EscapeValue(received)) != received)
+        std::abort();
+    return 0;
+}

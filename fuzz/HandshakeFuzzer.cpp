@@ -1,0 +1,51 @@
+// Some 10,000 inputs a second on the development machine.
+// An input's lines are the server's challenge record, the client's own challenge and the key that both know.
+
+#include "common/Handshake.h"
+#include "common/RecordFramer.h"
+#include "common/Security.h"
+#include "platform/Ansi.h"
+
+#include <QStringList>
+
+#include <cstdlib>
+
+namespace {
+
+Record Sent(const Record& record)
+{
+    RecordFramer framer;
+    framer.Append(record.ToWire());
+    return Record::Parse(FromAnsi(*framer.Next()));
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const char* data, size_t size)
+{
+    const QStringList lines =
+        FromAnsi(QByteArrayView(data, static_cast<qsizetype>(size))).remove(QChar::Null).split(u'\n');
+    const Record challenge = Record::Parse(lines.value(0));
+    const QString clientChallenge = lines.value(1);
+    const Security security(lines.value(2));
+
+    // A record made up by a stranger proves nothing.
+    if (ServerProofRecord(security, "own", challenge))
+        std::abort();
+
+    // Whatever the challenges hold, two that know the key pass.
+    const QString serverChallenge = challenge.Text("SR");
+    const std::optional<Record> proof =
+        ServerProofRecord(security, serverChallenge, Sent(ClientProofRecord(security, challenge, clientChallenge)));
+    if (!proof)
+        std::abort();
+    const Record received = Sent(*proof);
+    if (!security.VerifyServerCheck(serverChallenge, clientChallenge, received.Text("SC"))
+        || received.Text("CR").compare(clientChallenge, Qt::CaseInsensitive) != 0)
+        std::abort();
+
+    // And the other key does not.
+    if (Security(lines.value(2) + u'x').VerifyServerCheck(serverChallenge, clientChallenge, received.Text("SC")))
+        std::abort();
+    return 0;
+}

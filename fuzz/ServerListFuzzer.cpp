@@ -1,0 +1,19 @@
+// Some 10,000 inputs a second on the development machine.
+
+#include "common/ServerList.h"
+#include "fuzz/Vault.h"
+#include "platform/Ansi.h"
+
+#include <cstdlib>
+
+extern "C" int LLVMFuzzerTestOneInput(const char* data, size_t size)
+{
+    const PasswordVault& vault = FuzzedVault();
+    const QList<SavedServer> servers =
+        ParseServerList(FromAnsi(QByteArrayView(data, static_cast<qsizetype>(size))), vault);
+    // A file of fewer than 10 bytes counts as empty, so a lone entry without much of an address is not read back.
+    const QString saved = ServerListLines(servers, vault).join("\r\n") + "\r\n";
+    if (saved.size() >= 10 && ParseServerList(saved, vault) != servers)
+        std::abort();
+    return 0;
+}
