@@ -17,12 +17,9 @@ bool IsHidden(QChar character)
 
 } // namespace
 
-/// A received line is at most 512 bytes; longer inputs only cost time.
-constexpr size_t kLongestInput = 512;
-
 extern "C" int LLVMFuzzerTestOneInput(const char* data, size_t size)
 {
-    const QString line = QString::fromUtf8(data, static_cast<qsizetype>(std::min(size, kLongestInput)));
+    const QString line = QString::fromUtf8(data, static_cast<qsizetype>(size));
     for (const Segment& segment : SplitSegments(line)) {
         // No control character reaches the screen, to be drawn as a box.
         if (std::ranges::any_of(segment.Text, IsHidden))
