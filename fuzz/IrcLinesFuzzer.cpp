@@ -15,7 +15,7 @@ namespace {
 constexpr auto kIsBreak = [](auto character) { return character == u'\r' || character == u'\n'; };
 
 /// An unfinished line so long that an input's first line takes it past the longest one or not, as the input has it.
-const QByteArray kHeldBack(LineFramer::kLongestLine - 256, 'x');
+const QByteArray kHeldBack(LineFramer::kLongestLine - 128, 'x');
 
 /// A framer that holds it, copied for each input rather than made to look through it again.
 const LineFramer kHolding = [] {
