@@ -1,5 +1,5 @@
 // A line cut at its formatting codes for drawing, and its links found.
-// About 3,900 to 4,800 inputs a second with the sanitizers.
+// About 4,000 inputs a second with the sanitizers, over ten minutes.
 
 #include "chat/irc/protocol/Formatting.h"
 
@@ -10,32 +10,38 @@ using namespace chat;
 
 namespace {
 
+constexpr QChar kResetCode = u'\x0F';
+
 bool IsHidden(QChar character)
 {
     return character.category() == QChar::Other_Control && character != u'\t' && character != u'\n';
 }
 
-} // namespace
+/// The segments that show text, without the mark of a colour just reset, which the spelled line adds.
+QList<Segment> Shown(const QList<Segment>& segments)
+{
+    QList<Segment> shown;
+    for (Segment segment : segments) {
+        segment.ColorWasReset = false;
+        if (!segment.Text.isEmpty())
+            shown.append(segment);
+    }
+    return shown;
+}
 
-/// A received line is at most 512 bytes; longer inputs only cost time.
-constexpr size_t kLongestInput = 512;
+} // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const char* data, size_t size)
 {
-    const QString line = QString::fromUtf8(data, static_cast<qsizetype>(std::min(size, kLongestInput)));
-    for (const Segment& segment : SplitSegments(line)) {
+    const QString line = QString::fromUtf8(data, static_cast<qsizetype>(size));
+    const QList<Segment> segments = SplitSegments(line);
+    QString spelled;
+    for (const Segment& segment : segments) {
         // No control character reaches the screen, to be drawn as a box.
         if (std::ranges::any_of(segment.Text, IsHidden))
             std::abort();
-        // A segment's style, spelled as codes before its text, gives that segment back.
-        if (!segment.Text.isEmpty()) {
-            const QList<Segment> again = SplitSegments(segment.Opening(segment.Text) + segment.Text);
-            Style expected = segment;
-            Style found = again.last();
-            expected.ColorWasReset = found.ColorWasReset = false;
-            if (found != expected || again.last().Text != segment.Text)
-                std::abort();
-        }
+        if (!segment.Text.isEmpty())
+            spelled += kResetCode + segment.Opening(segment.Text) + segment.Text;
 
         QStringView rest = segment.Text;
         while (const std::optional<LinkSpan> link = FindLink(rest)) {
@@ -47,5 +53,8 @@ extern "C" int LLVMFuzzerTestOneInput(const char* data, size_t size)
             rest = rest.sliced(link->Start + link->Length);
         }
     }
+    // Each segment's style, spelled as codes after a reset and before its text, gives the segments back.
+    if (Shown(SplitSegments(spelled)) != Shown(segments))
+        std::abort();
     return 0;
 }
