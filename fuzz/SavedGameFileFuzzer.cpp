@@ -1,10 +1,9 @@
-// About 2,100 inputs a second on the development machine, of at most 2048 bytes each.
+// About 7,900 inputs a second with the sanitizers, over ten minutes, of at most 2048 bytes each.
 
 #include "fuzz/Application.h"
 #include "game/net/cards/CardInfoRecords.h"
 #include "game/net/state/SavedGames.h"
 #include "platform/Ansi.h"
-#include "platform/Files.h"
 #include "platform/Paths.h"
 
 #include <cstdlib>
@@ -27,18 +26,19 @@ extern "C" int LLVMFuzzerTestOneInput(const char* data, size_t size)
 {
     StartApplicationOnce();
     static const QTemporaryDir folder;
+    static SavedGameRehearsal rehearsal{ProgramFolder(folder.path())};
     const Expected<SavedGameFile> file =
-        SavedGameFile::Parse(SplitLines(FromAnsi(QByteArrayView(data, static_cast<qsizetype>(size)))));
+        SavedGameFile::Parse(FromAnsi(QByteArrayView(data, static_cast<qsizetype>(size))));
     if (!file)
         return 0;
     for (const Record& record : file->CardInfos)
         ReadCardInfoRecord(record);
-    if (!CheckSavedGame(ProgramFolder(folder.path()), *file) || size % kInputsPerRoundTrip != 0)
+    if (!rehearsal.Check(*file) || size % kInputsPerRoundTrip != 0)
         return 0;
 
     // Saving may spell a value otherwise, but once saved, a game is saved the same again and loads as before.
     const Expected<SavedGameFile> saved = SavedGameFile::Parse(file->ToLines());
-    if (!saved || saved->State.size() != file->State.size() || !CheckSavedGame(ProgramFolder(folder.path()), *saved))
+    if (!saved || saved->State.size() != file->State.size() || !rehearsal.Check(*saved))
         std::abort();
     const Expected<SavedGameFile> again = SavedGameFile::Parse(saved->ToLines());
     if (!again || !(*again == *saved))

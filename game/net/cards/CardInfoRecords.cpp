@@ -41,6 +41,8 @@ constexpr Field kFields[] = {
 QString PicturePath(const QString& given)
 {
     static const QByteArrayList suffixes = QImageReader::supportedImageFormats();
+    if (given.isEmpty())
+        return {};
     const QString path = ConfinedRelativePath(given);
     return suffixes.contains(QFileInfo(path).suffix().toLower().toLatin1()) ? path : QString();
 }

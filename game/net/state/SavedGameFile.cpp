@@ -2,6 +2,8 @@
 
 #include "game/foundation/clsDeck.h"
 
+#include <algorithm>
+
 namespace game {
 namespace {
 
@@ -33,7 +35,43 @@ std::optional<Record> Unscrambled(Record pile)
     const std::optional<QString> contents = clsDeck::UnscrambleContents(text.sliced(kScrambledMark.size()));
     if (!contents)
         return std::nullopt;
-    return pile.Remove("CONTENTS").Add("CONTENTS", *contents);
+    // Digits and commas, which need no escaping.
+    return pile.Remove("CONTENTS").AddVerbatim("CONTENTS", *contents);
+}
+
+template <typename Line>
+Expected<SavedGameFile> ParseLines(const QList<Line>& lines)
+{
+    if (lines.value(0) != kHeading)
+        return Failure("not a saved game");
+
+    // The frame is read first, so that a file without one is refused before its records are parsed.
+    const auto isLine = [](const Line& line) { return !line.isEmpty(); };
+    const auto first = std::find_if(lines.begin() + 1, lines.end(), isLine);
+    const auto last = std::find_if(lines.rbegin(), lines.rend() - 1, isLine).base() - 1;
+    if (first == lines.end() || first == last)
+        return Failure("incomplete");
+    const Record opening = Record::Parse(*first);
+    if (opening.Command() != u"SAVEDGAME" || Record::Parse(*last).Command() != u"STATEEND")
+        return Failure("incomplete");
+
+    SavedGameFile file{opening.Text("OWNER")};
+    file.State.reserve(last - first - 1);
+    for (auto line = first + 1; line != last; ++line) {
+        if (line->isEmpty())
+            continue;
+        Record record = Record::Parse(*line);
+        const QString command = record.Command();
+        if (command == u"PILE") {
+            std::optional<Record> plain = Unscrambled(std::move(record));
+            if (!plain)
+                return Failure("a pile is damaged");
+            file.State << std::move(*plain);
+        } else {
+            (command == u"CARDINFO" ? file.CardInfos : file.State) << std::move(record);
+        }
+    }
+    return file;
 }
 
 } // namespace
@@ -50,24 +88,19 @@ QStringList SavedGameFile::ToLines() const
 
 Expected<SavedGameFile> SavedGameFile::Parse(const QStringList& lines)
 {
-    if (lines.value(0) != kHeading)
-        return Failure("not a saved game");
-    QList<Record> records;
-    for (const QString& line : lines.sliced(1)) {
-        if (!line.isEmpty())
-            records << Record::Parse(line);
-    }
-    if (records.value(0).Command() != u"SAVEDGAME" || records.last().Command() != u"STATEEND")
-        return Failure("incomplete");
+    return ParseLines(lines);
+}
 
-    SavedGameFile file{records.first().Text("OWNER")};
-    for (const Record& record : records.sliced(1, records.size() - 2)) {
-        const std::optional<Record> plain = record.Command() == u"PILE" ? Unscrambled(record) : record;
-        if (!plain)
-            return Failure("a pile is damaged");
-        (record.Command() == u"CARDINFO" ? file.CardInfos : file.State) << *plain;
+Expected<SavedGameFile> SavedGameFile::Parse(QStringView text)
+{
+    QList<QStringView> lines;
+    lines.reserve(text.count(u'\n') + 1);
+    for (QStringView line : text.tokenize(u'\n')) {
+        if (line.endsWith(u'\r'))
+            line.chop(1);
+        lines << line;
     }
-    return file;
+    return ParseLines(lines);
 }
 
 } // namespace game

@@ -16,6 +16,8 @@ struct SavedGameFile {
     QStringList ToLines() const;
     /// Checks the file's frame; whether the records make a table shows when they are restored.
     static Expected<SavedGameFile> Parse(const QStringList& lines);
+    /// The same from the whole text, whose lines end in CRLF or LF.
+    static Expected<SavedGameFile> Parse(QStringView text);
 };
 
 } // namespace game

@@ -11,6 +11,8 @@
 #include "game/table/Table.h"
 #include "platform/Files.h"
 
+#include <QScopeGuard>
+
 #include <algorithm>
 #include <set>
 
@@ -33,20 +35,43 @@ bool IsComplete(const QList<Record>& state)
 
 } // namespace
 
-Result CheckSavedGame(const ProgramFolder& folder, const SavedGameFile& file)
+SavedGameRehearsal::SavedGameRehearsal(const ProgramFolder& folder)
+    : m_stage(std::make_unique<Startup>(folder))
+{
+}
+
+SavedGameRehearsal::~SavedGameRehearsal() = default;
+
+Result SavedGameRehearsal::Check(const SavedGameFile& file)
 {
     if (!IsComplete(file.State))
         return Failure("incomplete");
 
-    Startup stage(folder);
-    Table table(stage);
+    const auto cleared = qScopeGuard([this] { Clear(); });
+    Table table(*m_stage);
     for (const Record& record : file.State) {
-        if (const Result restored = RestoreRecord(stage, table, record); !restored)
+        if (const Result restored = RestoreRecord(*m_stage, table, record); !restored)
             return Failure(record.Command() + ": " + restored.Error());
     }
     if (table.UnplacedCards().size() != CountOf(file.State, "C") - CountOf(file.State, "PLAY"))
         return Failure("a card lies nowhere");
     return {};
+}
+
+/// A restore fills the seats and the cards, and card data only from a catalogue, which the stage has not opened.
+void SavedGameRehearsal::Clear()
+{
+    for (int seat = 0; seat < kPlayerSeats; ++seat)
+        m_stage->Players.Unload(seat);
+    for (int seat = 0; seat < kSpectatorSeats; ++seat)
+        m_stage->Spectators.Unload(seat);
+    m_stage->Cards.Clear();
+    m_stage->CardInfos.clear();
+}
+
+Result CheckSavedGame(const ProgramFolder& folder, const SavedGameFile& file)
+{
+    return SavedGameRehearsal(folder).Check(file);
 }
 
 SavedGames::SavedGames(const SessionContext& context, Seating& seating, StateTransfer& transfer)
@@ -75,10 +100,10 @@ Result SavedGames::Save(const QString& path) const
 
 Expected<SavedGameFile> SavedGames::Read(const QString& path) const
 {
-    const Expected<QStringList> lines = ReadLines(path);
-    if (!lines)
-        return Failure(lines.Error());
-    Expected<SavedGameFile> file = SavedGameFile::Parse(*lines);
+    const Expected<QString> text = ReadTextFile(path);
+    if (!text)
+        return Failure(text.Error());
+    Expected<SavedGameFile> file = SavedGameFile::Parse(*text);
     if (!file)
         return file;
     if (const Result sound = CheckSavedGame(m_startup.Folder, *file); !sound)

@@ -6,6 +6,8 @@
 
 #include <QImage>
 
+#include <memory>
+
 class ProgramFolder;
 
 namespace game {
@@ -13,7 +15,22 @@ namespace game {
 class Seating;
 class StateTransfer;
 
-/// Rehearses a file on a table that nobody sees, so that checking and loading cannot disagree.
+/// Rehearses files on a table that nobody sees, so that checking and loading cannot disagree. Its stage reads the
+/// options and the theme, which takes longer than most rehearsals, so whoever checks many files keeps one.
+class SavedGameRehearsal {
+public:
+    explicit SavedGameRehearsal(const ProgramFolder& folder);
+    ~SavedGameRehearsal();
+
+    /// Each file meets the stage as empty as it was built.
+    Result Check(const SavedGameFile& file);
+
+private:
+    void Clear();
+
+    std::unique_ptr<Startup> m_stage;
+};
+
 Result CheckSavedGame(const ProgramFolder& folder, const SavedGameFile& file);
 
 /// Saves the table, and puts a saved one in its place with the people who are here.
