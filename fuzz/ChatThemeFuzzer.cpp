@@ -11,7 +11,7 @@ using namespace chat;
 
 namespace {
 
-/// Saving and reading again cost as much as some thirty inputs, so most inputs go without.
+/// Saving and reading again cost as much as some five inputs, so most inputs go without.
 constexpr size_t kInputsPerRoundTrip = 32;
 
 } // namespace

@@ -12,7 +12,7 @@ using namespace game;
 namespace {
 
 const QString kImagesFolder = "/program/images/";
-/// Saving and reading again take most of the time, so most inputs go without.
+/// Saving and reading again cost more than the reading itself, so most inputs go without.
 constexpr size_t kInputsPerRoundTrip = 8;
 
 } // namespace
