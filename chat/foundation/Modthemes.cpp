@@ -52,8 +52,8 @@ bool SameName(QStringView name, QStringView key)
     return name.compare(key, Qt::CaseInsensitive) == 0;
 }
 
-// The fonts of a theme that says none, made once. Never destroyed: a font that has been drawn with holds on to the
-// application's font cache.
+// The fonts of a theme that says none, made once. Never destroyed: fonts belong to the application, which is gone
+// before statics are.
 const QFont& BuiltInFont(const FontSlot& slot)
 {
     static const auto* const kBuiltIn = [] {

@@ -71,7 +71,7 @@ struct LineWriter {
 
 const ThemeFonts& ThemeFonts::BuiltIn()
 {
-    // Never destroyed: a font that has been drawn with holds on to the application's font cache.
+    // Never destroyed: fonts belong to the application, which is gone before statics are.
     static const auto* const kFonts = new ThemeFonts;
     return *kFonts;
 }
