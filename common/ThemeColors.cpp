@@ -5,6 +5,8 @@
 #include <QStringList>
 
 #include <algorithm>
+#include <array>
+#include <charconv>
 
 QString RoleName(ThemeRole role)
 {
@@ -19,9 +21,52 @@ QString ChannelName(ColorChannel channel)
     return kNames[static_cast<size_t>(channel)];
 }
 
+namespace {
+
+struct Component {
+    ThemeRole Role;
+    ColorChannel Channel;
+    QString Name;
+};
+
+using ComponentTable = std::array<Component, kThemeRoles * kColorChannels.size()>;
+
+// Every line of a theme file is looked up here and every saved colour is named, so the names are made once.
+const ComponentTable& Components()
+{
+    static const ComponentTable kComponents = [] {
+        ComponentTable components;
+        size_t next = 0;
+        for (int index = 0; index < kThemeRoles; ++index) {
+            const auto role = static_cast<ThemeRole>(index);
+            for (const ColorChannel channel : kColorChannels)
+                components[next++] = {role, channel, "HScroll" + ChannelName(channel) + RoleName(role)};
+        }
+        return components;
+    }();
+    return kComponents;
+}
+
+const Component* FindComponent(QStringView name)
+{
+    // A name of another length differs in any letter case; most lines of a file name no component.
+    const auto& components = Components();
+    const auto found = std::ranges::find_if(components, [&](const Component& component) {
+        return name.size() == component.Name.size() && name.compare(component.Name, Qt::CaseInsensitive) == 0;
+    });
+    return found == components.end() ? nullptr : &*found;
+}
+
+} // namespace
+
 QString ComponentName(ThemeRole role, ColorChannel channel)
 {
-    return "HScroll" + ChannelName(channel) + RoleName(role);
+    return Components()[static_cast<size_t>(role) * kColorChannels.size() + static_cast<size_t>(channel)].Name;
+}
+
+bool IsComponentName(QStringView name)
+{
+    return FindComponent(name) != nullptr;
 }
 
 int ChannelValue(const QColor& color, ColorChannel channel)
@@ -36,63 +81,83 @@ QColor WithChannelValue(QColor color, ColorChannel channel, int value)
     return {values[0], values[1], values[2]};
 }
 
-bool ThemeColors::SetComponent(const QString& name, int value)
+bool ThemeColors::SetComponent(QStringView name, int value)
 {
-    struct Component {
-        ThemeRole Role;
-        ColorChannel Channel;
-        QString Name;
-    };
-    // Every line of a theme file is looked up here, so the names are made once.
-    static const QList<Component> kComponents = [] {
-        QList<Component> components;
-        for (int index = 0; index < kThemeRoles; ++index) {
-            const auto role = static_cast<ThemeRole>(index);
-            for (const ColorChannel channel : kColorChannels)
-                components.append({role, channel, ComponentName(role, channel)});
-        }
-        return components;
-    }();
-
-    for (const auto& [role, channel, componentName] : kComponents) {
-        if (name.compare(componentName, Qt::CaseInsensitive) == 0) {
-            (*this)[role] = WithChannelValue((*this)[role], channel, value);
-            return true;
-        }
-    }
-    return false;
+    const Component* component = FindComponent(name);
+    if (component)
+        (*this)[component->Role] = WithChannelValue((*this)[component->Role], component->Channel, value);
+    return component != nullptr;
 }
+
+Digits::Digits(int value)
+{
+    std::array<char, 12> ascii;
+    char* end = std::to_chars(ascii.data(), ascii.data() + ascii.size(), value).ptr;
+    m_size = std::copy(ascii.data(), end, m_digits.begin()) - m_digits.begin();
+}
+
+namespace {
+
+// The words of the flags, made once: a theme has some ninety of them.
+const QString& FlagText(bool value)
+{
+    static const QString kTrue = BooleanText(true);
+    static const QString kFalse = BooleanText(false);
+    return value ? kTrue : kFalse;
+}
+
+bool ReadFlag(QStringView text)
+{
+    for (const bool value : {true, false}) {
+        if (text.compare(FlagText(value), Qt::CaseInsensitive) == 0)
+            return value;
+    }
+    return ParseBoolean(text).value_or(false);
+}
+
+} // namespace
 
 QString FontDescription(const QFont& font)
 {
-    return QStringList{font.family(),
-                       QString::number(font.pointSizeF()),
-                       BooleanText(font.bold()),
-                       BooleanText(font.italic()),
-                       BooleanText(font.strikeOut()),
-                       BooleanText(font.underline())}
-        .join(u'|');
+    QString description = font.family();
+    description.reserve(description.size() + 32);
+    description += u'|';
+    description += QString::number(font.pointSizeF());
+    for (const bool flag : {font.bold(), font.italic(), font.strikeOut(), font.underline()}) {
+        description += u'|';
+        description += FlagText(flag);
+    }
+    return description;
 }
 
-std::optional<QFont> ParseFontDescription(const QString& description)
+std::optional<QFont> ParseFontDescription(QStringView description)
 {
     enum Field { Name, Size, Bold, Italic, Strikethrough, Underline, FieldCount };
 
-    QStringList fields = description.split(u'|');
-    if (fields.size() < FieldCount)
-        return std::nullopt;
+    // Any fields after these are left alone.
+    std::array<QStringView, FieldCount> fields;
+    for (qsizetype start = 0, field = 0; field < FieldCount; ++field) {
+        if (start > description.size())
+            return std::nullopt;
+        const qsizetype bar = description.indexOf(u'|', start);
+        const qsizetype end = bar < 0 ? description.size() : bar;
+        fields[field] = description.sliced(start, end - start);
+        start = end + 1;
+    }
     // Files written on other systems may have a decimal comma.
-    const std::optional<int> size = ParseInt16(fields[Size].replace(u',', u'.'));
+    const std::optional<int> size = fields[Size].contains(u',')
+                                        ? ParseInt16(fields[Size].toString().replace(u',', u'.'))
+                                        : ParseInt16(fields[Size]);
     if (!size || *size < 1)
         return std::nullopt;
 
-    const auto flag = [&](Field field) { return ParseBoolean(fields[field]).value_or(false); };
-    QFont font(fields[Name], *size);
-    // The constructor takes a comma for the start of a fallback, whose name the saved file would then lose.
-    font.setFamilies({fields[Name]});
-    font.setBold(flag(Bold));
-    font.setItalic(flag(Italic));
-    font.setStrikeOut(flag(Strikethrough));
-    font.setUnderline(flag(Underline));
+    // The name is set whole and once: the constructor takes a comma for the start of a fallback, whose name the saved
+    // file would then lose.
+    QFont font(QString(), *size);
+    font.setFamilies({fields[Name].toString()});
+    font.setBold(ReadFlag(fields[Bold]));
+    font.setItalic(ReadFlag(fields[Italic]));
+    font.setStrikeOut(ReadFlag(fields[Strikethrough]));
+    font.setUnderline(ReadFlag(fields[Underline]));
     return font;
 }

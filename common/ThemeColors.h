@@ -19,6 +19,8 @@ QString RoleName(ThemeRole role);
 QString ChannelName(ColorChannel channel);
 /// "HScrollRedBack": the name of a component's scroll bar, and of its line in a theme file.
 QString ComponentName(ThemeRole role, ColorChannel channel);
+/// Whether a text is a component's name, in any letter case.
+bool IsComponentName(QStringView name);
 
 int ChannelValue(const QColor& color, ColorChannel channel);
 /// The value is kept within 0 to 255.
@@ -33,7 +35,7 @@ public:
     const QColor& operator[](ThemeRole role) const { return m_colors[static_cast<size_t>(role)]; }
 
     /// Sets the component of that name, in any letter case. False when there is none.
-    bool SetComponent(const QString& name, int value);
+    bool SetComponent(QStringView name, int value);
 
     bool operator==(const ThemeColors&) const = default;
 
@@ -41,7 +43,22 @@ private:
     std::array<QColor, kThemeRoles> m_colors;
 };
 
+/// The decimal digits of a number, for a line of a theme file without a string of their own.
+class Digits {
+public:
+    explicit Digits(int value);
+    operator QStringView() const { return {m_digits.data(), m_size}; }
+
+private:
+    std::array<char16_t, 12> m_digits;
+    qsizetype m_size;
+};
+
 /// Name, size, bold, italic, strikethrough and underline, joined by '|'.
 QString FontDescription(const QFont& font);
 /// Nothing when a field is missing or unreadable. The size is rounded to whole points.
-std::optional<QFont> ParseFontDescription(const QString& description);
+std::optional<QFont> ParseFontDescription(QStringView description);
+inline std::optional<QFont> ParseFontDescription(const QString& description)
+{
+    return ParseFontDescription(QStringView(description));
+}

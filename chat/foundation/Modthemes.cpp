@@ -6,28 +6,30 @@
 #include "platform/Numbers.h"
 #include "platform/SettingsStore.h"
 
+#include <QStringBuilder>
+
 #include <algorithm>
 
 namespace chat {
 namespace {
 
-constexpr auto kEndLine = "-END-";
-constexpr auto kCustomTextKey = "chkCustomtxt";
-constexpr auto kCategoryColorKey = "ChatTextColor";
-constexpr auto kCategoryFontKey = "ChatTextFont";
+constexpr QStringView kEndLine = u"-END-";
+constexpr QStringView kCustomTextKey = u"chkCustomtxt";
+constexpr QStringView kCategoryColorKey = u"ChatTextColor";
+constexpr QStringView kCategoryFontKey = u"ChatTextFont";
 constexpr auto kLegacySection = "Orlisk/Chat/Settings/";
 
 struct FontSlot {
-    const char* Key;
+    QStringView Key;
     QFont Modthemes::*Font;
-    const char* BuiltIn;
+    QStringView BuiltIn;
     const char* LegacySetting;
 };
 
 constexpr FontSlot kFonts[] = {
-    {"txtButtonFont", &Modthemes::ButtonFont, "Times New Roman|10|false|false|false|false", "ButtonFont"},
-    {"txtGridFont", &Modthemes::GridFont, "Arial|8|false|false|false|false", "GridFont"},
-    {"txtTextFont", &Modthemes::TextFont, "Tahoma|9|false|false|false|false", nullptr},
+    {u"txtButtonFont", &Modthemes::ButtonFont, u"Times New Roman|10|false|false|false|false", "ButtonFont"},
+    {u"txtGridFont", &Modthemes::GridFont, u"Arial|8|false|false|false|false", "GridFont"},
+    {u"txtTextFont", &Modthemes::TextFont, u"Tahoma|9|false|false|false|false", nullptr},
 };
 
 constexpr std::pair<ThemeRole, QColor> kBuiltInColors[] = {
@@ -45,14 +47,27 @@ constexpr std::array<int, kTextTypes> kCategoryOrder = {19, 18, 17, 16, 15, 14, 
                                                         9,  8,  7,  6,  5,  4,  3,  2,  0,  1};
 constexpr std::array kBlueFirst = {ColorChannel::Blue, ColorChannel::Green, ColorChannel::Red};
 
-bool SameName(const QString& name, const char* key)
+bool SameName(QStringView name, QStringView key)
 {
-    return name.compare(QLatin1String(key), Qt::CaseInsensitive) == 0;
+    return name.compare(key, Qt::CaseInsensitive) == 0;
 }
 
-QString ThemeLine(const QString& name, const QString& tag, const QString& value)
+// The fonts of a theme that says none, made once. Never destroyed: fonts belong to the application, which is gone
+// before statics are.
+const QFont& BuiltInFont(const FontSlot& slot)
 {
-    return u'-' + name + u'-' + tag + u':' + value;
+    static const auto* const kBuiltIn = [] {
+        auto* fonts = new std::array<QFont, std::size(kFonts)>;
+        std::ranges::transform(kFonts, fonts->begin(),
+                               [](const FontSlot& font) { return *ParseFontDescription(font.BuiltIn); });
+        return fonts;
+    }();
+    return (*kBuiltIn)[static_cast<size_t>(&slot - std::begin(kFonts))];
+}
+
+QString ThemeLine(QStringView name, QStringView tag, QStringView value)
+{
+    return u'-' % name % u'-' % tag % u':' % value;
 }
 
 } // namespace
@@ -82,7 +97,7 @@ void Modthemes::ReadLines(const QStringList& lines)
     // A file says "off" by leaving the line out.
     CustomTextColors = false;
     ResetColors();
-    for (const QString& line : lines) {
+    for (const QStringView line : lines) {
         if (SameName(line, kEndLine))
             break;
         ReadLine(line);
@@ -92,19 +107,19 @@ void Modthemes::ReadLines(const QStringList& lines)
 QStringList Modthemes::ToLines() const
 {
     QStringList lines;
+    lines.reserve(72);
     for (const FontSlot& slot : kFonts)
         lines << ThemeLine(slot.Key, {}, FontDescription(this->*slot.Font));
     for (const int index : kCategoryOrder) {
         const auto type = static_cast<TextType>(index);
-        lines << ThemeLine(kCategoryColorKey, QString::number(index), QString::number(ChatTextColor(type)))
-              << ThemeLine(kCategoryFontKey, QString::number(index), FontDescription(ChatTextFont(type)));
+        const Digits tag(index);
+        lines << ThemeLine(kCategoryColorKey, tag, Digits(ChatTextColor(type)))
+              << ThemeLine(kCategoryFontKey, tag, FontDescription(ChatTextFont(type)));
     }
 
     const auto addRole = [&](ThemeRole role, const std::array<ColorChannel, 3>& channels) {
-        for (const ColorChannel channel : channels) {
-            const int value = ChannelValue(ThemeColors[role], channel);
-            lines << ThemeLine(ComponentName(role, channel), {}, QString::number(value));
-        }
+        for (const ColorChannel channel : channels)
+            lines << ThemeLine(ComponentName(role, channel), {}, Digits(ChannelValue(ThemeColors[role], channel)));
     };
     addRole(ThemeRole::LabelText, kBlueFirst);
     addRole(ThemeRole::TextBG, kColorChannels);
@@ -113,10 +128,10 @@ QStringList Modthemes::ToLines() const
     addRole(ThemeRole::Text, kBlueFirst);
     addRole(ThemeRole::BG, kBlueFirst);
     if (CustomTextColors)
-        lines << ThemeLine(kCustomTextKey, {}, "1");
+        lines << ThemeLine(kCustomTextKey, {}, u"1");
     addRole(ThemeRole::Button, kColorChannels);
     addRole(ThemeRole::Back, kColorChannels);
-    return lines << kEndLine;
+    return lines << kEndLine.toString();
 }
 
 QColor Modthemes::Color(ThemeRole role) const
@@ -153,22 +168,25 @@ void Modthemes::ResetFonts(const SettingsStore* legacySettings)
         QString legacy;
         if (legacySettings && slot.LegacySetting)
             legacy = legacySettings->Text(kLegacySection + QString(slot.LegacySetting)).replace(u',', u'|');
-        this->*slot.Font = ParseFontDescription(legacy).value_or(*ParseFontDescription(slot.BuiltIn));
+        this->*slot.Font = ParseFontDescription(legacy).value_or(BuiltInFont(slot));
     }
 }
 
-void Modthemes::ReadLine(const QString& line)
+void Modthemes::ReadLine(QStringView line)
 {
+    // "-name-tag-...:value:...", of which the parts after the tag and the value are left alone.
     const qsizetype colon = line.indexOf(u':');
     if (!line.startsWith(u'-') || colon < 0)
         return;
-    const QStringList key = line.first(colon).split(u'-');
-    if (key.size() < 3)
+    const QStringView key = line.first(colon);
+    const qsizetype nameEnd = key.indexOf(u'-', 1);
+    if (nameEnd < 0)
         return;
-    const QString& name = key[1];
-    // Up to a second colon, if there is one.
+    const QStringView name = key.sliced(1, nameEnd - 1);
+    const qsizetype tagEnd = key.indexOf(u'-', nameEnd + 1);
+    const QStringView tag = key.sliced(nameEnd + 1, (tagEnd < 0 ? key.size() : tagEnd) - nameEnd - 1);
     const qsizetype end = line.indexOf(u':', colon + 1);
-    const QString value = line.sliced(colon + 1, (end < 0 ? line.size() : end) - colon - 1);
+    const QStringView value = line.sliced(colon + 1, (end < 0 ? line.size() : end) - colon - 1);
 
     const auto* slot = std::ranges::find_if(kFonts, [&](const FontSlot& font) { return SameName(name, font.Key); });
     if (slot != std::end(kFonts))
@@ -176,12 +194,12 @@ void Modthemes::ReadLine(const QString& line)
     else if (SameName(name, kCustomTextKey))
         CustomTextColors = ParseBoolean(value).value_or(false);
     else if (SameName(name, kCategoryColorKey) || SameName(name, kCategoryFontKey))
-        ReadCategory(name, key[2], value);
+        ReadCategory(name, tag, value);
     else if (const std::optional<int> component = ParseInteger(value))
         ThemeColors.SetComponent(name, *component);
 }
 
-void Modthemes::ReadCategory(const QString& name, const QString& tag, const QString& value)
+void Modthemes::ReadCategory(QStringView name, QStringView tag, QStringView value)
 {
     const int index = ParseInteger(tag).value_or(-1);
     if (index < 0 || index >= kTextTypes)
@@ -189,8 +207,8 @@ void Modthemes::ReadCategory(const QString& name, const QString& tag, const QStr
     const auto type = static_cast<TextType>(index);
     if (SameName(name, kCategoryColorKey))
         SetChatTextColor(type, ParseInteger(value).value_or(-1));
-    else if (const std::optional<QFont> font = ParseFontDescription(value))
-        CategoryOf(type).Font = font;
+    else if (std::optional<QFont> font = ParseFontDescription(value))
+        CategoryOf(type).Font = std::move(font);
 }
 
 } // namespace chat

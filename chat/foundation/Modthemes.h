@@ -50,8 +50,8 @@ private:
     const Category& CategoryOf(TextType type) const { return m_categories[static_cast<size_t>(type)]; }
     void ResetColors();
     void ResetFonts(const SettingsStore* legacySettings);
-    void ReadLine(const QString& line);
-    void ReadCategory(const QString& name, const QString& tag, const QString& value);
+    void ReadLine(QStringView line);
+    void ReadCategory(QStringView name, QStringView tag, QStringView value);
 
     std::array<Category, kTextTypes> m_categories;
 };

@@ -2,43 +2,45 @@
 
 #include "platform/Numbers.h"
 
+#include <QStringBuilder>
+
 namespace game {
 namespace {
 
-constexpr auto kImagesMarker = "<IMAGES>";
-constexpr auto kBackgroundKey = "txtBackground";
-constexpr auto kButtonStyleKey = "cmdButtonStyle";
-constexpr auto kCustomTextKey = "chkCustomtxt";
+constexpr QLatin1String kImagesMarker("<IMAGES>");
+constexpr QStringView kBackgroundKey = u"txtBackground";
+constexpr QStringView kButtonStyleKey = u"cmdButtonStyle";
+constexpr QStringView kCustomTextKey = u"chkCustomtxt";
 
-constexpr std::pair<const char*, QFont ThemeValues::*> kFontKeys[] = {
-    {"txtTextFont", &ThemeValues::TextFont},
-    {"txtGridFont", &ThemeValues::GridFont},
-    {"txtButtonFont", &ThemeValues::ButtonFont},
+constexpr std::pair<QStringView, QFont ThemeValues::*> kFontKeys[] = {
+    {u"txtTextFont", &ThemeValues::TextFont},
+    {u"txtGridFont", &ThemeValues::GridFont},
+    {u"txtButtonFont", &ThemeValues::ButtonFont},
 };
 
 // The character before a line's ":" is never looked at: a "-" in colour lines, the name's last letter in the others.
-bool Names(const QString& key, QLatin1String name)
+bool Names(QStringView key, QStringView name)
 {
     return key.compare(name.chopped(1), Qt::CaseInsensitive) == 0;
 }
 
-bool ReadValue(ThemeValues& theme, const QString& key, const QString& value, const QString& imagesFolder)
+bool ReadValue(ThemeValues& theme, QStringView key, QStringView value, const QString& imagesFolder)
 {
     if (const std::optional<int> component = ParseInt16(value))
         theme.Colors.SetComponent(key, *component);
-    else if (ThemeColors().SetComponent(key, 0))
+    else if (IsComponentName(key))
         return false;
 
     for (const auto& [name, font] : kFontKeys) {
-        if (Names(key, QLatin1String(name)))
+        if (Names(key, name))
             theme.*font = ParseFontDescription(value).value_or(theme.*font);
     }
-    if (Names(key, QLatin1String(kBackgroundKey))) {
-        theme.Background = QString(value).replace(kImagesMarker, imagesFolder, Qt::CaseInsensitive);
-    } else if (Names(key, QLatin1String(kButtonStyleKey))) {
+    if (Names(key, kBackgroundKey)) {
+        theme.Background = value.toString().replace(kImagesMarker, imagesFolder, Qt::CaseInsensitive);
+    } else if (Names(key, kButtonStyleKey)) {
         if (const int style = LeadingInteger(value); style >= 0 && style < kButtonStyles)
             theme.ButtonStyle = style;
-    } else if (Names(key, QLatin1String(kCustomTextKey))) {
+    } else if (Names(key, kCustomTextKey)) {
         const std::optional<bool> custom = ParseBoolean(value);
         theme.CustomText = custom.value_or(theme.CustomText);
         return custom.has_value();
@@ -51,12 +53,14 @@ struct LineWriter {
     const ThemeColors& Colors;
     QStringList Lines = {};
 
-    void Write(const QString& key, const QString& value) { Lines.append('-' + key + ':' + value); }
+    void Write(QStringView key, QStringView value) { Lines.append(u'-' % key % u':' % value); }
 
     void Write(ThemeRole role, std::initializer_list<ColorChannel> channels)
     {
-        for (const ColorChannel channel : channels)
-            Write(ComponentName(role, channel) + '-', QString::number(ChannelValue(Colors[role], channel)));
+        for (const ColorChannel channel : channels) {
+            const Digits value(ChannelValue(Colors[role], channel));
+            Lines.append(u'-' % ComponentName(role, channel) % u"-:" % QStringView(value));
+        }
     }
 
     void RedFirst(ThemeRole role) { Write(role, {ColorChannel::Red, ColorChannel::Green, ColorChannel::Blue}); }
@@ -64,6 +68,13 @@ struct LineWriter {
 };
 
 } // namespace
+
+const ThemeFonts& ThemeFonts::BuiltIn()
+{
+    // Never destroyed: fonts belong to the application, which is gone before statics are.
+    static const auto* const kFonts = new ThemeFonts;
+    return *kFonts;
+}
 
 ThemeColors ThemeValues::BuiltInColors()
 {
@@ -88,7 +99,7 @@ QColor ThemeValues::Color(ThemeRole role) const
 
 bool ThemeValues::ReadLines(const QStringList& lines, const QString& imagesFolder)
 {
-    for (const QString& line : lines) {
+    for (const QStringView line : lines) {
         if (!line.startsWith('-'))
             continue;
 
@@ -97,10 +108,10 @@ bool ThemeValues::ReadLines(const QStringList& lines, const QString& imagesFolde
         if (keyLength < 0)
             return false;
 
-        const QString key = line.mid(1, keyLength);
-        if (colon < 0 && key.compare("END", Qt::CaseInsensitive) == 0)
+        const QStringView key = line.sliced(1, keyLength);
+        if (colon < 0 && key.compare(QLatin1String("END"), Qt::CaseInsensitive) == 0)
             break;
-        if (colon >= 0 && !ReadValue(*this, key, line.mid(colon + 1), imagesFolder))
+        if (colon >= 0 && !ReadValue(*this, key, line.sliced(colon + 1), imagesFolder))
             return false;
     }
     return true;
@@ -110,6 +121,7 @@ QStringList ThemeValues::ToLines(const QString& imagesFolder) const
 {
     using enum ThemeRole;
     LineWriter file{Colors};
+    file.Lines.reserve(48);
     for (const auto& [name, font] : kFontKeys)
         file.Write(name, FontDescription(this->*font));
     file.Write(kBackgroundKey, QString(Background).replace(imagesFolder, kImagesMarker));
@@ -117,17 +129,18 @@ QStringList ThemeValues::ToLines(const QString& imagesFolder) const
     file.BlueFirst(LabelText);
     for (const ThemeRole role : {TextBG, LabelBG, ButtonText})
         file.RedFirst(role);
-    file.Write(kButtonStyleKey, QString::number(ButtonStyle));
+    file.Write(kButtonStyleKey, Digits(ButtonStyle));
     file.RedFirst(Picture);
     file.BlueFirst(Text);
     file.BlueFirst(BG);
     if (CustomText)
-        file.Write(kCustomTextKey, "1");
+        file.Write(kCustomTextKey, u"1");
     file.RedFirst(Button);
     file.RedFirst(Back);
     file.BlueFirst(Col);
     file.BlueFirst(Frame);
-    return file.Lines << "-END-";
+    file.Lines.append(QStringLiteral("-END-"));
+    return file.Lines;
 }
 
 } // namespace game

@@ -10,14 +10,24 @@ namespace game {
 
 inline constexpr int kButtonStyles = 7;
 
+/// The fonts of a theme file that names none.
+struct ThemeFonts {
+    QFont Button{"Times New Roman", 10};
+    QFont Grid{"Arial", 8};
+    QFont Text{"Tahoma", 9};
+
+    /// Made once: every theme shares them until it changes one.
+    static const ThemeFonts& BuiltIn();
+};
+
 /// What a theme file holds.
 struct ThemeValues {
     ThemeColors Colors;
     /// Whether the three text roles count. Without it, text is white in text boxes and black elsewhere.
     bool CustomText = false;
-    QFont ButtonFont{"Times New Roman", 10};
-    QFont GridFont{"Arial", 8};
-    QFont TextFont{"Tahoma", 9};
+    QFont ButtonFont = ThemeFonts::BuiltIn().Button;
+    QFont GridFont = ThemeFonts::BuiltIn().Grid;
+    QFont TextFont = ThemeFonts::BuiltIn().Text;
     /// The table's background picture, and which of the styles its buttons have.
     QString Background;
     int ButtonStyle = 0;

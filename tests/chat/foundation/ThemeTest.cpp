@@ -67,6 +67,14 @@ TEST_F(Theme, WhatAFileLacksOrGarblesIsBuiltIn)
     EXPECT_EQ(theme.Color(ThemeRole::Text), QColor(Qt::white));
 }
 
+TEST_F(Theme, ALineIsReadUpToItsTagAndItsValueUpToAColon)
+{
+    theme.ReadLines({"-ChatTextColor-3-x:5", "-ChatTextColor-4:6:7", "-HScrollRedBack-9-9:8", "--HScrollRedBack:9"});
+    EXPECT_EQ(theme.ChatTextColor(TextType::Voice), 5);
+    EXPECT_EQ(theme.ChatTextColor(TextType::ServerNotice), 6);
+    EXPECT_EQ(theme.ThemeColors[ThemeRole::Back].red(), 8);
+}
+
 TEST_F(Theme, WindowsArePaintedOnlyWithThemesOnAndAFile)
 {
     const auto isPainted = [&] {
