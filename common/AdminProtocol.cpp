@@ -2,16 +2,22 @@
 
 #include "common/Security.h"
 
-QList<QStringList> SplitAdminLine(const QString& line)
+QList<QStringList> SplitAdminLine(QStringView line)
 {
-    QStringList items = line.split(u'+');
+    QList<QStringView> items = line.split(u'+');
     for (qsizetype i = 1; i < items.size(); ++i) {
-        if (items[i].contains("banip", Qt::CaseInsensitive))
+        if (items[i].contains(u"banip", Qt::CaseInsensitive))
             items.swapItemsAt(0, i);
     }
     QList<QStringList> pieces;
-    for (const QString& item : std::as_const(items))
-        pieces << item.split(u':');
+    pieces.reserve(items.size());
+    for (const QStringView item : std::as_const(items)) {
+        QStringList parts;
+        parts.reserve(item.count(u':') + 1);
+        for (const QStringView part : item.tokenize(u':'))
+            parts << part.toString();
+        pieces << std::move(parts);
+    }
     return pieces;
 }
 

@@ -15,11 +15,22 @@ constexpr int kDigestLength = 32;
 constexpr QStringView kLineBreak = u"\r\n";
 
 const QRegularExpression kMarker("<A([1-9]\\d*)>");
+/// What every marker begins with. Most texts have none, and need no search for them.
+constexpr QStringView kMarkerStart = u"<A";
 
 // Only the head of the file is digested; tables in use were made that way.
-QString DigestOf(const QString& text, qsizetype digestLength)
+QString DigestOf(QStringView text, qsizetype digestLength)
 {
     return MD5String(text.left(digestLength + kLineBreak.size()));
+}
+
+QStringList Cells(QStringView line)
+{
+    QStringList cells;
+    cells.reserve(line.count(u'\t') + 1);
+    for (const QStringView cell : line.tokenize(u'\t'))
+        cells << cell.toString();
+    return cells;
 }
 
 } // namespace
@@ -27,16 +38,17 @@ QString DigestOf(const QString& text, qsizetype digestLength)
 Expected<LanguageFile> LanguageFile::Parse(const QByteArray& bytes)
 {
     const QString text = QStringDecoder(QStringDecoder::Utf16LE).decode(bytes);
-    const QStringList lines = text.split(kLineBreak.toString());
+    const QList<QStringView> lines = QStringView(text).split(kLineBreak);
     if (lines.size() < 4)
         return Failure("The language table is cut short");
-    const QString& digest = lines[lines.size() - 2];
+    const QStringView digest = lines[lines.size() - 2];
     if (digest != DigestOf(text, digest.size()))
         return Failure("The language table does not match its digest");
 
     LanguageFile file;
-    for (const QString& line : lines.first(lines.size() - 2))
-        file.Rows << line.split(u'\t');
+    file.Rows.reserve(lines.size() - 2);
+    for (const QStringView line : lines.first(lines.size() - 2))
+        file.Rows << Cells(line);
     return file;
 }
 
@@ -74,7 +86,10 @@ int LanguageTable::Language() const
 QString LanguageTable::GetLangText(int id, const QStringList& arguments) const
 {
     QString text = m_texts.value(id);
-    text.replace("<T>", "\t").replace("<CL>", "\r\n");
+    text.replace(QLatin1StringView("<T>"), QLatin1StringView("\t"))
+        .replace(QLatin1StringView("<CL>"), QLatin1StringView("\r\n"));
+    if (!text.contains(kMarkerStart))
+        return text;
 
     // Arguments come from peers and are not searched for markers: each could repeat the next a thousand times.
     QString filled;
@@ -89,8 +104,11 @@ QString LanguageTable::GetLangText(int id, const QStringList& arguments) const
 
 QStringList LanguageTable::MessageArguments(int id, const QStringList& fields) const
 {
+    const QString text = m_texts.value(id);
+    if (!text.contains(kMarkerStart))
+        return fields;
     int wanted = 0;
-    for (const QRegularExpressionMatch& match : kMarker.globalMatch(m_texts.value(id)))
+    for (const QRegularExpressionMatch& match : kMarker.globalMatch(text))
         wanted = std::max(wanted, match.capturedView(1).toInt());
     if (wanted == 0 || fields.size() <= wanted)
         return fields;
