@@ -2,12 +2,18 @@
 
 #include "common/Security.h"
 
+#include <QVarLengthArray>
+
+#include <utility>
+
 QList<QStringList> SplitAdminLine(QStringView line)
 {
-    QList<QStringView> items = line.split(u'+');
+    QVarLengthArray<QStringView, 8> items;
+    for (const QStringView item : line.tokenize(u'+'))
+        items.append(item);
     for (qsizetype i = 1; i < items.size(); ++i) {
         if (items[i].contains(u"banip", Qt::CaseInsensitive))
-            items.swapItemsAt(0, i);
+            std::swap(items[0], items[i]);
     }
     QList<QStringList> pieces;
     pieces.reserve(items.size());

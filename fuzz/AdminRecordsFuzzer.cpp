@@ -58,8 +58,9 @@ extern "C" int LLVMFuzzerTestOneInput(const char* data, size_t size)
         }
 
         chat::RecogniseReply(line);
-        chat::ReadListLine(server, line);
-        for (const QString& address : server.GetBannedIPs()) {
+        chat::ReadListLine(server, line.toString());
+        const QStringList banned = server.GetBannedIPs();
+        for (const QString& address : banned) {
             if (address.isEmpty())
                 std::abort();
         }
