@@ -54,7 +54,7 @@ private:
     QStringView Escaped(QAnyStringView key) const;
     void AppendField(QAnyStringView key, QStringView escaped);
 
-    /// The record as it is sent, which each field only lengthens, so that reading and sending copy nothing.
+    /// The record as it is sent, so that sending it copies nothing and reading a value copies that value at most.
     QString m_text = QStringLiteral("=");
     qsizetype m_commandEnd = 1;
     /// Most records have a few fields, and need no list of their own on the heap.
