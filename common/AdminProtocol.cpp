@@ -2,16 +2,28 @@
 
 #include "common/Security.h"
 
-QList<QStringList> SplitAdminLine(const QString& line)
+#include <QVarLengthArray>
+
+#include <utility>
+
+QList<QStringList> SplitAdminLine(QStringView line)
 {
-    QStringList items = line.split(u'+');
+    QVarLengthArray<QStringView, 8> items;
+    for (const QStringView item : line.tokenize(u'+'))
+        items.append(item);
     for (qsizetype i = 1; i < items.size(); ++i) {
-        if (items[i].contains("banip", Qt::CaseInsensitive))
-            items.swapItemsAt(0, i);
+        if (items[i].contains(u"banip", Qt::CaseInsensitive))
+            std::swap(items[0], items[i]);
     }
     QList<QStringList> pieces;
-    for (const QString& item : std::as_const(items))
-        pieces << item.split(u':');
+    pieces.reserve(items.size());
+    for (const QStringView item : std::as_const(items)) {
+        QStringList parts;
+        parts.reserve(item.count(u':') + 1);
+        for (const QStringView part : item.tokenize(u':'))
+            parts << part.toString();
+        pieces << std::move(parts);
+    }
     return pieces;
 }
 

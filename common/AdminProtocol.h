@@ -10,7 +10,7 @@
 
 /// The items of a typed line such as "kick:Bob+banip", each cut at ':' into its word and arguments.
 /// An item that mentions a ban comes first, since a kicked player has no address left to ban.
-QList<QStringList> SplitAdminLine(const QString& line);
+QList<QStringList> SplitAdminLine(QStringView line);
 
 /// What stands for a command word on the wire: the digest of the word in capitals.
 QString WordToken(const QString& word);

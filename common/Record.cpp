@@ -4,111 +4,194 @@
 #include "platform/Ansi.h"
 #include "platform/Numbers.h"
 
-#include <QStringList>
-
 #include <algorithm>
+#include <charconv>
 
-Record::Record(QString command)
-    : m_command(std::move(command))
+namespace {
+
+void Append(QString& text, QAnyStringView part)
 {
+    part.visit([&text](auto view) {
+        if constexpr (std::is_same_v<decltype(view), QUtf8StringView>) {
+            // Keys are written in the source, nearly always in ASCII, which needs no decoding.
+            if (std::ranges::all_of(view, [](char byte) { return static_cast<uchar>(byte) < 0x80; }))
+                text.append(QLatin1StringView(view.data(), view.size()));
+            else
+                text.append(view.toString());
+        } else {
+            text.append(view);
+        }
+    });
+}
+
+void AppendNumber(QString& text, qint64 value)
+{
+    char digits[24];
+    const char* end = std::to_chars(std::begin(digits), std::end(digits), value).ptr;
+    text.append(QLatin1StringView(digits, end - digits));
+}
+
+/// Below 0x80 and from 0xA0 to 0xFF the code page agrees with Unicode, so most texts need no round trip through it.
+bool Carried(QStringView text)
+{
+    return std::ranges::all_of(text, [](QChar character) {
+        const char16_t code = character.unicode();
+        return code < 0x80 || (code >= 0xA0 && code <= 0xFF);
+    });
+}
+
+/// A value read where it lies when it holds no escape, as most do.
+template <typename Read>
+auto ReadPlain(QStringView escaped, Read read)
+{
+    if (!escaped.contains(u'%'))
+        return read(escaped);
+    const QString plain = UnescapeValue(escaped);
+    return read(QStringView(plain));
+}
+
+} // namespace
+
+Record::Record(QAnyStringView command)
+{
+    // Room for a few fields, so that building a record allocates once.
+    constexpr qsizetype kFieldRoom = 32;
+    m_text.reserve(1 + command.size() + kFieldRoom);
+    Append(m_text, command);
+    m_commandEnd = m_text.size();
 }
 
 Record Record::Parse(QStringView text)
 {
     Record record;
+    if (!text.isEmpty())
+        record.m_text.reserve(text.size() + 1);
     for (const QStringView field : text.tokenize(u';', Qt::SkipEmptyParts)) {
         const qsizetype equals = field.indexOf(u'=');
         if (equals < 0)
             continue;
         const QStringView key = field.first(equals);
         const QStringView value = field.sliced(equals + 1);
-        if (!key.isEmpty() && key != u"CMD")
-            record.m_fields.append({key.toString(), value.toString()});
-        else if (record.m_command.isEmpty())
-            record.m_command = value.toString();
+        if (!key.isEmpty() && key != u"CMD") {
+            record.AppendField(key, value);
+        } else if (record.m_commandEnd == 1 && !value.isEmpty()) {
+            // A command after fields goes in front of them.
+            record.m_text.insert(1, value);
+            record.m_commandEnd += value.size();
+            for (Field& each : record.m_fields) {
+                each.Equals += value.size();
+                each.End += value.size();
+            }
+        }
     }
     return record;
 }
 
-Record& Record::Add(const QString& key, const QString& value)
+Record& Record::Add(QAnyStringView key, const QString& value)
 {
-    return AddVerbatim(key, EscapeValue(FromAnsi(ToAnsi(value))));
+    AppendField(key, EscapeValue(Carried(value) ? value : FromAnsi(ToAnsi(value))));
+    return *this;
 }
 
-Record& Record::Add(const QString& key, qint64 value)
+Record& Record::Add(QAnyStringView key, qint64 value)
 {
-    return AddVerbatim(key, QString::number(value));
+    AppendField(key, {});
+    AppendNumber(m_text, value);
+    m_fields.back().End = m_text.size();
+    return *this;
 }
 
-Record& Record::Add(const QString& key, const QList<int>& values)
+Record& Record::Add(QAnyStringView key, const QList<int>& values)
 {
-    QStringList items;
-    for (const int value : values)
-        items << QString::number(value);
-    return AddVerbatim(key, items.join(u','));
+    AppendField(key, {});
+    for (qsizetype index = 0; index < values.size(); ++index) {
+        if (index > 0)
+            m_text.append(u',');
+        AppendNumber(m_text, values[index]);
+    }
+    m_fields.back().End = m_text.size();
+    return *this;
 }
 
-Record& Record::AddVerbatim(const QString& key, const QString& value)
+Record& Record::AddVerbatim(QAnyStringView key, const QString& value)
 {
-    m_fields.append({key, value});
+    AppendField(key, value);
     return *this;
 }
 
 Record& Record::Remove(QAnyStringView key)
 {
-    m_fields.removeIf([key](const Field& field) { return field.Key == key; });
-    return *this;
+    if (Escaped(key).isNull())
+        return *this;
+    Record kept(CommandText());
+    qsizetype start = m_commandEnd + 1;
+    for (const Field& field : std::as_const(m_fields)) {
+        const QStringView fieldKey = QStringView(m_text).sliced(start, field.Equals - start);
+        if (fieldKey != key)
+            kept.AppendField(fieldKey, QStringView(m_text).sliced(field.Equals + 1, field.End - field.Equals - 1));
+        start = field.End + 1;
+    }
+    return *this = std::move(kept);
 }
 
 bool Record::Has(QAnyStringView key) const
 {
-    return Find(key) != nullptr;
+    return !Escaped(key).isNull();
 }
 
 QString Record::Text(QAnyStringView key) const
 {
-    const Field* field = Find(key);
-    return field ? UnescapeValue(field->Escaped) : QString();
+    const QStringView escaped = Escaped(key);
+    return escaped.isNull() ? QString() : UnescapeValue(escaped);
 }
 
 int Record::Number(QAnyStringView key, int fallback) const
 {
-    return Has(key) ? LeadingInteger(Text(key)) : fallback;
+    const QStringView escaped = Escaped(key);
+    return escaped.isNull() ? fallback : ReadPlain(escaped, LeadingInteger);
 }
 
 std::optional<int> Record::StrictNumber(QAnyStringView key) const
 {
-    return ParseInteger(Text(key));
+    return ReadPlain(Escaped(key), ParseInteger);
 }
 
 std::optional<QList<int>> Record::Numbers(QAnyStringView key) const
 {
-    const QString text = Text(key);
-    QList<int> numbers;
-    for (const QStringView item : text.tokenize(u',', Qt::SkipEmptyParts)) {
-        const std::optional<int> number = ParseInteger(item);
-        if (!number)
-            return std::nullopt;
-        numbers << *number;
-    }
-    return numbers;
-}
-
-QString Record::ToText() const
-{
-    QString text = u'=' + m_command;
-    for (const Field& field : m_fields)
-        text.append(u';').append(field.Key).append(u'=').append(field.Escaped);
-    return text;
+    return ReadPlain(Escaped(key), [](QStringView text) -> std::optional<QList<int>> {
+        QList<int> numbers;
+        for (const QStringView item : text.tokenize(u',', Qt::SkipEmptyParts)) {
+            const std::optional<int> number = ParseInteger(item);
+            if (!number)
+                return std::nullopt;
+            numbers << *number;
+        }
+        return numbers;
+    });
 }
 
 QByteArray Record::ToWire() const
 {
-    return ToAnsi(ToText()).append('\0');
+    return ToAnsi(m_text).append('\0');
 }
 
-const Record::Field* Record::Find(QAnyStringView key) const
+QStringView Record::Escaped(QAnyStringView key) const
 {
-    const auto field = std::ranges::find_if(m_fields, [key](const Field& each) { return each.Key == key; });
-    return field == m_fields.end() ? nullptr : &*field;
+    const QStringView text = m_text;
+    qsizetype start = m_commandEnd + 1;
+    for (const Field& field : m_fields) {
+        if (text.sliced(start, field.Equals - start) == key)
+            return text.sliced(field.Equals + 1, field.End - field.Equals - 1);
+        start = field.End + 1;
+    }
+    return {};
+}
+
+void Record::AppendField(QAnyStringView key, QStringView escaped)
+{
+    m_text.append(u';');
+    Append(m_text, key);
+    const qsizetype equals = m_text.size();
+    m_text.append(u'=').append(escaped);
+    m_fields.append({equals, m_text.size()});
 }

@@ -10,6 +10,8 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <initializer_list>
+#include <string_view>
 
 namespace {
 
@@ -21,13 +23,51 @@ QString DefaultHandshakeKey()
     return HexString(key);
 }
 
+constexpr qsizetype kDigestDigits = 32;
+
+/// The digest of the parts one after the other, as MD5String writes it, without joining them.
+std::array<char16_t, kDigestDigits> Digest(std::initializer_list<QStringView> parts)
+{
+    // Hashing is done for every record of a handshake and every command word, so one hasher serves them all.
+    thread_local QCryptographicHash hasher(QCryptographicHash::Md5);
+    hasher.reset();
+    std::array<char, 256> bytes{};
+    for (QStringView part : parts) {
+        while (!part.isEmpty()) {
+            const qsizetype size = std::min<qsizetype>(part.size(), bytes.size());
+            std::ranges::transform(part.first(size), bytes.begin(),
+                                   [](QChar character) { return static_cast<char>(character.cell()); });
+            hasher.addData(QByteArrayView(bytes.data(), size));
+            part = part.sliced(size);
+        }
+    }
+    constexpr std::string_view kHexDigits = "0123456789abcdef";
+    std::array<char16_t, kDigestDigits> digits{};
+    const QByteArrayView digest = hasher.resultView();
+    for (qsizetype index = 0; index < digest.size(); ++index) {
+        const auto byte = static_cast<uchar>(digest[index]);
+        digits[2 * index] = kHexDigits[byte / 16];
+        digits[2 * index + 1] = kHexDigits[byte % 16];
+    }
+    return digits;
+}
+
+QString AsText(const std::array<char16_t, kDigestDigits>& digits)
+{
+    return QStringView(digits.data(), kDigestDigits).toString();
+}
+
+/// Without writing the digest as a text first.
+bool Matches(QStringView proof, const std::array<char16_t, kDigestDigits>& digits)
+{
+    return proof == QStringView(digits.data(), kDigestDigits);
+}
+
 } // namespace
 
 QString MD5String(QStringView text)
 {
-    QByteArray bytes(text.size(), Qt::Uninitialized);
-    std::ranges::transform(text, bytes.data(), [](QChar character) { return static_cast<char>(character.cell()); });
-    return QString::fromLatin1(QCryptographicHash::hash(bytes, QCryptographicHash::Md5).toHex());
+    return AsText(Digest({text}));
 }
 
 QString NewChallenge()
@@ -59,22 +99,22 @@ Security::Security(QString key)
 
 QString Security::ClientCheck(const QString& serverChallenge, const QString& clientChallenge) const
 {
-    return MD5String(serverChallenge + clientChallenge + m_key);
+    return AsText(Digest({serverChallenge, clientChallenge, m_key}));
 }
 
 QString Security::ServerCheck(const QString& serverChallenge, const QString& clientChallenge) const
 {
-    return MD5String(m_key + serverChallenge + clientChallenge);
+    return AsText(Digest({m_key, serverChallenge, clientChallenge}));
 }
 
 bool Security::VerifyClientCheck(const QString& serverChallenge, const QString& clientChallenge,
                                  const QString& proof) const
 {
-    return proof == ClientCheck(serverChallenge, clientChallenge);
+    return Matches(proof, Digest({serverChallenge, clientChallenge, m_key}));
 }
 
 bool Security::VerifyServerCheck(const QString& serverChallenge, const QString& clientChallenge,
                                  const QString& proof) const
 {
-    return proof == ServerCheck(serverChallenge, clientChallenge);
+    return Matches(proof, Digest({m_key, serverChallenge, clientChallenge}));
 }

@@ -1,4 +1,4 @@
-// About 5,400 inputs a second on the development machine, of at most 128 bytes each.
+// About 14,500 inputs a second with the sanitizers, over ten minutes, of at most 128 bytes each.
 // Each line of an input is at once a typed command line and a reply that a game server sends its administrator; the
 // whole input is the argument of a command.
 
@@ -9,6 +9,8 @@
 #include "common/RecordFramer.h"
 #include "platform/Ansi.h"
 
+#include <algorithm>
+#include <array>
 #include <cstdlib>
 
 namespace {
@@ -21,36 +23,57 @@ AdminCommand Received(const Record& record)
     return ParseAdminCommand(Record::Parse(FromAnsi(*framer.Next())).Text("VALUE"));
 }
 
+constexpr const char* kWords[] = {"ADMIN", "KICK", "BANIP", "SETPASSWORD", "LOAD"};
+constexpr int kAdminWords = int(chat::AdminWord::Disconnect) + 1;
+
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const char* data, size_t size)
 {
-    chat::clsServer server;
+    // What stays the same from one input to the next is made once: an empty server, whose lists a copy shares until
+    // it fills its own, and the token of each word, which the input does not reach.
+    static const chat::clsServer kEmpty;
+    static const auto kTokens = [] {
+        std::array<QString, std::size(kWords)> tokens;
+        std::ranges::transform(kWords, tokens.begin(), WordToken);
+        return tokens;
+    }();
+    static const auto kPlainTokens = [] {
+        std::array<QString, kAdminWords> tokens;
+        for (int word = 0; word < kAdminWords; ++word) {
+            const std::optional<Record> plain = chat::ServerCommandRecord(chat::AdminWord(word), "x");
+            if (!plain)
+                std::abort();
+            tokens[word] = Received(*plain).Token;
+        }
+        return tokens;
+    }();
+
+    chat::clsServer server = kEmpty;
     const QString text = FromAnsi(QByteArrayView(data, static_cast<qsizetype>(size)));
-    for (const QString& line : text.split(u'\n')) {
+    for (const QStringView line : QStringView(text).tokenize(u'\n')) {
         for (const QStringList& item : SplitAdminLine(line)) {
             if (item.isEmpty())
                 std::abort();
         }
 
         chat::RecogniseReply(line);
-        chat::ReadListLine(server, line);
-        for (const QString& address : server.GetBannedIPs()) {
+        chat::ReadListLine(server, line.toString());
+        const QStringList banned = server.GetBannedIPs();
+        for (const QString& address : banned) {
             if (address.isEmpty())
                 std::abort();
         }
     }
 
     // No argument turns one command into another, or loses a part of itself on the way. The length picks the command.
-    const char* const words[] = {"ADMIN", "KICK", "BANIP", "SETPASSWORD", "LOAD"};
-    const char* word = words[size % std::size(words)];
-    const AdminCommand command = Received(AdminCommandRecord(word, text));
-    if (command.Token != WordToken(word) || command.Argument != text)
+    const std::size_t word = size % std::size(kWords);
+    const AdminCommand command = Received(AdminCommandRecord(kWords[word], text));
+    if (command.Token != kTokens[word] || command.Argument != text)
         std::abort();
-    const auto adminWord = static_cast<chat::AdminWord>(size % (int(chat::AdminWord::Disconnect) + 1));
-    const std::optional<Record> record = chat::ServerCommandRecord(adminWord, text);
-    const std::optional<Record> plain = chat::ServerCommandRecord(adminWord, "x");
-    if (!record || !plain || Received(*record).Token != Received(*plain).Token)
+    const std::size_t adminWord = size % kAdminWords;
+    const std::optional<Record> record = chat::ServerCommandRecord(chat::AdminWord(adminWord), text);
+    if (!record || Received(*record).Token != kPlainTokens[adminWord])
         std::abort();
     return 0;
 }

@@ -27,12 +27,12 @@ constexpr Wording kWordings[] = {
 constexpr QStringView kDisconnectedMark = u"(Disc.) ";
 
 /// "name<Tab>#address", read from the end, where the name has no say.
-std::optional<clsPlayer> ParseUserLine(const QString& text)
+std::optional<clsPlayer> ParseUserLine(QStringView text)
 {
     const qsizetype tab = text.lastIndexOf(u'\t');
     if (tab < 0 || !text.sliced(tab + 1).startsWith(u'#'))
         return std::nullopt;
-    return clsPlayer{text.first(tab), text.sliced(tab + 2).trimmed(), true};
+    return clsPlayer{text.first(tab).toString(), text.sliced(tab + 2).trimmed().toString(), true};
 }
 
 clsPlayer AsPlayer(clsPlayer user)
@@ -42,10 +42,10 @@ clsPlayer AsPlayer(clsPlayer user)
     return user;
 }
 
-bool IsAddress(const QString& text)
+bool IsAddress(QStringView text)
 {
     const bool dotted = text.count(u'.') == 3 && !text.contains(u' ') && !text.contains(u'\t');
-    return dotted || QHostAddress(text).protocol() == QAbstractSocket::IPv6Protocol;
+    return dotted || QHostAddress(text.toString()).protocol() == QAbstractSocket::IPv6Protocol;
 }
 
 void BeginList(clsServer& server, Reply heading)
@@ -61,7 +61,7 @@ void BeginList(clsServer& server, Reply heading)
         server.RemoveBannedIPs();
 }
 
-bool AddUser(clsServer& server, const QString& text)
+bool AddUser(clsServer& server, QStringView text)
 {
     const std::optional<clsPlayer> user = ParseUserLine(text);
     if (user && server.ArePlayers)
@@ -75,7 +75,7 @@ bool AddUser(clsServer& server, const QString& text)
 
 } // namespace
 
-Reply RecogniseReply(const QString& text)
+Reply RecogniseReply(QStringView text)
 {
     // Every line from the server is looked up here, so the marks are made once.
     static const QStringList kMarks = [] {
@@ -86,7 +86,7 @@ Reply RecogniseReply(const QString& text)
     }();
 
     const qsizetype colon = text.indexOf(u':');
-    const QStringView head = colon < 0 ? QStringView(text) : QStringView(text).first(colon);
+    const QStringView head = colon < 0 ? text : text.first(colon);
     for (qsizetype index = 0; index < std::ssize(kWordings); ++index) {
         const auto& [meaning, textId, english] = kWordings[index];
         if (head == kMarks[index] || (english && head.compare(QLatin1String(english), Qt::CaseInsensitive) == 0))

@@ -20,7 +20,7 @@ enum class Reply {
 };
 
 /// By its English wording or by its language text id, whichever the server uses.
-Reply RecogniseReply(const QString& text);
+Reply RecogniseReply(QStringView text);
 
 /// What a line turned out to be.
 struct LineEffect {

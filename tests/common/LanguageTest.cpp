@@ -32,6 +32,27 @@ TEST(Language, FillsEachMarkerOnce)
     EXPECT_EQ(Texts().GetLangText(999), "");
 }
 
+TEST(Language, FillsOnlyWholeMarkersOfATextThatIsValid)
+{
+    const std::pair<QString, QString> cases[] = {
+        {"<A1><A2>", "ab"},
+        {"<<A1>>", "<a>"},
+        {"<A0><A01><A1<A2", "<A0><A01><A1<A2"},
+        {"<A3><a1>", "<A3><a1>"},
+        {"<A99999999999>", "<A99999999999>"},
+        {"<A1>" + QString(QChar(0xD800)), "<A1>" + QString(QChar(0xD800))},
+    };
+    for (const auto& [text, filled] : cases) {
+        LanguageTable texts;
+        texts.Load({{{"1", "1"}, {"2", "English"}, {"3", text}}}, 1);
+        EXPECT_EQ(texts.GetLangText(3, "a", "b"), filled) << text;
+    }
+    LanguageTable texts;
+    texts.Load({{{"3", "<A3>:<A1>" + QString(QChar(0xDC00))}, {"4", "<A1>:<A2>"}}}, 1);
+    EXPECT_EQ(texts.MessageArguments(3, {"a", "b", "c"}), QStringList({"a", "b", "c"}));
+    EXPECT_EQ(texts.MessageArguments(4, {"a", "b", "c"}), QStringList({"a", "b:c"}));
+}
+
 TEST(Language, TranslatesIdsButNotCounters)
 {
     QWidget form;
