@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <utility>
 
 namespace {
 
@@ -59,6 +60,25 @@ Record::Record(QAnyStringView command)
     m_text.reserve(1 + command.size() + kFieldRoom);
     Append(m_text, command);
     m_commandEnd = m_text.size();
+}
+
+// A record moved from is an empty one, as a default one is, and can be built again.
+Record::Record(Record&& other) noexcept
+    : m_text(std::exchange(other.m_text, QStringLiteral("=")))
+    , m_commandEnd(std::exchange(other.m_commandEnd, 1))
+    , m_fields(std::move(other.m_fields))
+{
+}
+
+Record& Record::operator=(Record&& other) noexcept
+{
+    m_text = std::exchange(other.m_text, QStringLiteral("="));
+    m_commandEnd = std::exchange(other.m_commandEnd, 1);
+    // Qt 6.4's QVarLengthArray, moved into, loses the list that it held on the heap; back in its own room it has none.
+    m_fields.clear();
+    m_fields.squeeze();
+    m_fields = std::move(other.m_fields);
+    return *this;
 }
 
 Record Record::Parse(QStringView text)

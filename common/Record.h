@@ -11,6 +11,11 @@ class Record {
 public:
     Record() = default;
     explicit Record(QAnyStringView command);
+    Record(const Record&) = default;
+    Record(Record&& other) noexcept;
+    Record& operator=(const Record&) = default;
+    Record& operator=(Record&& other) noexcept;
+    ~Record() = default;
 
     /// Never fails: a text without a command gives a record with an empty one. Of equal keys the first counts.
     static Record Parse(QStringView text);

@@ -34,6 +34,29 @@ TEST(Record, WhatIsForwardedIsWhatWasRead)
     EXPECT_EQ(record.Remove("VER").ToWire(), QByteArray("=h;T=a\0", 7));
 }
 
+TEST(Record, ALongRecordGivesUpItsFieldsWhenAnotherTakesItsPlace)
+{
+    // More fields than a record keeps beside itself, so that each holds its own list.
+    const auto numbered = [](const QString& command, int count) {
+        Record record(command);
+        for (int field = 0; field < count; ++field)
+            record.Add(QString("K%1").arg(field), field);
+        return record;
+    };
+    Record record = numbered("A", 12);
+    record = numbered("B", 12);
+    record.Remove("K3");
+    EXPECT_EQ(record.Command(), "B");
+    EXPECT_FALSE(record.Has("K3"));
+    EXPECT_EQ(record.Number("K11"), 11);
+
+    // The record moved from is empty, and can be built again.
+    const Record moved = std::move(record);
+    EXPECT_EQ(moved.Number("K11"), 11);
+    EXPECT_EQ(record.Add("K", 1).ToText(), "=;K=1"); // NOLINT(bugprone-use-after-move)
+    // Under the leak checker, a list lost on the way fails the test program.
+}
+
 TEST(Security, DigestsLowBytesAndProvesBothWays)
 {
     EXPECT_EQ(MD5String(u"abc"), "900150983cd24fb0d6963f7d28e17f72");
