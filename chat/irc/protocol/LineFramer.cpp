@@ -12,13 +12,21 @@ QStringList LineFramer::Take(QByteArrayView bytes)
     const char* const end = bytes.data() + bytes.size();
     for (const char* start = bytes.data();;) {
         const char* const lineEnd = std::find_if(start, end, [](char byte) { return byte == '\r' || byte == '\n'; });
-        Extend({start, lineEnd});
-        if (lineEnd == end)
+        if (lineEnd == end) {
+            Extend({start, lineEnd});
             return lines;
-        if (!m_oldText.isEmpty())
-            lines.append(DecodeLine(m_oldText));
-        m_oldText.clear();
-        m_overlong = false;
+        }
+        // Most lines lie whole in one read, and are read from it without a copy.
+        if (m_oldText.isEmpty() && !m_overlong) {
+            if (lineEnd != start && lineEnd - start <= kLongestLine)
+                lines.append(DecodeLine({start, lineEnd}));
+        } else {
+            Extend({start, lineEnd});
+            if (!m_oldText.isEmpty())
+                lines.append(DecodeLine(m_oldText));
+            m_oldText.clear();
+            m_overlong = false;
+        }
         start = lineEnd + 1;
     }
 }
