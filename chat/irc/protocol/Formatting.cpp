@@ -131,30 +131,41 @@ bool IsHidden(QChar character)
     return character.category() == QChar::Other_Control && character != u'\t' && character != u'\n';
 }
 
-bool MayBeSpecial(QChar character)
-{
+constexpr auto kMayBeSpecial = [](QChar character) {
     return character.unicode() < 0x20 || (character.unicode() >= 0x7F && character.unicode() <= 0x9F);
-}
+};
 
 } // namespace
 
 qsizetype Style::Apply(QStringView text)
 {
-    if (text.isEmpty() || text[0].unicode() >= 0x20)
+    if (text.isEmpty())
         return 0;
-    const char16_t control = text[0].unicode();
     QStringView rest = text.sliced(1);
-    if (control == kColor) {
+    // Every character of a line is asked about, so one look decides.
+    switch (const char16_t control = text[0].unicode()) {
+    case kColor:
         ApplyColorCode(rest, *this);
-    } else if (control == kHexColor) {
+        break;
+    case kHexColor:
         ApplyHexColorCode(rest, *this);
-    } else if (control == kReset) {
+        break;
+    case kReset:
         *this = {};
         ResetColor(*this);
-    } else if (const auto toggle = std::ranges::find(kToggles, control, &std::pair<char16_t, bool Style::*>::first);
-               toggle != std::end(kToggles)) {
-        this->*toggle->second = !(this->*toggle->second);
-    } else {
+        break;
+    case kBold:
+    case kItalic:
+    case kUnderline:
+    case kStrikethrough:
+    case kMonospace:
+    case kReverse: {
+        bool Style::*const flag =
+            std::ranges::find(kToggles, control, &std::pair<char16_t, bool Style::*>::first)->second;
+        this->*flag = !(this->*flag);
+        break;
+    }
+    default:
         return 0;
     }
     return text.size() - rest.size();
@@ -215,7 +226,7 @@ QList<Segment> SplitSegments(QStringView line)
     Style style;
     const QChar* const end = line.data() + line.size();
     const QChar* start = line.data();
-    for (const QChar* next = start; (next = std::find_if(next, end, MayBeSpecial)) != end;) {
+    for (const QChar* next = start; (next = std::find_if(next, end, kMayBeSpecial)) != end;) {
         const qsizetype length = style.Apply({next, end});
         if (length == 0 && !IsHidden(*next)) {
             ++next;
