@@ -23,10 +23,7 @@ const std::bitset<0x10000> kHidden = [] {
     return hidden;
 }();
 
-bool IsHidden(QChar character)
-{
-    return kHidden[character.unicode()];
-}
+constexpr auto kIsHidden = [](QChar character) { return kHidden[character.unicode()]; };
 
 /// The segments that show text are alike, but for the mark of a colour just reset, which the spelled line adds.
 bool SameShown(const QList<Segment>& one, const QList<Segment>& other)
@@ -55,7 +52,7 @@ extern "C" int LLVMFuzzerTestOneInput(const char* data, size_t size)
     spelled.reserve(line.size() + 24 * segments.size());
     for (const Segment& segment : segments) {
         // No control character reaches the screen, to be drawn as a box.
-        if (std::ranges::any_of(segment.Text, IsHidden))
+        if (std::any_of(segment.Text.begin(), segment.Text.end(), kIsHidden))
             std::abort();
         if (!segment.Text.isEmpty()) {
             spelled += kResetCode;

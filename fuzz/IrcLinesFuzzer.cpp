@@ -40,7 +40,7 @@ extern "C" int LLVMFuzzerTestOneInput(const char* data, size_t size)
     LineFramer whole;
     const QStringList lines = whole.Take(bytes);
     for (const QString& line : lines) {
-        if (line.isEmpty() || std::ranges::any_of(line, kIsBreak))
+        if (line.isEmpty() || std::any_of(line.begin(), line.end(), kIsBreak))
             std::abort();
         const ParsedLine parsed = ParseLine(line);
         if (parsed.Line != line || !parsed.Command.isUpper())
@@ -57,7 +57,7 @@ extern "C" int LLVMFuzzerTestOneInput(const char* data, size_t size)
 
     // Behind a long unfinished line, the input's first line is that line's end, or drops it whole past the longest.
     if (size > 0 && data[0] % 32 == 0) {
-        const qsizetype firstEnd = std::ranges::find_if(bytes, kIsBreak) - bytes.begin();
+        const qsizetype firstEnd = std::find_if(bytes.begin(), bytes.end(), kIsBreak) - bytes.begin();
         LineFramer behind = kHolding;
         const QStringList taken = behind.Take(bytes);
         if (firstEnd == bytes.size()) {

@@ -221,7 +221,7 @@ QList<Segment> SplitSegments(QStringView line)
         return segments;
     // Each code opens a segment; reserving for them spares the copies of growing.
     const auto isControl = [](QChar character) { return character.unicode() < 0x20; };
-    segments.reserve(1 + std::ranges::count_if(line, isControl));
+    segments.reserve(1 + std::count_if(line.begin(), line.end(), isControl));
     segments.emplaceBack();
     Style style;
     const QChar* const end = line.data() + line.size();

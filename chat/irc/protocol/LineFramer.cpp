@@ -8,10 +8,13 @@ namespace chat {
 
 QStringList LineFramer::Take(QByteArrayView bytes)
 {
+    const auto isBreak = [](char byte) { return byte == '\r' || byte == '\n'; };
     QStringList lines;
+    // A read in a flood holds hundreds of lines: one list for all of them, not one for each doubling.
+    lines.reserve(std::count_if(bytes.begin(), bytes.end(), isBreak));
     const char* const end = bytes.data() + bytes.size();
     for (const char* start = bytes.data();;) {
-        const char* const lineEnd = std::find_if(start, end, [](char byte) { return byte == '\r' || byte == '\n'; });
+        const char* const lineEnd = std::find_if(start, end, isBreak);
         if (lineEnd == end) {
             Extend({start, lineEnd});
             return lines;
