@@ -23,16 +23,15 @@ qsizetype NextGrapheme(QStringView text, QTextBoundaryFinder& graphemes, qsizety
     return next < text.size() && text[next].isLowSurrogate() ? next + 1 : next;
 }
 
-bool IsPrintableAscii(QChar character)
-{
+constexpr auto kIsPrintableAscii = [](QChar character) {
     return character.unicode() >= 0x20 && character.unicode() < 0x7F;
-}
+};
 
 /// Most text is printable ASCII, which needs no closer look: the length of such a run at `position`. Its last character
 /// is left out when what follows might join it.
 qsizetype PlainRun(QStringView text, qsizetype position)
 {
-    const QChar* const runEnd = std::find_if_not(text.begin() + position, text.end(), IsPrintableAscii);
+    const QChar* const runEnd = std::find_if_not(text.begin() + position, text.end(), kIsPrintableAscii);
     const qsizetype run = runEnd - (text.begin() + position);
     return runEnd != text.end() && runEnd->unicode() >= 0x7F ? run - 1 : run;
 }
@@ -90,7 +89,7 @@ QList<TextPiece> SplitText(QStringView text, qsizetype room)
         qsizetype end = start;
         qsizetype afterBlank = -1;
         while (end < text.size()) {
-            if (const qsizetype plain = IsPrintableAscii(text[end]) ? PlainRun(text, end) : 0) {
+            if (const qsizetype plain = kIsPrintableAscii(text[end]) ? PlainRun(text, end) : 0) {
                 qsizetype take = std::min(plain, budget - used);
                 if (take <= 0) {
                     if (end > start)
