@@ -101,14 +101,28 @@ void ApplyHexColorCode(QStringView& text, Style& style)
     }
 }
 
-QString TwoDigits(int number)
+/// Appends `number` in `base`, in capitals, with zeros in front up to `width` digits.
+void AppendNumber(QString& text, quint32 number, int base, qsizetype width)
 {
-    return number == kUnnamedColor ? QString() : QString::number(number).rightJustified(2, u'0');
+    constexpr char16_t kDigits[] = u"0123456789ABCDEF";
+    char16_t digits[32];
+    char16_t* const end = std::end(digits);
+    char16_t* first = end;
+    do {
+        *--first = kDigits[number % base];
+        number /= base;
+    } while (number != 0);
+    for (; end - first < width; --first)
+        first[-1] = u'0';
+    text.append(QStringView(first, end));
 }
 
-QString HexDigits(quint32 rgb)
+void AppendTwoDigits(QString& text, int number)
 {
-    return QString::number(rgb, 16).rightJustified(kHexDigits, u'0').toUpper();
+    if (number >= 0)
+        AppendNumber(text, static_cast<quint32>(number), 10, 2);
+    else if (number != kUnnamedColor)
+        text.append(QString::number(number));
 }
 
 /// Control characters draw as boxes; Tab and line feed lay the text out.
@@ -117,30 +131,41 @@ bool IsHidden(QChar character)
     return character.category() == QChar::Other_Control && character != u'\t' && character != u'\n';
 }
 
-bool MayBeSpecial(QChar character)
-{
+constexpr auto kMayBeSpecial = [](QChar character) {
     return character.unicode() < 0x20 || (character.unicode() >= 0x7F && character.unicode() <= 0x9F);
-}
+};
 
 } // namespace
 
 qsizetype Style::Apply(QStringView text)
 {
-    if (text.isEmpty() || text[0].unicode() >= 0x20)
+    if (text.isEmpty())
         return 0;
-    const char16_t control = text[0].unicode();
     QStringView rest = text.sliced(1);
-    if (control == kColor) {
+    // Every character of a line is asked about, so one look decides.
+    switch (const char16_t control = text[0].unicode()) {
+    case kColor:
         ApplyColorCode(rest, *this);
-    } else if (control == kHexColor) {
+        break;
+    case kHexColor:
         ApplyHexColorCode(rest, *this);
-    } else if (control == kReset) {
+        break;
+    case kReset:
         *this = {};
         ResetColor(*this);
-    } else if (const auto toggle = std::ranges::find(kToggles, control, &std::pair<char16_t, bool Style::*>::first);
-               toggle != std::end(kToggles)) {
-        this->*toggle->second = !(this->*toggle->second);
-    } else {
+        break;
+    case kBold:
+    case kItalic:
+    case kUnderline:
+    case kStrikethrough:
+    case kMonospace:
+    case kReverse: {
+        bool Style::*const flag =
+            std::ranges::find(kToggles, control, &std::pair<char16_t, bool Style::*>::first)->second;
+        this->*flag = !(this->*flag);
+        break;
+    }
+    default:
         return 0;
     }
     return text.size() - rest.size();
@@ -157,17 +182,31 @@ void Style::ApplyAll(QStringView text)
 QString Style::Opening(QStringView text) const
 {
     QString opening;
-    if (Rgb)
-        opening = QChar(kHexColor) + HexDigits(*Rgb) + (RgbBackground ? u',' + HexDigits(*RgbBackground) : QString());
-    else if (Color)
-        opening = QChar(kColor) + TwoDigits(*Color) + (Background ? u',' + TwoDigits(*Background) : QString());
-    const bool colorIsOpen = (Rgb && !RgbBackground) || (!Rgb && Color && !Background);
-    bool toggled = false;
-    for (const auto& [control, flag] : kToggles) {
-        if (this->*flag) {
-            opening += QChar(control);
-            toggled = true;
+    const auto isOn = [this](const auto& toggle) { return this->*toggle.second; };
+    const bool toggled = std::ranges::any_of(kToggles, isOn);
+    if (!Rgb && !Color && !toggled)
+        return opening;
+    // The longest: a colour and background in hexadecimal and every toggle.
+    opening.reserve(2 * (1 + kHexDigits) + std::size(kToggles));
+    if (Rgb) {
+        opening += QChar(kHexColor);
+        AppendNumber(opening, *Rgb, 16, kHexDigits);
+        if (RgbBackground) {
+            opening += u',';
+            AppendNumber(opening, *RgbBackground, 16, kHexDigits);
         }
+    } else if (Color) {
+        opening += QChar(kColor);
+        AppendTwoDigits(opening, *Color);
+        if (Background) {
+            opening += u',';
+            AppendTwoDigits(opening, *Background);
+        }
+    }
+    const bool colorIsOpen = (Rgb && !RgbBackground) || (!Rgb && Color && !Background);
+    for (const auto& [control, flag] : kToggles) {
+        if (this->*flag)
+            opening += QChar(control);
     }
     // A comma right after a colour would be read as the start of a background.
     if (colorIsOpen && !toggled && text.startsWith(u','))
@@ -180,11 +219,14 @@ QList<Segment> SplitSegments(QStringView line)
     QList<Segment> segments;
     if (line.isEmpty())
         return segments;
+    // Each code opens a segment; reserving for them spares the copies of growing.
+    const auto isControl = [](QChar character) { return character.unicode() < 0x20; };
+    segments.reserve(1 + std::count_if(line.begin(), line.end(), isControl));
     segments.emplaceBack();
     Style style;
     const QChar* const end = line.data() + line.size();
     const QChar* start = line.data();
-    for (const QChar* next = start; (next = std::find_if(next, end, MayBeSpecial)) != end;) {
+    for (const QChar* next = start; (next = std::find_if(next, end, kMayBeSpecial)) != end;) {
         const qsizetype length = style.Apply({next, end});
         if (length == 0 && !IsHidden(*next)) {
             ++next;
@@ -202,14 +244,18 @@ QList<Segment> SplitSegments(QStringView line)
 
 std::optional<LinkSpan> FindLink(QStringView text)
 {
-    for (qsizetype start = 0; start < text.size(); ++start) {
-        // Every line passes through here, so most characters must cost one glance.
-        const char16_t lower = text[start].unicode() | u' ';
+    // Every line passes through here, so most characters must cost one glance.
+    const auto mayOpen = [](QChar character) {
+        const char16_t lower = character.unicode() | u' ';
+        return lower == u'h' || lower == u'w';
+    };
+    for (const QChar* start = text.begin(); (start = std::find_if(start, text.end(), mayOpen)) != text.end(); ++start) {
+        const QStringView rest(start, text.end());
         for (const QStringView opening : kLinkStarts) {
-            if (lower != opening[0] || !text.sliced(start).startsWith(opening, Qt::CaseInsensitive))
+            if (!rest.startsWith(opening, Qt::CaseInsensitive))
                 continue;
-            const qsizetype blank = text.indexOf(u' ', start);
-            return LinkSpan{start, (blank < 0 ? text.size() : blank + 1) - start};
+            const qsizetype blank = rest.indexOf(u' ');
+            return LinkSpan{start - text.begin(), (blank < 0 ? rest.size() : blank + 1)};
         }
     }
     return {};

@@ -60,3 +60,6 @@ std::optional<LinkSpan> FindLink(QStringView text);
 QString LinkAddress(const QString& link);
 
 } // namespace chat
+
+// Lists of them grow by moving bytes, not by copying each segment.
+Q_DECLARE_TYPEINFO(chat::Segment, Q_RELOCATABLE_TYPE);

@@ -1,5 +1,7 @@
 #include "chat/irc/protocol/IrcMessage.h"
 
+#include <algorithm>
+
 namespace chat {
 
 namespace {
@@ -23,6 +25,11 @@ IrcMessage SplitIrcLine(QStringView line)
     if (line.startsWith(u':'))
         message.Source = TakeWord(line).sliced(1).toString();
     message.Command = TakeWord(line).toString().toUpper();
+    // A parameter for each blank before the text, and the text.
+    if (!line.isEmpty()) {
+        const qsizetype text = line.startsWith(u':') ? 0 : line.indexOf(u" :");
+        message.Parameters.reserve(std::count(line.begin(), text < 0 ? line.end() : line.begin() + text, u' ') + 2);
+    }
     while (!line.isEmpty() && !line.startsWith(u':'))
         message.Parameters.append(TakeWord(line).toString());
     message.HasTrailing = !line.isEmpty();

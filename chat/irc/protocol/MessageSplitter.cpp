@@ -5,6 +5,9 @@
 
 #include <QTextBoundaryFinder>
 
+#include <algorithm>
+#include <numeric>
+
 namespace chat {
 
 namespace {
@@ -20,11 +23,17 @@ qsizetype NextGrapheme(QStringView text, QTextBoundaryFinder& graphemes, qsizety
     return next < text.size() && text[next].isLowSurrogate() ? next + 1 : next;
 }
 
-/// Most text is printable ASCII, which needs no closer look.
-bool IsPlainAt(QStringView text, qsizetype position)
+constexpr auto kIsPrintableAscii = [](QChar character) {
+    return character.unicode() >= 0x20 && character.unicode() < 0x7F;
+};
+
+/// Most text is printable ASCII, which needs no closer look: the length of such a run at `position`. Its last character
+/// is left out when what follows might join it.
+qsizetype PlainRun(QStringView text, qsizetype position)
 {
-    const auto isAscii = [](QChar character) { return character.unicode() >= 0x20 && character.unicode() < 0x7F; };
-    return isAscii(text[position]) && (position + 1 == text.size() || text[position + 1].unicode() < 0x7F);
+    const QChar* const runEnd = std::find_if_not(text.begin() + position, text.end(), kIsPrintableAscii);
+    const qsizetype run = runEnd - (text.begin() + position);
+    return runEnd != text.end() && runEnd->unicode() >= 0x7F ? run - 1 : run;
 }
 
 /// What may not be cut at `position`: a CTCP, a formatting code or a character.
@@ -34,9 +43,11 @@ qsizetype UnitLength(QStringView text, qsizetype position, QTextBoundaryFinder& 
         const qsizetype end = text.indexOf(kCtcpDelimiter, position + 1);
         return (end < 0 ? text.size() : end + 1) - position;
     }
-    Style scratch;
-    if (const qsizetype code = scratch.Apply(text.sliced(position)))
-        return code;
+    if (text[position].unicode() < 0x20) {
+        Style scratch;
+        if (const qsizetype code = scratch.Apply(text.sliced(position)))
+            return code;
+    }
     return NextGrapheme(text, graphemes, position) - position;
 }
 
@@ -44,21 +55,18 @@ qsizetype UnitLength(QStringView text, qsizetype position, QTextBoundaryFinder& 
 
 qsizetype Utf8Size(QStringView text)
 {
-    qsizetype size = 0;
-    const char16_t* const end = text.utf16() + text.size();
-    for (const char16_t* code = text.utf16(); code != end; ++code) {
-        if (*code < 0x80) {
-            size += 1;
-        } else if (*code < 0x800) {
-            size += 2;
-        } else if (QChar::isHighSurrogate(*code) && code + 1 != end && QChar::isLowSurrogate(code[1])) {
-            size += 4;
-            ++code;
-        } else {
-            size += 3;
-        }
-    }
-    return size;
+    if (text.isEmpty())
+        return 0;
+    // A pair of surrogates is four bytes: three for the first, as for any other, and one for the second.
+    const auto size = [](QChar character, QChar previous) -> qsizetype {
+        if (character.unicode() < 0x80)
+            return 1;
+        if (character.unicode() < 0x800)
+            return 2;
+        return character.isLowSurrogate() && previous.isHighSurrogate() ? 1 : 3;
+    };
+    return std::transform_reduce(text.begin() + 1, text.end(), text.begin(), size(text.front(), QChar()), std::plus<>(),
+                                 size);
 }
 
 qsizetype RoomForText(QStringView source, QStringView head, QStringView tail)
@@ -81,7 +89,23 @@ QList<TextPiece> SplitText(QStringView text, qsizetype room)
         qsizetype end = start;
         qsizetype afterBlank = -1;
         while (end < text.size()) {
-            qsizetype length = IsPlainAt(text, end) ? 1 : UnitLength(text, end, graphemes);
+            if (const qsizetype plain = kIsPrintableAscii(text[end]) ? PlainRun(text, end) : 0) {
+                qsizetype take = std::min(plain, budget - used);
+                if (take <= 0) {
+                    if (end > start)
+                        break;
+                    // A piece holds at least a character.
+                    take = 1;
+                }
+                if (const qsizetype blank = text.sliced(end, take).lastIndexOf(u' '); blank >= 0) {
+                    afterBlank = end + blank + 1;
+                    atBlank = inForce;
+                }
+                used += take;
+                end += take;
+                continue;
+            }
+            qsizetype length = UnitLength(text, end, graphemes);
             qsizetype size = Utf8Size(text.sliced(end, length));
             if (used + size > budget) {
                 if (end > start)
@@ -108,7 +132,7 @@ QList<TextPiece> SplitText(QStringView text, qsizetype room)
             inForce = atBlank;
         }
         piece.Text = text.sliced(start, end - start).toString();
-        pieces.append(piece);
+        pieces.append(std::move(piece));
         style = inForce;
         start = end;
     }

@@ -32,3 +32,6 @@ qsizetype RoomForText(QStringView source, QStringView head, QStringView tail);
 QList<TextPiece> SplitText(QStringView text, qsizetype room);
 
 } // namespace chat
+
+// Lists of them grow by moving bytes, not by copying each piece.
+Q_DECLARE_TYPEINFO(chat::TextPiece, Q_RELOCATABLE_TYPE);

@@ -74,10 +74,12 @@ void ReadByShape(ParsedLine& parsed, const Shape& shape)
 
 void ReadOtherCommand(ParsedLine& parsed, const IrcMessage& message)
 {
-    const QStringList words = message.Parameters.first(message.Parameters.size() - (message.HasTrailing ? 1 : 0));
-    parsed.Target = words.value(0);
-    const auto channel = std::find_if(words.begin(), words.end(), IsChannelName);
-    if (channel != words.end() && !kListings.contains(message.Command))
+    const auto words = message.Parameters.cbegin();
+    const auto wordsEnd = message.Parameters.cend() - (message.HasTrailing ? 1 : 0);
+    if (words != wordsEnd)
+        parsed.Target = *words;
+    const auto channel = std::find_if(words, wordsEnd, IsChannelName);
+    if (channel != wordsEnd && !kListings.contains(message.Command))
         parsed.ChannelName = *channel;
 }
 

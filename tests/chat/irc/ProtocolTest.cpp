@@ -5,7 +5,10 @@
 #include "chat/irc/protocol/ParsedLine.h"
 #include "chat/irc/protocol/ServerListing.h"
 #include "chat/irc/protocol/WireText.h"
+#include "platform/Ansi.h"
 #include "tests/support/Testing.h"
+
+#include <numeric>
 
 using namespace chat;
 
@@ -68,6 +71,9 @@ TEST(LineFramer, YieldsEveryCompleteLineAndBoundsTheRest)
 
     EXPECT_EQ(framer.Take(QByteArray(LineFramer::kLongestLine + 1, 'x')), QStringList());
     EXPECT_EQ(framer.Take("PING :its tail is no line\r\nfour\r\n"), QStringList{"four"});
+    const QByteArray longest(LineFramer::kLongestLine, 'y');
+    EXPECT_EQ(framer.Take(longest + "\n" + QByteArray(LineFramer::kLongestLine + 1, 'z') + "\nfive\n"),
+              QStringList({longest, "five"}));
 
     // A character cut by the end of a read is whole once its line is.
     EXPECT_EQ(framer.Take("caf\xC3"), QStringList());
@@ -93,6 +99,11 @@ TEST(WireText, EachLineIsUtf8WhenItCanBeAndCodePage1252Otherwise)
         EXPECT_EQ(DecodeLine(EncodeLine(text)), text);
     }
     EXPECT_EQ(EncodeLine(u"naïve €"), "na\xC3\xAFve \xE2\x82\xAC");
+
+    // Every byte of a line that is not UTF-8 reads as the code page has it.
+    QByteArray everyByte(255, Qt::Uninitialized);
+    std::iota(everyByte.begin(), everyByte.end(), char(1));
+    EXPECT_EQ(DecodeLine(everyByte), FromAnsi(everyByte));
 }
 
 TEST(ModeRules, PairLettersWithArgumentsAsTheNetworkSays)
@@ -178,6 +189,7 @@ TEST(SplitText, CutsAtANearBlankAndNeverInsideACharacterACodeOrACtcp)
         {"\u0F43\u064F\U0003D0CF", 5, {"\u0F43\u064F", "\U0003D0CF"}},
         // Each piece opens with the colour and styles in force.
         {"\0034ab cd ef", 8, {"\0034ab cd ", "\00304ef"}},
+        {"\0033,12ab cd", 9, {"\0033,12ab ", "\00303,12cd"}},
         {"\002\035bold bold", 7, {"\002\035bold ", "\002\035bold"}},
         {"\004FF8000,000000ab cd", 18, {"\004FF8000,000000ab ", "\004FF8000,000000cd"}},
         // A comma after a colour would start a background.
