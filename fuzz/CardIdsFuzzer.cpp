@@ -3,6 +3,8 @@
 #include "game/dbtools/CardIdCheck.h"
 #include "platform/Ansi.h"
 
+#include <QStringBuilder>
+
 #include <cstdlib>
 
 using namespace game;
@@ -15,10 +17,10 @@ extern "C" int LLVMFuzzerTestOneInput(const char* data, size_t size)
     // The lists written out again read the same.
     QString sets;
     for (const auto& [id, name] : lists.Sets.asKeyValueRange())
-        sets += SetListLine(id, name) + "\r\n";
+        sets += SetListLine(id, name) % u"\r\n";
     QString cards;
     for (const auto& [id, card] : lists.Cards.asKeyValueRange())
-        cards += CardListLine(id, card) + "\r\n";
+        cards += CardListLine(id, card) % u"\r\n";
     if (ParseSetIds(sets) != lists.Sets || ParseCardIds(cards) != lists.Cards)
         std::abort();
     return 0;

@@ -2,7 +2,6 @@
 
 #include "game/decks/search/SearchFile.h"
 #include "platform/Ansi.h"
-#include "platform/Files.h"
 
 #include <cstdlib>
 
@@ -17,7 +16,7 @@ constexpr size_t kInputsPerRoundTrip = 8;
 
 extern "C" int LLVMFuzzerTestOneInput(const char* data, size_t size)
 {
-    const SearchFile file = SearchFile::Parse(SplitLines(FromAnsi(QByteArrayView(data, static_cast<qsizetype>(size)))));
+    const SearchFile file = SearchFile::Read(FromAnsi(QByteArrayView(data, static_cast<qsizetype>(size))));
     if (size % kInputsPerRoundTrip != 0)
         return 0;
 

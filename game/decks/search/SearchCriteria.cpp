@@ -68,10 +68,12 @@ const SearchControl& SearchControlOf(SearchTag tag)
     return kControls[static_cast<std::size_t>(tag)];
 }
 
-const SearchControl* FindControlByTag(const QString& tagName)
+const SearchControl* FindControlByTag(QStringView tagName)
 {
+    // Names of other lengths never match, and most are passed over by that alone.
     const auto* found = std::ranges::find_if(kControls, [&](const SearchControl& control) {
-        return tagName.compare(QLatin1String(control.TagName), Qt::CaseInsensitive) == 0;
+        const QLatin1StringView name(control.TagName);
+        return name.size() == tagName.size() && tagName.compare(name, Qt::CaseInsensitive) == 0;
     });
     return found == std::end(kControls) ? nullptr : found;
 }
