@@ -21,7 +21,9 @@ QList<SavedServer> ParseServerList(const QString& text, const PasswordVault& vau
     QList<SavedServer> servers;
     if (text.size() < kShortestFile)
         return servers;
-    for (const QStringView line : SplitLineViews(text)) {
+    const QList<QStringView> lines = SplitLineViews(text);
+    servers.reserve(lines.size());
+    for (const QStringView line : lines) {
         if (line.isEmpty())
             continue;
         const LeadingFields<5> fields(line, u'\t');

@@ -9,12 +9,15 @@
 template <qsizetype N>
 class LeadingFields {
 public:
+    /// A line without the separator is one field.
     LeadingFields(QStringView line, QChar separator)
     {
-        for (const QStringView field : line.tokenize(separator)) {
-            m_fields[m_count] = field;
-            if (++m_count == N)
+        for (qsizetype start = 0; m_count < N;) {
+            const qsizetype end = line.indexOf(separator, start);
+            m_fields[m_count++] = line.sliced(start, (end < 0 ? line.size() : end) - start);
+            if (end < 0)
                 break;
+            start = end + 1;
         }
     }
 

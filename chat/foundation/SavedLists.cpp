@@ -5,6 +5,7 @@
 #include "platform/TextFields.h"
 
 #include <QFile>
+#include <QStringBuilder>
 
 namespace chat {
 namespace {
@@ -56,8 +57,9 @@ IgnoreMap ParseIgnoreList(const QString& text)
 QStringList IgnoreListLines(const IgnoreMap& list)
 {
     QStringList lines;
+    lines.reserve(list.Count());
     for (const auto& [nick, expiry] : list)
-        lines << nick + u' ' + QString::number(expiry);
+        lines << nick % u' ' % QString::number(expiry);
     return lines;
 }
 
@@ -93,8 +95,9 @@ ShortcutMap ParseCommandShortcuts(const QString& text)
 QStringList CommandShortcutLines(const ShortcutMap& shortcuts)
 {
     QStringList lines;
+    lines.reserve(shortcuts.Count());
     for (const auto& [name, definition] : shortcuts)
-        lines << name + u'\t' + definition;
+        lines << name % u'\t' % definition;
     return lines;
 }
 
