@@ -65,7 +65,7 @@ PatchStatement ParseChunk(Lines lines, const QString& previousCaption)
                              Joined(lines.subspan(commentLines.size()))};
     while (TakeDirective(statement)) {
     }
-    // In place, since the statement is the only holder of its text.
+    // Trailing blanks and line breaks are cut in place, since nothing else holds the text.
     qsizetype size = statement.Sql.size();
     while (size > 0 && QStringView(u"\r\n\t ").contains(statement.Sql[size - 1]))
         --size;
