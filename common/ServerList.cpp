@@ -3,8 +3,10 @@
 #include "platform/Files.h"
 #include "platform/PasswordVault.h"
 #include "platform/Paths.h"
+#include "platform/TextFields.h"
 
 #include <QRegularExpression>
+#include <QStringBuilder>
 
 #include <algorithm>
 
@@ -19,12 +21,15 @@ QList<SavedServer> ParseServerList(const QString& text, const PasswordVault& vau
     QList<SavedServer> servers;
     if (text.size() < kShortestFile)
         return servers;
-    for (const QString& line : SplitLines(text)) {
+    const QList<QStringView> lines = SplitLineViews(text);
+    servers.reserve(lines.size());
+    for (const QStringView line : lines) {
         if (line.isEmpty())
             continue;
-        const QStringList fields = line.split(u'\t');
-        servers << SavedServer{fields.value(0), fields.value(1), vault.Reveal(fields.value(2)),
-                               vault.Reveal(fields.value(3)), fields.value(4)};
+        const LeadingFields<5> fields(line, u'\t');
+        servers << SavedServer{fields.Value(0).toString(), fields.Value(1).toString(),
+                               vault.Reveal(fields.Value(2).toString()), vault.Reveal(fields.Value(3).toString()),
+                               fields.Value(4).toString()};
     }
     return servers;
 }
@@ -32,10 +37,10 @@ QList<SavedServer> ParseServerList(const QString& text, const PasswordVault& vau
 QStringList ServerListLines(const QList<SavedServer>& servers, const PasswordVault& vault)
 {
     QStringList lines;
+    lines.reserve(servers.size());
     for (const SavedServer& server : servers) {
-        lines << QStringList{server.IpAddress, server.Port, vault.Protect(server.Password),
-                             vault.Protect(server.AdminPassword), server.Notes}
-                     .join(u'\t');
+        lines << server.IpAddress % u'\t' % server.Port % u'\t' % vault.Protect(server.Password) % u'\t'
+                     % vault.Protect(server.AdminPassword) % u'\t' % server.Notes;
     }
     return lines;
 }

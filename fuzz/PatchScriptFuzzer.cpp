@@ -1,4 +1,4 @@
-// About 13,000 inputs a second on the development machine, of at most 256 bytes each.
+// About 38,300 inputs a second with the sanitizers, over ten minutes, of at most 256 bytes each.
 
 #include "game/dbtools/PatchScript.h"
 

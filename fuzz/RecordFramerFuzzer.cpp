@@ -1,4 +1,4 @@
-// About 12,000 inputs a second on the development machine, of at most 1024 bytes each.
+// About 48,600 inputs a second with the sanitizers, over ten minutes, of at most 1024 bytes each.
 
 #include "common/RecordFramer.h"
 

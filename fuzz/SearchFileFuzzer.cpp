@@ -1,8 +1,7 @@
-// About 9,100 inputs a second on the development machine, of at most 512 bytes each.
+// About 30,300 inputs a second with the sanitizers, over ten minutes, of at most 512 bytes each.
 
 #include "game/decks/search/SearchFile.h"
 #include "platform/Ansi.h"
-#include "platform/Files.h"
 
 #include <cstdlib>
 
@@ -17,7 +16,7 @@ constexpr size_t kInputsPerRoundTrip = 8;
 
 extern "C" int LLVMFuzzerTestOneInput(const char* data, size_t size)
 {
-    const SearchFile file = SearchFile::Parse(SplitLines(FromAnsi(QByteArrayView(data, static_cast<qsizetype>(size)))));
+    const SearchFile file = SearchFile::Read(FromAnsi(QByteArrayView(data, static_cast<qsizetype>(size))));
     if (size % kInputsPerRoundTrip != 0)
         return 0;
 

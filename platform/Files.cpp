@@ -16,6 +16,18 @@ Failure FailureOf(const QFileDevice& file)
     return Failure(file.fileName() + ": " + file.errorString());
 }
 
+/// Each line without its line break.
+template <typename Visit>
+void ForEachLine(QStringView text, const Visit& visit)
+{
+    const auto withoutReturn = [](QStringView line) { return line.endsWith(u'\r') ? line.chopped(1) : line; };
+    qsizetype start = 0;
+    for (qsizetype end = text.indexOf(u'\n'); end >= 0; start = end + 1, end = text.indexOf(u'\n', start))
+        visit(withoutReturn(text.sliced(start, end - start)));
+    if (start < text.size())
+        visit(withoutReturn(text.sliced(start)));
+}
+
 } // namespace
 
 Expected<QByteArray> ReadFile(const QString& path)
@@ -82,13 +94,18 @@ Expected<qint64> GetFileLength(const QString& path)
 
 QStringList SplitLines(const QString& text)
 {
-    QStringList lines = text.split(u'\n');
-    if (lines.last().isEmpty())
-        lines.removeLast();
-    for (QString& line : lines) {
-        if (line.endsWith(u'\r'))
-            line.chop(1);
-    }
+    // Counted first, so that the list is allocated once.
+    QStringList lines;
+    lines.reserve(text.count(u'\n') + 1);
+    ForEachLine(text, [&](QStringView line) { lines.append(line.toString()); });
+    return lines;
+}
+
+QList<QStringView> SplitLineViews(QStringView text)
+{
+    QList<QStringView> lines;
+    lines.reserve(text.count(u'\n') + 1);
+    ForEachLine(text, [&](QStringView line) { lines.append(line); });
     return lines;
 }
 

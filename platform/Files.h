@@ -24,3 +24,5 @@ bool RegisterFileUser(const QFileDevice& file);
 
 /// The line break after the last line starts no further one.
 QStringList SplitLines(const QString& text);
+/// The same lines as views into the text, for readers that keep only parts of them.
+QList<QStringView> SplitLineViews(QStringView text);

@@ -4,6 +4,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QStringBuilder>
 #include <QTemporaryFile>
 
 #include <sodium.h>
@@ -37,7 +38,7 @@ QString PasswordVault::Protect(const QString& password) const
     QByteArray box(kOverhead + clear.size(), 0);
     randombytes_buf(box.data(), kNonceSize);
     crypto_secretbox_easy(Bytes(box) + kNonceSize, Bytes(clear), clear.size(), Bytes(box), Bytes(key));
-    return kPrefix + QString::fromLatin1(box.toBase64(kBase64));
+    return kPrefix % QLatin1StringView(box.toBase64(kBase64));
 }
 
 QString PasswordVault::Reveal(const QString& stored) const
@@ -46,7 +47,7 @@ QString PasswordVault::Reveal(const QString& stored) const
         return stored;
 
     QByteArray key = LoadKey();
-    QByteArray box = QByteArray::fromBase64(stored.sliced(kPrefix.size()).toLatin1(), kBase64);
+    QByteArray box = QByteArray::fromBase64(QStringView(stored).sliced(kPrefix.size()).toLatin1(), kBase64);
     if (key.isEmpty() || box.size() < kOverhead)
         return {};
     QByteArray clear(box.size() - kOverhead, 0);

@@ -2,8 +2,10 @@
 
 #include "platform/Files.h"
 #include "platform/Paths.h"
+#include "platform/TextFields.h"
 
 #include <QFile>
+#include <QStringBuilder>
 
 namespace chat {
 namespace {
@@ -15,9 +17,9 @@ constexpr auto kAutoJoinFile = "db/AutoJoins.lst";
 constexpr auto kIrcServerFile = "db/IrcServers.lst";
 
 /// A last line without its line break may be cut short, and is left out.
-QStringList CompleteLines(const QString& text)
+QList<QStringView> CompleteLines(QStringView text)
 {
-    return SplitLines(text.left(text.lastIndexOf(u'\n') + 1));
+    return SplitLineViews(text.first(text.lastIndexOf(u'\n') + 1));
 }
 
 QString ReadOrCreateList(const QString& path)
@@ -42,12 +44,12 @@ IgnoreMap LoadIgnoreList(const ProgramFolder& folder)
 IgnoreMap ParseIgnoreList(const QString& text)
 {
     IgnoreMap list;
-    for (const QString& line : CompleteLines(text)) {
-        const QStringList fields = line.split(u' ');
+    for (const QStringView line : CompleteLines(text)) {
+        const LeadingFields<2> fields(line, u' ');
         bool isNumber = false;
-        const qint64 expiry = fields.value(1).toLongLong(&isNumber);
+        const qint64 expiry = fields.Value(1).toLongLong(&isNumber);
         if (isNumber)
-            list.Add(fields[0], expiry);
+            list.Add(fields[0].toString(), expiry);
     }
     return list;
 }
@@ -55,8 +57,9 @@ IgnoreMap ParseIgnoreList(const QString& text)
 QStringList IgnoreListLines(const IgnoreMap& list)
 {
     QStringList lines;
+    lines.reserve(list.Count());
     for (const auto& [nick, expiry] : list)
-        lines << nick + u' ' + QString::number(expiry);
+        lines << nick % u' ' % QString::number(expiry);
     return lines;
 }
 
@@ -82,9 +85,9 @@ ShortcutMap LoadCommandShortcuts(const ProgramFolder& folder)
 ShortcutMap ParseCommandShortcuts(const QString& text)
 {
     ShortcutMap shortcuts;
-    for (const QString& line : CompleteLines(text)) {
-        if (const QStringList fields = line.split(u'\t'); fields.size() >= 2)
-            shortcuts.Add(fields[0], fields[1]);
+    for (const QStringView line : CompleteLines(text)) {
+        if (const LeadingFields<2> fields(line, u'\t'); fields.Count() == 2)
+            shortcuts.Add(fields[0].toString(), fields[1].toString());
     }
     return shortcuts;
 }
@@ -92,8 +95,9 @@ ShortcutMap ParseCommandShortcuts(const QString& text)
 QStringList CommandShortcutLines(const ShortcutMap& shortcuts)
 {
     QStringList lines;
+    lines.reserve(shortcuts.Count());
     for (const auto& [name, definition] : shortcuts)
-        lines << name + u'\t' + definition;
+        lines << name % u'\t' % definition;
     return lines;
 }
 
@@ -137,8 +141,13 @@ QStringList LoadIrcServers(const ProgramFolder& folder)
 
 QStringList ParseNames(const QString& text)
 {
-    QStringList names = SplitLines(text);
-    names.removeAll(QString());
+    const QList<QStringView> lines = SplitLineViews(text);
+    QStringList names;
+    names.reserve(lines.size());
+    for (const QStringView line : lines) {
+        if (!line.isEmpty())
+            names << line.toString();
+    }
     return names;
 }
 

@@ -2,8 +2,9 @@
 
 #include "platform/Files.h"
 #include "platform/Numbers.h"
+#include "platform/TextFields.h"
 
-#include <QStringList>
+#include <QStringBuilder>
 
 #include <algorithm>
 
@@ -12,13 +13,16 @@ namespace {
 
 constexpr int kFeaturesPerDigit = 4;
 
-std::optional<VersionNumbers> NumbersOf(const QStringList& parts)
+constexpr qsizetype kVersionFields = 4;
+
+template <typename Fields>
+std::optional<VersionNumbers> NumbersOf(const Fields& parts)
 {
     VersionNumbers version;
     qsizetype index = 0;
     for (int* number : {&version.Major, &version.Minor, &version.Revision}) {
         bool isNumber = false;
-        *number = parts.value(index++).toShort(&isNumber);
+        *number = parts.Value(index++).toShort(&isNumber);
         if (!isNumber)
             return std::nullopt;
     }
@@ -32,11 +36,12 @@ ParsedTable<Entry> ParseTable(const QString& text, const Reader& read)
     ParsedTable<Entry> table;
     if (text.size() > kLargestTableFile)
         return table;
-    for (const QString& line : SplitLines(text)) {
+    for (const QStringView line : SplitLineViews(text)) {
         if (line.isEmpty())
             continue;
-        const QStringList halves = line.split(u'|');
-        const std::optional<Entry> entry = halves.size() > 1 ? read(halves[0].split(u' '), halves[1]) : std::nullopt;
+        const LeadingFields<2> halves(line, u'|');
+        const std::optional<Entry> entry =
+            halves.Count() > 1 ? read(LeadingFields<kVersionFields>(halves[0], u' '), halves[1]) : std::nullopt;
         if (!entry)
             return table;
         table.Entries << *entry;
@@ -49,12 +54,12 @@ ParsedTable<Entry> ParseTable(const QString& text, const Reader& read)
 
 std::optional<VersionNumbers> VersionNumbers::Parse(const QString& text)
 {
-    return NumbersOf(text.split(u'.'));
+    return NumbersOf(LeadingFields<3>(text, u'.'));
 }
 
 QString VersionNumbers::Name() const
 {
-    return QString("%1.%2.%3").arg(Major).arg(Minor).arg(Revision);
+    return QString::number(Major) % u'.' % QString::number(Minor) % u'.' % QString::number(Revision);
 }
 
 VersionNumbers VersionNumbers::LoweredTo(const VersionNumbers& other) const
@@ -64,21 +69,21 @@ VersionNumbers VersionNumbers::LoweredTo(const VersionNumbers& other) const
 
 ParsedTable<clsFeature> ParseFeatures(const QString& text)
 {
-    return ParseTable<clsFeature>(text, [](const QStringList& fields, const QString& description) {
-        const std::optional<int> id = ParseInt16(fields.value(0));
-        const std::optional<bool> available = ParseBoolean(fields.value(1));
-        return id && available ? std::optional(clsFeature{*id, *available, description}) : std::nullopt;
+    return ParseTable<clsFeature>(text, [](const auto& fields, QStringView description) {
+        const std::optional<int> id = ParseInt16(fields.Value(0));
+        const std::optional<bool> available = ParseBoolean(fields.Value(1));
+        return id && available ? std::optional(clsFeature{*id, *available, description.toString()}) : std::nullopt;
     });
 }
 
 ParsedTable<clsVersion> ParseVersions(const QString& text, qsizetype features)
 {
     return ParseTable<clsVersion>(
-        text, [features](const QStringList& fields, const QString& description) -> std::optional<clsVersion> {
+        text, [features](const auto& fields, QStringView description) -> std::optional<clsVersion> {
             const std::optional<VersionNumbers> numbers = NumbersOf(fields);
-            if (!numbers || fields.size() < 4)
+            if (!numbers || fields.Count() < kVersionFields)
                 return std::nullopt;
-            return clsVersion{*numbers, LengthenedCode(fields[3], features), description};
+            return clsVersion{*numbers, LengthenedCode(fields[3].toString(), features), description.toString()};
         });
 }
 
@@ -87,8 +92,10 @@ QString VersionTableText(const QList<clsVersion>& versions)
     if (versions.isEmpty())
         return "1 0 0 0|Base Version 1.0.0\r\n";
     QString text;
-    for (const clsVersion& version : versions)
-        text += version.Name().replace(u'.', u' ') + u' ' + version.FeatureCode + u'|' + version.Description + "\r\n";
+    for (const clsVersion& version : versions) {
+        text += QString::number(version.Major) % u' ' % QString::number(version.Minor) % u' '
+                % QString::number(version.Revision) % u' ' % version.FeatureCode % u'|' % version.Description % u"\r\n";
+    }
     return text;
 }
 

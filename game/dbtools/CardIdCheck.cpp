@@ -2,6 +2,8 @@
 
 #include "game/foundation/catalogue/Database.h"
 
+#include <QStringBuilder>
+
 #include <algorithm>
 
 namespace game {
@@ -57,12 +59,12 @@ IdDifferences CompareIds(const CardIds& catalogue, const CardIds& lists)
 
 QString SetListLine(int setId, const QString& name)
 {
-    return QString::number(setId) + '\t' + name;
+    return QString::number(setId) % u'\t' % name;
 }
 
 QString CardListLine(int cardId, const ListedCard& card)
 {
-    return QString::number(cardId) + '\t' + QString::number(card.CardSetID) + '\t' + card.CardTitle;
+    return QString::number(cardId) % u'\t' % QString::number(card.CardSetID) % u'\t' % card.CardTitle;
 }
 
 } // namespace game

@@ -1,10 +1,12 @@
 #include "game/dbtools/PatchScript.h"
 
-#include "game/foundation/TextHelpers.h"
 #include "platform/Ansi.h"
 #include "platform/Files.h"
 
-#include <QStringList>
+#include <QList>
+
+#include <algorithm>
+#include <span>
 
 namespace game {
 namespace {
@@ -36,17 +38,38 @@ bool TakeDirective(PatchStatement& statement)
     return false;
 }
 
-// A chunk without comment lines goes by the caption of the one before it.
-PatchStatement ParseChunk(QStringList lines, const QString& previousCaption)
-{
-    QStringList comments;
-    while (!lines.isEmpty() && lines.first().startsWith("--"))
-        comments.append(lines.takeFirst().mid(2));
+using Lines = std::span<const QStringView>;
 
-    PatchStatement statement{comments.isEmpty() ? previousCaption : comments.join(kLineEnd), lines.join(kLineEnd)};
+/// The lines without their first characters, joined by line ends.
+QString Joined(Lines lines, qsizetype skipped = 0)
+{
+    QString text;
+    if (lines.empty())
+        return text;
+    qsizetype size = qsizetype(lines.size() - 1) * kLineEnd.size();
+    for (const QStringView line : lines)
+        size += line.size() - skipped;
+    text.reserve(size);
+    text.append(lines.front().sliced(skipped));
+    for (const QStringView line : lines.subspan(1))
+        text.append(kLineEnd).append(line.sliced(skipped));
+    return text;
+}
+
+// A chunk without comment lines goes by the caption of the one before it.
+PatchStatement ParseChunk(Lines lines, const QString& previousCaption)
+{
+    const auto comments = std::ranges::find_if(lines, [](QStringView line) { return !line.startsWith(u"--"); });
+    const Lines commentLines = lines.first(std::size_t(comments - lines.begin()));
+    PatchStatement statement{commentLines.empty() ? previousCaption : Joined(commentLines, 2),
+                             Joined(lines.subspan(commentLines.size()))};
     while (TakeDirective(statement)) {
     }
-    statement.Sql = TrimTrailingWhitespace(statement.Sql);
+    // Trailing blanks and line breaks are cut in place, since nothing else holds the text.
+    qsizetype size = statement.Sql.size();
+    while (size > 0 && QStringView(u"\r\n\t ").contains(statement.Sql[size - 1]))
+        --size;
+    statement.Sql.truncate(size);
     return statement;
 }
 
@@ -54,19 +77,20 @@ PatchStatement ParseChunk(QStringList lines, const QString& previousCaption)
 
 std::optional<PatchScript> ParsePatchScript(const QByteArray& bytes)
 {
-    const QStringList lines = SplitLines(FromAnsi(bytes));
+    const QString text = FromAnsi(bytes);
+    const QList<QStringView> lines = SplitLineViews(text);
     if (!lines.value(0).startsWith(kHeader))
         return std::nullopt;
 
-    PatchScript script{lines.first().mid(kHeader.size()), {}};
+    PatchScript script{lines.first().sliced(kHeader.size()).toString(), {}};
     QString caption = "Automatic database patch";
     for (qsizetype start = 1; start < lines.size();) {
-        const qsizetype separator = lines.indexOf(";", start);
+        const qsizetype separator = lines.indexOf(QStringView(u";"), start);
         const qsizetype end = separator < 0 ? lines.size() : separator;
-        const PatchStatement statement = ParseChunk(lines.mid(start, end - start), caption);
+        PatchStatement statement = ParseChunk(Lines(lines.constData() + start, std::size_t(end - start)), caption);
         caption = statement.Caption;
         if (!statement.Sql.isEmpty())
-            script.Statements.append(statement);
+            script.Statements.append(std::move(statement));
         start = end + 1;
     }
     return script;

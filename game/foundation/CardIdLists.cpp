@@ -1,5 +1,7 @@
 #include "game/foundation/CardIdLists.h"
 
+#include "platform/TextFields.h"
+
 #include <QList>
 #include <QStringView>
 
@@ -8,7 +10,8 @@
 namespace game {
 namespace {
 
-using Fields = QList<QStringView>;
+/// An entry reads no more.
+using Fields = LeadingFields<3>;
 
 std::optional<int> ReadId(QStringView field)
 {
@@ -20,13 +23,11 @@ std::optional<int> ReadId(QStringView field)
 template <typename Entry>
 QMap<int, Entry> ParseList(QStringView text, std::optional<Entry> (*readEntry)(const Fields&))
 {
-    Fields lines = text.split('\n');
-    lines.removeLast();
-
     QMap<int, Entry> entries;
-    for (const QStringView line : lines) {
-        const Fields fields = line.chopped(line.endsWith('\r') ? 1 : 0).split('\t');
-        const std::optional<int> id = ReadId(fields.first());
+    for (qsizetype start = 0, end = text.indexOf(u'\n'); end >= 0; start = end + 1, end = text.indexOf(u'\n', start)) {
+        const QStringView line = text.sliced(start, end - start);
+        const Fields fields(line.chopped(line.endsWith(u'\r') ? 1 : 0), u'\t');
+        const std::optional<int> id = ReadId(fields[0]);
         if (!id || entries.contains(*id))
             continue;
         if (const std::optional<Entry> entry = readEntry(fields))
@@ -37,12 +38,12 @@ QMap<int, Entry> ParseList(QStringView text, std::optional<Entry> (*readEntry)(c
 
 std::optional<QString> ReadSet(const Fields& fields)
 {
-    return fields.size() < 2 ? std::nullopt : std::optional(fields[1].toString());
+    return fields.Count() < 2 ? std::nullopt : std::optional(fields[1].toString());
 }
 
 std::optional<ListedCard> ReadCard(const Fields& fields)
 {
-    if (fields.size() < 3)
+    if (fields.Count() < 3)
         return std::nullopt;
     if (const std::optional<int> set = ReadId(fields[1]))
         return ListedCard{*set, fields[2].toString()};

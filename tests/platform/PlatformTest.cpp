@@ -4,6 +4,7 @@
 #include "platform/Numbers.h"
 #include "platform/Paths.h"
 #include "platform/SettingsStore.h"
+#include "platform/TextFields.h"
 #include "tests/support/KillWhileSaving.h"
 #include "tests/support/Testing.h"
 
@@ -44,6 +45,33 @@ TEST(Paths, StoredPathsAreFoundInAnyCase)
     EXPECT_EQ(ResolvePath(folder.path(), "images\\SET\\New.jpg"), folder.filePath("Images/Set/New.jpg"));
     EXPECT_EQ(*ReadFile(folder.path() + "\\IMAGES\\set\\A.TXT"), "\xE9\r\n\r\n");
     EXPECT_EQ(*ReadLines(folder.filePath("Images/Set/a.txt")), QStringList({"é", ""}));
+}
+
+TEST(Files, LinesLoseTheirBreaksAndOnlyTheLastBreakEndsNothing)
+{
+    const struct {
+        QString Text;
+        QStringList Lines;
+    } cases[] = {
+        {"", {}},     {"\n", {""}},         {"a", {"a"}},       {"a\r\nb\n", {"a", "b"}},
+        {"\r", {""}}, {"a\r\r\n", {"a\r"}}, {"\n\n", {"", ""}}, {"a\n\r\nb\r", {"a", "", "b"}},
+    };
+    for (const auto& each : cases) {
+        EXPECT_EQ(SplitLines(each.Text), each.Lines) << each.Text;
+        EXPECT_EQ(SplitLineViews(each.Text), QList<QStringView>(each.Lines.begin(), each.Lines.end())) << each.Text;
+    }
+}
+
+TEST(Files, OnlyTheLeadingFieldsAreCut)
+{
+    const LeadingFields<3> fields(u"a\t\tc\td", u'\t');
+    EXPECT_EQ(fields.Count(), 3);
+    EXPECT_EQ(QStringList({fields[0].toString(), fields[1].toString(), fields[2].toString()}),
+              QStringList({"a", "", "c"}));
+
+    const LeadingFields<3> few(u"a\t", u'\t');
+    EXPECT_EQ(few.Count(), 2);
+    EXPECT_TRUE(few.Value(1).isEmpty() && few.Value(2).isNull());
 }
 
 TEST(Paths, NamesFromOutsideStayInTheirFolder)

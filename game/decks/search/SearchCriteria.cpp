@@ -1,6 +1,7 @@
 #include "game/decks/search/SearchCriteria.h"
 
 #include <algorithm>
+#include <array>
 #include <iterator>
 
 namespace game {
@@ -68,12 +69,20 @@ const SearchControl& SearchControlOf(SearchTag tag)
     return kControls[static_cast<std::size_t>(tag)];
 }
 
-const SearchControl* FindControlByTag(const QString& tagName)
+const SearchControl* FindControlByTag(QStringView tagName)
 {
-    const auto* found = std::ranges::find_if(kControls, [&](const SearchControl& control) {
-        return tagName.compare(QLatin1String(control.TagName), Qt::CaseInsensitive) == 0;
-    });
-    return found == std::end(kControls) ? nullptr : found;
+    // Names of other lengths never match, and most are passed over by that alone, so the lengths are counted once.
+    static const auto kNames = [] {
+        std::array<QLatin1StringView, std::size(kControls)> names;
+        std::ranges::transform(kControls, names.begin(),
+                               [](const SearchControl& control) { return QLatin1StringView(control.TagName); });
+        return names;
+    }();
+    for (std::size_t index = 0; index < kNames.size(); ++index) {
+        if (kNames[index].size() == tagName.size() && tagName.compare(kNames[index], Qt::CaseInsensitive) == 0)
+            return &kControls[index];
+    }
+    return nullptr;
 }
 
 QStringList ChoiceItems(SearchKind kind)

@@ -35,7 +35,7 @@ struct SearchControl {
 std::span<const SearchControl> SearchControls();
 const SearchControl& SearchControlOf(SearchTag tag);
 /// Ignores case; null when no control has the tag.
-const SearchControl* FindControlByTag(const QString& tagName);
+const SearchControl* FindControlByTag(QStringView tagName);
 
 /// The items of a drop-down list, of which the first asks for nothing; empty for the other kinds.
 QStringList ChoiceItems(SearchKind kind);

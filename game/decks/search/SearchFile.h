@@ -15,6 +15,8 @@ struct SearchFile {
 
     /// Never fails: lines that mean nothing are passed over.
     static SearchFile Parse(const QStringList& lines);
+    /// The same from the text of a file.
+    static SearchFile Read(QStringView text);
     static QStringList ToLines(const SearchCriteria& criteria);
 };
 
