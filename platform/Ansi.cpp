@@ -39,6 +39,10 @@ QChar FromAnsi(char byte)
 QString FromAnsi(QByteArrayView bytes)
 {
     QString text(bytes.size(), Qt::Uninitialized);
-    std::ranges::transform(bytes, text.data(), [](char byte) { return FromAnsi(byte); });
+    // Few texts hold a byte from 0x80 to 0x9F: only those need the table.
+    std::transform(bytes.begin(), bytes.end(), text.data(), [](char byte) {
+        const auto code = static_cast<uchar>(byte);
+        return code < kFirstSpecial || code > kLastSpecial ? QChar(code) : QChar(kSpecials[code - kFirstSpecial]);
+    });
     return text;
 }

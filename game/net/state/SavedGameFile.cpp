@@ -1,6 +1,7 @@
 #include "game/net/state/SavedGameFile.h"
 
 #include "game/foundation/clsDeck.h"
+#include "platform/Files.h"
 
 #include <algorithm>
 
@@ -93,14 +94,7 @@ Expected<SavedGameFile> SavedGameFile::Parse(const QStringList& lines)
 
 Expected<SavedGameFile> SavedGameFile::Parse(QStringView text)
 {
-    QList<QStringView> lines;
-    lines.reserve(text.count(u'\n') + 1);
-    for (QStringView line : text.tokenize(u'\n')) {
-        if (line.endsWith(u'\r'))
-            line.chop(1);
-        lines << line;
-    }
-    return ParseLines(lines);
+    return ParseLines(SplitLineViews(text));
 }
 
 } // namespace game
