@@ -1,4 +1,4 @@
-// About 14,500 inputs a second with the sanitizers, over ten minutes, of at most 128 bytes each.
+// About 13,400 inputs a second with the sanitizers, over ten minutes, of at most 128 bytes each.
 // Each line of an input is at once a typed command line and a reply that a game server sends its administrator; the
 // whole input is the argument of a command.
 

@@ -1,4 +1,4 @@
-// About 68,700 inputs a second with the sanitizers, over ten minutes, of at most 256 bytes each.
+// About 62,000 inputs a second with the sanitizers, over ten minutes, of at most 256 bytes each.
 
 #include "game/admin/BanList.h"
 #include "platform/Ansi.h"

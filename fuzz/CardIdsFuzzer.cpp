@@ -1,4 +1,4 @@
-// About 39,500 inputs a second with the sanitizers, over ten minutes, of at most 256 bytes each.
+// About 36,300 inputs a second with the sanitizers, over ten minutes, of at most 256 bytes each.
 
 #include "game/dbtools/CardIdCheck.h"
 #include "platform/Ansi.h"

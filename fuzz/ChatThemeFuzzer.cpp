@@ -1,4 +1,4 @@
-// About 20,800 inputs a second with the sanitizers, over ten minutes, of at most 256 bytes each.
+// About 21,900 inputs a second with the sanitizers, over ten minutes, of at most 256 bytes each.
 
 #include "chat/foundation/Modthemes.h"
 #include "fuzz/Application.h"

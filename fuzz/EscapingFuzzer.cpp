@@ -1,4 +1,4 @@
-// About 65,500 inputs a second with the sanitizers, over ten minutes, of at most 256 bytes each.
+// About 72,700 inputs a second with the sanitizers, over ten minutes, of at most 256 bytes each.
 
 #include "common/Escaping.h"
 #include "platform/Ansi.h"

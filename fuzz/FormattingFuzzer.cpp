@@ -1,5 +1,5 @@
 // A line cut at its formatting codes for drawing, and its links found.
-// About 11,900 inputs a second with the sanitizers, over ten minutes.
+// About 10,900 inputs a second with the sanitizers, over ten minutes.
 
 #include "chat/irc/protocol/Formatting.h"
 

@@ -1,5 +1,5 @@
 // Received bytes cut into lines and taken apart.
-// About 11,900 inputs a second with the sanitizers, over ten minutes.
+// About 11,300 inputs a second with the sanitizers, over ten minutes.
 
 #include "chat/irc/protocol/LineFramer.h"
 #include "chat/irc/protocol/ParsedLine.h"

@@ -1,4 +1,4 @@
-// About 28,900 inputs a second with the sanitizers, over ten minutes, of at most 256 bytes each.
+// About 27,900 inputs a second with the sanitizers, over ten minutes, of at most 256 bytes each.
 
 #include "common/LanguageTable.h"
 

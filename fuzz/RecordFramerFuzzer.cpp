@@ -1,4 +1,4 @@
-// About 48,600 inputs a second with the sanitizers, over ten minutes, of at most 1024 bytes each.
+// About 49,800 inputs a second with the sanitizers, over ten minutes, of at most 1024 bytes each.
 
 #include "common/RecordFramer.h"
 

@@ -1,4 +1,4 @@
-// About 71,200 inputs a second with the sanitizers, over ten minutes, of at most 256 bytes each.
+// About 72,600 inputs a second with the sanitizers, over ten minutes, of at most 256 bytes each.
 
 #include "common/ServerInfo.h"
 #include "fuzz/Vault.h"

@@ -1,4 +1,4 @@
-// About 20,700 inputs a second with the sanitizers, over ten minutes, of at most 128 bytes each.
+// About 20,100 inputs a second with the sanitizers, over ten minutes, of at most 128 bytes each.
 
 #include "common/ServerList.h"
 #include "fuzz/Vault.h"
