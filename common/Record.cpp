@@ -5,7 +5,6 @@
 #include "platform/Numbers.h"
 
 #include <algorithm>
-#include <charconv>
 #include <utility>
 
 namespace {
@@ -22,22 +21,6 @@ void Append(QString& text, QAnyStringView part)
         } else {
             text.append(view);
         }
-    });
-}
-
-void AppendNumber(QString& text, qint64 value)
-{
-    char digits[24];
-    const char* end = std::to_chars(std::begin(digits), std::end(digits), value).ptr;
-    text.append(QLatin1StringView(digits, end - digits));
-}
-
-/// Below 0x80 and from 0xA0 to 0xFF the code page agrees with Unicode, so most texts need no round trip through it.
-bool Carried(QStringView text)
-{
-    return std::ranges::all_of(text, [](QChar character) {
-        const char16_t code = character.unicode();
-        return code < 0x80 || (code >= 0xA0 && code <= 0xFF);
     });
 }
 
@@ -109,14 +92,14 @@ Record Record::Parse(QStringView text)
 
 Record& Record::Add(QAnyStringView key, const QString& value)
 {
-    AppendField(key, EscapeValue(Carried(value) ? value : FromAnsi(ToAnsi(value))));
+    AppendField(key, EscapeValue(ThroughAnsi(value)));
     return *this;
 }
 
 Record& Record::Add(QAnyStringView key, qint64 value)
 {
     AppendField(key, {});
-    AppendNumber(m_text, value);
+    m_text.append(Digits(value));
     m_fields.back().End = m_text.size();
     return *this;
 }
@@ -127,7 +110,7 @@ Record& Record::Add(QAnyStringView key, const QList<int>& values)
     for (qsizetype index = 0; index < values.size(); ++index) {
         if (index > 0)
             m_text.append(u',');
-        AppendNumber(m_text, values[index]);
+        m_text.append(Digits(values[index]));
     }
     m_fields.back().End = m_text.size();
     return *this;

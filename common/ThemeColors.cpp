@@ -1,12 +1,12 @@
 #include "common/ThemeColors.h"
 
 #include "platform/Numbers.h"
+#include "platform/TextFields.h"
 
 #include <QStringList>
 
 #include <algorithm>
 #include <array>
-#include <charconv>
 
 QString RoleName(ThemeRole role)
 {
@@ -89,34 +89,6 @@ bool ThemeColors::SetComponent(QStringView name, int value)
     return component != nullptr;
 }
 
-Digits::Digits(int value)
-{
-    std::array<char, 12> ascii;
-    char* end = std::to_chars(ascii.data(), ascii.data() + ascii.size(), value).ptr;
-    m_size = std::copy(ascii.data(), end, m_digits.begin()) - m_digits.begin();
-}
-
-namespace {
-
-// The words of the flags, made once: a theme has some ninety of them.
-const QString& FlagText(bool value)
-{
-    static const QString kTrue = BooleanText(true);
-    static const QString kFalse = BooleanText(false);
-    return value ? kTrue : kFalse;
-}
-
-bool ReadFlag(QStringView text)
-{
-    for (const bool value : {true, false}) {
-        if (text.compare(FlagText(value), Qt::CaseInsensitive) == 0)
-            return value;
-    }
-    return ParseBoolean(text).value_or(false);
-}
-
-} // namespace
-
 QString FontDescription(const QFont& font)
 {
     QString description = font.family();
@@ -125,7 +97,7 @@ QString FontDescription(const QFont& font)
     description += QString::number(font.pointSizeF());
     for (const bool flag : {font.bold(), font.italic(), font.strikeOut(), font.underline()}) {
         description += u'|';
-        description += FlagText(flag);
+        description += BooleanText(flag);
     }
     return description;
 }
@@ -135,15 +107,9 @@ std::optional<QFont> ParseFontDescription(QStringView description)
     enum Field { Name, Size, Bold, Italic, Strikethrough, Underline, FieldCount };
 
     // Any fields after these are left alone.
-    std::array<QStringView, FieldCount> fields;
-    for (qsizetype start = 0, field = 0; field < FieldCount; ++field) {
-        if (start > description.size())
-            return std::nullopt;
-        const qsizetype bar = description.indexOf(u'|', start);
-        const qsizetype end = bar < 0 ? description.size() : bar;
-        fields[field] = description.sliced(start, end - start);
-        start = end + 1;
-    }
+    const LeadingFields<FieldCount> fields(description, u'|');
+    if (fields.Count() < FieldCount)
+        return std::nullopt;
     // Files written on other systems may have a decimal comma.
     const std::optional<int> size = fields[Size].contains(u',')
                                         ? ParseInt16(fields[Size].toString().replace(u',', u'.'))
@@ -155,9 +121,10 @@ std::optional<QFont> ParseFontDescription(QStringView description)
     // file would then lose.
     QFont font(QString(), *size);
     font.setFamilies({fields[Name].toString()});
-    font.setBold(ReadFlag(fields[Bold]));
-    font.setItalic(ReadFlag(fields[Italic]));
-    font.setStrikeOut(ReadFlag(fields[Strikethrough]));
-    font.setUnderline(ReadFlag(fields[Underline]));
+    const auto flag = [&](Field field) { return ParseBoolean(fields[field]).value_or(false); };
+    font.setBold(flag(Bold));
+    font.setItalic(flag(Italic));
+    font.setStrikeOut(flag(Strikethrough));
+    font.setUnderline(flag(Underline));
     return font;
 }

@@ -43,17 +43,6 @@ private:
     std::array<QColor, kThemeRoles> m_colors;
 };
 
-/// The decimal digits of a number, for a line of a theme file without a string of their own.
-class Digits {
-public:
-    explicit Digits(int value);
-    operator QStringView() const { return {m_digits.data(), m_size}; }
-
-private:
-    std::array<char16_t, 12> m_digits;
-    qsizetype m_size;
-};
-
 /// Name, size, bold, italic, strikethrough and underline, joined by '|'.
 QString FontDescription(const QFont& font);
 /// Nothing when a field is missing or unreadable. The size is rounded to whole points.

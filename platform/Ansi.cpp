@@ -30,6 +30,16 @@ QByteArray ToAnsi(QStringView text)
     return bytes;
 }
 
+QString ThroughAnsi(const QString& text)
+{
+    // Below 0x80 and above 0x9F the code page agrees with Latin-1.
+    const bool carried = std::all_of(text.begin(), text.end(), [](QChar character) {
+        const char16_t code = character.unicode();
+        return code < kFirstSpecial || (code > kLastSpecial && code <= 0xFF);
+    });
+    return carried ? text : FromAnsi(ToAnsi(text));
+}
+
 QChar FromAnsi(char byte)
 {
     const auto code = static_cast<uchar>(byte);

@@ -10,3 +10,5 @@
 QByteArray ToAnsi(QStringView text);
 QString FromAnsi(QByteArrayView bytes);
 QChar FromAnsi(char byte);
+/// The text as the code page carries it, which most texts already are.
+QString ThroughAnsi(const QString& text);

@@ -1,6 +1,7 @@
 #include "platform/Numbers.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <limits>
 
@@ -74,8 +75,9 @@ std::optional<int> ParseInt16(QStringView text)
 
 std::optional<bool> ParseBoolean(QStringView text)
 {
+    const QStringView word = text.trimmed();
     for (const bool value : {true, false}) {
-        if (text.trimmed().compare(BooleanText(value), Qt::CaseInsensitive) == 0)
+        if (word.compare(value ? QLatin1StringView("True") : QLatin1StringView("False"), Qt::CaseInsensitive) == 0)
             return value;
     }
     const std::optional<double> number = ParseNumber(text);
@@ -84,5 +86,13 @@ std::optional<bool> ParseBoolean(QStringView text)
 
 QString BooleanText(bool value)
 {
-    return value ? "True" : "False";
+    // Settings and themes write many flags; the words need no copy of their own.
+    return value ? QStringLiteral("True") : QStringLiteral("False");
+}
+
+Digits::Digits(qint64 value)
+{
+    std::array<char, 20> ascii;
+    char* end = std::to_chars(ascii.begin(), ascii.end(), value).ptr;
+    m_size = std::copy(ascii.data(), end, m_digits.begin()) - m_digits.begin();
 }

@@ -43,7 +43,7 @@ Participant LocalUser(const SessionContext& context)
     const Startup& startup = context.Startup;
     Participant who;
     // As the other tables will have it.
-    who.Name = FromAnsi(ToAnsi(startup.Options.PlayerName));
+    who.Name = ThroughAnsi(startup.Options.PlayerName);
     who.Color = startup.Options.PlayerColor;
     who.Male = startup.Options.Male;
     who.Width = startup.Screen.ScreenToVirtual(context.Table.MyPlayAreaWidth);
