@@ -28,8 +28,7 @@ MotdPhrase = "test"
 MaxConnectionsIP = 0
 MaxJoins = 0
 MaxNickLength = 30
-MaxPenaltyTime = 0
-[Options]
+@PENALTY@[Options]
 DNS = no
 Ident = no
 PAM = no
@@ -41,9 +40,7 @@ constexpr char kInspIrcdSettings[] = R"(<server name="irc.test.invalid" descript
 <path datadir="@DIR@" logdir="@DIR@" runtimedir="@DIR@">
 <bind address="127.0.0.1" port="@LINKPORT@" type="servers">
 <bind address="127.0.0.1" port="@PORT@" type="clients">
-<connect allow="*" resolvehostnames="no" useident="no" fakelag="no" threshold="1000000" commandrate="100000000"
-         recvq="10M" softsendq="10M" hardsendq="10M" localmax="1000" globalmax="1000" maxchans="100" timeout="60"
-         pingfreq="120">
+@CONNECT@
 <dns server="127.0.0.1" timeout="1">
 <performance clonesonconnect="no">
 <module name="spanningtree">
@@ -53,6 +50,19 @@ constexpr char kInspIrcdSettings[] = R"(<server name="irc.test.invalid" descript
       sendpass="link" recvpass="link">
 <uline server="services.test.invalid" silent="yes">
 )";
+
+// ngIRCd's own penalties as shipped, or none.
+constexpr char kNgIrcdNoPenalty[] = "MaxPenaltyTime = 0\n";
+
+// Debian's shipped limits: fakelag, a burst of 10 commands, then one a second, 8 KiB waiting at most.
+constexpr char kInspIrcdShippedLimits[] =
+    R"(<connect allow="*" resolvehostnames="no" useident="no" fakelag="yes" threshold="10" commandrate="1000"
+         recvq="8192" softsendq="8192" hardsendq="262144" localmax="1000" globalmax="1000" maxchans="100" timeout="60"
+         pingfreq="120">)";
+constexpr char kInspIrcdNoLimits[] =
+    R"(<connect allow="*" resolvehostnames="no" useident="no" fakelag="no" threshold="1000000" commandrate="100000000"
+         recvq="10M" softsendq="10M" hardsendq="10M" localmax="1000" globalmax="1000" maxchans="100" timeout="60"
+         pingfreq="120">)";
 
 constexpr char kAthemeSettings[] = R"(loadmodule "modules/protocol/inspircd";
 loadmodule "modules/backend/opensex";
@@ -136,16 +146,19 @@ void IrcNetwork::WaitUntilListening() const
     Require(WaitUntil(accepts), "The IRC server does not listen");
 }
 
-NgIrcd::NgIrcd()
+NgIrcd::NgIrcd(FloodLimits limits)
 {
-    Start("ngircd", {"-n", "-f", WriteSettings("ngircd.conf", kNgIrcdSettings)});
+    QString settings = kNgIrcdSettings;
+    settings.replace("@PENALTY@", limits == FloodLimits::Off ? kNgIrcdNoPenalty : "");
+    Start("ngircd", {"-n", "-f", WriteSettings("ngircd.conf", settings)});
     WaitUntilListening();
 }
 
-InspIrcd::InspIrcd()
+InspIrcd::InspIrcd(FloodLimits limits)
 {
-    Start("inspircd",
-          {"--nofork", "--nopid", "--runasroot", "--config", WriteSettings("inspircd.conf", kInspIrcdSettings)});
+    QString settings = kInspIrcdSettings;
+    settings.replace("@CONNECT@", limits == FloodLimits::Off ? kInspIrcdNoLimits : kInspIrcdShippedLimits);
+    Start("inspircd", {"--nofork", "--nopid", "--runasroot", "--config", WriteSettings("inspircd.conf", settings)});
     WaitUntilListening();
     Start("atheme-services", {"-n", "-c", WriteSettings("atheme.conf", kAthemeSettings), "-D", Folder(), "-l",
                               Folder() + "/atheme.log", "-p", Folder() + "/atheme.pid"});

@@ -36,16 +36,20 @@ private:
     std::vector<std::unique_ptr<QProcess>> m_processes;
 };
 
+/// Whether a server throttles a client that floods it. Most tests need speed; what the chat program sends is tried
+/// against the limits that the servers ship with.
+enum class FloodLimits { Off, AsShipped };
+
 /// ngIRCd, without services.
 class NgIrcd : public IrcNetwork {
 public:
-    NgIrcd();
+    explicit NgIrcd(FloodLimits limits = FloodLimits::Off);
 };
 
 /// InspIRCd with Atheme's NickServ and ChanServ.
 class InspIrcd : public IrcNetwork {
 public:
-    InspIrcd();
+    explicit InspIrcd(FloodLimits limits = FloodLimits::Off);
 };
 
 /// A bare IRC user of today, who sends what it is told to in UTF-8 and keeps what it receives.
