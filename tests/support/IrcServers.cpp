@@ -202,7 +202,10 @@ bool IrcPeer::HasReceived(const QString& part) const
 void IrcPeer::Read()
 {
     while (m_socket.canReadLine()) {
-        const QByteArray bytes = m_socket.readLine().trimmed();
+        // Only the line end goes: whether a server keeps the blanks that end a line is for the tests to see.
+        QByteArray bytes = m_socket.readLine();
+        while (bytes.endsWith('\n') || bytes.endsWith('\r'))
+            bytes.chop(1);
         const QString line = bytes.isValidUtf8() ? QString::fromUtf8(bytes) : FromAnsi(bytes);
         if (line.startsWith("PING "))
             Send("PONG " + line.section(u' ', 1));

@@ -1,6 +1,7 @@
 #include "chat/irc/interpreter/ChannelEvents.h"
 
 #include "chat/irc/IrcSession.h"
+#include "chat/irc/protocol/Formatting.h"
 
 #include <QHash>
 
@@ -18,7 +19,9 @@ void Show(Conversation& window, const ParsedLine& line, const QString& text, Tex
 
 void ShowPart(Conversation& window, const ParsedLine& line)
 {
-    Show(window, line, line.SourceNick + " has left " + line.ChannelName + u'(' + line.Line + u')', TextType::Part);
+    Show(window, line,
+         line.SourceNick + " has left " + CloseDirections(line.ChannelName) + u'(' + CloseDirections(line.Line) + u')',
+         TextType::Part);
 }
 
 QString NameOfSender(const ParsedLine& line, const ChannelConversation& channel)
@@ -85,7 +88,9 @@ void ChannelEvents::Join(const ParsedLine& line, ChannelConversation& channel)
         return;
     }
     channel.ChatParticipants.Join(line.SourceNick);
-    Show(channel, line, line.SourceNick + " has joined " + channel.Name() + " (" + line.SourceHost + u')',
+    Show(channel, line,
+         line.SourceNick + " has joined " + CloseDirections(channel.Name()) + " (" + CloseDirections(line.SourceHost)
+             + u')',
          TextType::Join);
 }
 
@@ -106,7 +111,8 @@ void ChannelEvents::LeaveChannel(ChannelConversation& channel)
 void ChannelEvents::Kick(const ParsedLine& line, ChannelConversation& channel)
 {
     Show(channel, line,
-         NameOfSender(line, channel) + " Kicked " + line.Target + u' ' + channel.Name() + u'(' + line.Line + u')',
+         NameOfSender(line, channel) + " Kicked " + line.Target + u' ' + CloseDirections(channel.Name()) + u'('
+             + CloseDirections(line.Line) + u')',
          TextType::Kick);
     channel.ChatParticipants.Remove(line.Target);
     // Out of the channel, as after a PART: closing the window or typing there must not speak to it.
@@ -142,11 +148,12 @@ void ChannelEvents::Mode(const ParsedLine& line, ChannelConversation& channel)
         if (change.Argument.isEmpty())
             onChannel.append(change);
         else
-            Show(channel, line, sets + change.Argument + " mode " + ModeText({{change.Adding, change.Letter}}),
+            Show(channel, line,
+                 sets + CloseDirections(change.Argument) + " mode " + ModeText({{change.Adding, change.Letter}}),
                  TextType::Mode);
     }
     if (!onChannel.isEmpty())
-        Show(channel, line, sets + channel.Name() + " mode " + ModeText(onChannel), TextType::Mode);
+        Show(channel, line, sets + CloseDirections(channel.Name()) + " mode " + ModeText(onChannel), TextType::Mode);
 }
 
 void ChannelEvents::ModesInForce(const ParsedLine& line, ChannelConversation& channel)
@@ -154,7 +161,7 @@ void ChannelEvents::ModesInForce(const ParsedLine& line, ChannelConversation& ch
     channel.ClearModes();
     for (const ModeChange& change : m_session.Modes.Pair(line.ModeText))
         ApplyChange(change, m_session.Modes, channel);
-    Show(channel, line, "Channel " + channel.Name() + " Modes are " + line.ModeText, TextType::Normal);
+    Show(channel, line, "Channel " + CloseDirections(channel.Name()) + " Modes are " + line.ModeText, TextType::Normal);
 }
 
 void ChannelEvents::BanEntry(const ParsedLine& line, ChannelConversation& channel)

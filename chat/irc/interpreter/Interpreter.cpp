@@ -2,6 +2,7 @@
 
 #include "chat/irc/IrcSession.h"
 #include "chat/irc/interpreter/UpdateNick.h"
+#include "chat/irc/protocol/Formatting.h"
 
 #include <QDateTime>
 #include <QSet>
@@ -42,7 +43,7 @@ void Interpreter::ChatExecute(QByteArrayView inData)
     // A status window that the user has closed comes back with the next thing the server says.
     m_session.Windows.ServerMessages();
     for (const QString& line : m_framer.Take(inData))
-        Execute(ParseLine(line));
+        Execute(ParseLine(line, m_session.Globals.CurrentServer));
 }
 
 void Interpreter::Reset()
@@ -163,7 +164,7 @@ void Interpreter::ExecuteChannelError(const ParsedLine& line)
     Conversations& windows = m_session.Windows;
     Conversation& status = windows.ServerMessages();
     if (line.Command == u"473")
-        status.AddText(line.ChannelName + " is invite Only");
+        status.AddText(CloseDirections(line.ChannelName) + " is invite Only");
 
     // An error opens no window: one that answers the PART of a closed window would bring that window back.
     ChannelConversation* channel = windows.FindChannel(line.ChannelName);
@@ -175,7 +176,7 @@ void Interpreter::ExecuteChannelError(const ParsedLine& line)
     if (channel) {
         channel->AddText(line.Trailing);
     } else {
-        status.AddText(line.ChannelName + ": " + line.Trailing);
+        status.AddText(CloseDirections(line.ChannelName) + ": " + line.Trailing);
         emit status.AttentionWanted();
     }
 }

@@ -2,6 +2,7 @@
 
 #include "chat/irc/IrcSession.h"
 #include "chat/irc/interpreter/Ctcp.h"
+#include "chat/irc/protocol/Formatting.h"
 
 namespace chat {
 
@@ -46,7 +47,7 @@ void MessageRouter::RouteJoined(const ParsedLine& line, ChannelConversation& cha
 {
     const QString prefix = channel.ChatParticipants.StatusPrefix(line.SourceNick);
     if (line.Command == u"NOTICE") {
-        channel.AddText(u'>' + prefix + SenderOf(line) + "-->" + channel.Name() + ": " + line.Trailing,
+        channel.AddText(u'>' + prefix + SenderOf(line) + "-->" + CloseDirections(channel.Name()) + ": " + line.Trailing,
                         line.SourceNick.isEmpty() ? TextType::ServerNotice : TextType::ChannelNotice);
     } else if (line.Command != u"PRIVMSG") {
         channel.AddText(line.Line, TextType::Info2);

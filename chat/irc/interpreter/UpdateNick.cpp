@@ -1,6 +1,7 @@
 #include "chat/irc/interpreter/UpdateNick.h"
 
 #include "chat/irc/IrcSession.h"
+#include "chat/irc/protocol/Formatting.h"
 #include "chat/irc/protocol/ParsedLine.h"
 
 namespace chat {
@@ -24,7 +25,7 @@ void Leave(ChannelConversation& channel, const ParsedLine& line, const QString& 
 void Quit(Conversations& windows, const ParsedLine& line)
 {
     for (ChannelConversation* channel : windows.Channels())
-        Leave(*channel, line, "IRC(" + channel->Name() + u')');
+        Leave(*channel, line, "IRC(" + CloseDirections(channel->Name()) + u')');
     if (Conversation* talk = windows.FindPrivate(line.SourceNick))
         Show(*talk, line, "*** " + line.SourceNick + " Has Disconnected", TextType::Normal);
 }

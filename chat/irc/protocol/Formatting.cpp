@@ -18,7 +18,15 @@ constexpr char16_t kItalic = 0x1D;
 constexpr char16_t kStrikethrough = 0x1E;
 constexpr char16_t kUnderline = 0x1F;
 
+constexpr char16_t kFirstEmbedding = 0x202A;
+constexpr char16_t kPopDirection = 0x202C;
+constexpr char16_t kLastEmbedding = 0x202E;
+constexpr char16_t kFirstIsolate = 0x2066;
+constexpr char16_t kPopIsolate = 0x2069;
+
 constexpr int kHighestColor = 15;
+/// A number above the highest names no colour: the line's own.
+constexpr int kNoColor = 99;
 constexpr qsizetype kHexDigits = 6;
 constexpr QStringView kLinkStarts[] = {u"http:", u"https:", u"www."};
 
@@ -67,6 +75,19 @@ void ResetColor(Style& style)
     style.ColorWasReset = true;
 }
 
+void ResetForeground(Style& style)
+{
+    style.Color.reset();
+    style.Rgb.reset();
+}
+
+void SetBackground(Style& style, std::optional<int> background, std::optional<quint32> rgbBackground)
+{
+    style.Background = background;
+    style.RgbBackground = rgbBackground;
+}
+
+/// A code that names only a foreground keeps the background in force, as other clients do.
 void ApplyColorCode(QStringView& text, Style& style)
 {
     std::optional<int> foreground = TakeColorNumber(text);
@@ -76,29 +97,35 @@ void ApplyColorCode(QStringView& text, Style& style)
         background = TakeColorNumber(text);
         foreground = foreground.value_or(kUnnamedColor);
     }
-    ResetColor(style);
-    if (foreground && *foreground <= kHighestColor) {
-        style.Color = foreground;
-        style.Background = background;
-        style.ColorWasReset = false;
+    if (!foreground) {
+        ResetColor(style);
+        return;
     }
+    ResetForeground(style);
+    if (background)
+        SetBackground(style, background, {});
+    style.ColorWasReset = *foreground > kHighestColor;
+    if (!style.ColorWasReset)
+        style.Color = foreground;
 }
 
 void ApplyHexColorCode(QStringView& text, Style& style)
 {
     const std::optional<quint32> foreground = TakeHexColor(text);
-    std::optional<quint32> background;
-    if (foreground && text.startsWith(u',')) {
+    if (!foreground) {
+        ResetColor(style);
+        return;
+    }
+    if (text.startsWith(u',')) {
         QStringView rest = text.sliced(1);
-        if ((background = TakeHexColor(rest)))
+        if (const std::optional<quint32> background = TakeHexColor(rest)) {
             text = rest;
+            SetBackground(style, {}, background);
+        }
     }
-    ResetColor(style);
-    if (foreground) {
-        style.Rgb = foreground;
-        style.RgbBackground = background;
-        style.ColorWasReset = false;
-    }
+    ResetForeground(style);
+    style.Rgb = foreground;
+    style.ColorWasReset = false;
 }
 
 /// Appends `number` in `base`, in capitals, with zeros in front up to `width` digits.
@@ -123,6 +150,51 @@ void AppendTwoDigits(QString& text, int number)
         AppendNumber(text, static_cast<quint32>(number), 10, 2);
     else if (number != kUnnamedColor)
         text.append(QString::number(number));
+}
+
+void AppendColorCode(QString& text, int color, std::optional<int> background)
+{
+    text += QChar(kColor);
+    AppendTwoDigits(text, color);
+    if (background) {
+        text += u',';
+        AppendTwoDigits(text, *background);
+    }
+}
+
+void AppendHexColorCode(QString& text, quint32 rgb, std::optional<quint32> background)
+{
+    text += QChar(kHexColor);
+    AppendNumber(text, rgb, 16, kHexDigits);
+    if (background) {
+        text += u',';
+        AppendNumber(text, *background, 16, kHexDigits);
+    }
+}
+
+/// Writes the codes that set the colours of `style`, and yields whether the last ends with its colour, which a comma
+/// that follows would extend.
+bool AppendColors(QString& opening, const Style& style)
+{
+    // One code names a colour and a background of one kind. A background of the other kind goes first, in a code
+    // of its own, since a code that names only a colour keeps it.
+    if (style.Rgb) {
+        if (style.Background)
+            AppendColorCode(opening, 0, style.Background);
+        AppendHexColorCode(opening, *style.Rgb, style.RgbBackground);
+        return !style.RgbBackground;
+    }
+    if (style.RgbBackground)
+        AppendHexColorCode(opening, 0, style.RgbBackground);
+    if (style.Color || style.Background) {
+        AppendColorCode(opening, style.Color.value_or(kNoColor), style.Background);
+        return !style.Background;
+    }
+    if (style.RgbBackground) {
+        AppendColorCode(opening, kNoColor, {});
+        return true;
+    }
+    return false;
 }
 
 /// Control characters draw as boxes; Tab and line feed lay the text out.
@@ -184,26 +256,11 @@ QString Style::Opening(QStringView text) const
     QString opening;
     const auto isOn = [this](const auto& toggle) { return this->*toggle.second; };
     const bool toggled = std::ranges::any_of(kToggles, isOn);
-    if (!Rgb && !Color && !toggled)
+    if (!Rgb && !Color && !Background && !RgbBackground && !toggled)
         return opening;
-    // The longest: a colour and background in hexadecimal and every toggle.
-    opening.reserve(2 * (1 + kHexDigits) + std::size(kToggles));
-    if (Rgb) {
-        opening += QChar(kHexColor);
-        AppendNumber(opening, *Rgb, 16, kHexDigits);
-        if (RgbBackground) {
-            opening += u',';
-            AppendNumber(opening, *RgbBackground, 16, kHexDigits);
-        }
-    } else if (Color) {
-        opening += QChar(kColor);
-        AppendTwoDigits(opening, *Color);
-        if (Background) {
-            opening += u',';
-            AppendTwoDigits(opening, *Background);
-        }
-    }
-    const bool colorIsOpen = (Rgb && !RgbBackground) || (!Rgb && Color && !Background);
+    // The longest: a background of one kind, a colour of the other and every toggle.
+    opening.reserve(2 * (1 + kHexDigits) + 1 + 3 + std::size(kToggles) + 2);
+    const bool colorIsOpen = AppendColors(opening, *this);
     for (const auto& [control, flag] : kToggles) {
         if (this->*flag)
             opening += QChar(control);
@@ -240,6 +297,34 @@ QList<Segment> SplitSegments(QStringView line)
     }
     segments.last().Text.append(QStringView(start, end));
     return segments;
+}
+
+QString CloseDirections(const QString& text)
+{
+    const auto isDirection = [](QChar character) {
+        return (character >= kFirstEmbedding && character <= kLastEmbedding)
+               || (character >= kFirstIsolate && character <= kPopIsolate);
+    };
+    if (std::none_of(text.begin(), text.end(), isDirection))
+        return text;
+    // What closes each one still open, the innermost last.
+    QString closers;
+    for (const QChar character : text) {
+        if (character == kPopDirection) {
+            if (closers.endsWith(kPopDirection))
+                closers.chop(1);
+        } else if (character == kPopIsolate) {
+            // An isolate's end also ends every embedding opened inside it.
+            if (const qsizetype isolate = closers.lastIndexOf(kPopIsolate); isolate >= 0)
+                closers.truncate(isolate);
+        } else if (character >= kFirstEmbedding && character <= kLastEmbedding) {
+            closers += kPopDirection;
+        } else if (character >= kFirstIsolate && character < kPopIsolate) {
+            closers += kPopIsolate;
+        }
+    }
+    std::reverse(closers.begin(), closers.end());
+    return text + closers;
 }
 
 std::optional<LinkSpan> FindLink(QStringView text)

@@ -49,6 +49,10 @@ struct Segment : Style {
 /// feed. The first segment is always plain, and any may be empty.
 QList<Segment> SplitSegments(QStringView line);
 
+/// `text` with the direction embeddings, overrides and isolates that it leaves open closed at its end, so that
+/// someone else's text cannot turn what is drawn after it.
+QString CloseDirections(const QString& text);
+
 /// Where a link lies in a text. It includes the blank that ends it.
 struct LinkSpan {
     qsizetype Start = 0;

@@ -19,8 +19,16 @@ QStringView TakeWord(QStringView& rest)
 
 } // namespace
 
+QStringView WithoutTags(QStringView line)
+{
+    if (line.startsWith(u'@'))
+        TakeWord(line);
+    return line;
+}
+
 IrcMessage SplitIrcLine(QStringView line)
 {
+    line = WithoutTags(line);
     IrcMessage message;
     if (line.startsWith(u':'))
         message.Source = TakeWord(line).sliced(1).toString();

@@ -14,6 +14,8 @@ struct IrcMessage {
     bool HasTrailing = false;
 };
 
+/// The line without the tags that a server may put before it.
+QStringView WithoutTags(QStringView line);
 IrcMessage SplitIrcLine(QStringView line);
 
 bool IsChannelName(QStringView name);

@@ -51,6 +51,39 @@ qsizetype UnitLength(QStringView text, qsizetype position, QTextBoundaryFinder& 
     return NextGrapheme(text, graphemes, position) - position;
 }
 
+/// Of a unit at `position` that does not fit in `room`, what a piece takes: a CTCP's first character, or as many of a
+/// cluster's code points as fit, never half of a pair of surrogates. A piece that holds nothing yet takes at least
+/// one code point.
+qsizetype CutUnit(QStringView text, qsizetype position, qsizetype length, qsizetype room, bool isEmpty,
+                  QTextBoundaryFinder& graphemes)
+{
+    if (text[position].unicode() < 0x20) {
+        // A code is never cut.
+        const qsizetype taken =
+            text[position] == kCtcpDelimiter ? NextGrapheme(text, graphemes, position) - position : length;
+        return isEmpty || Utf8Size(text.sliced(position, taken)) <= room ? taken : 0;
+    }
+    qsizetype taken = 0;
+    for (qsizetype size = 0; taken < length;) {
+        const bool isPair = text[position + taken].isHighSurrogate() && taken + 1 < length
+                            && text[position + taken + 1].isLowSurrogate();
+        const qsizetype point = isPair ? 2 : 1;
+        size += Utf8Size(text.sliced(position + taken, point));
+        if (size > room && (taken > 0 || !isEmpty))
+            break;
+        taken += point;
+    }
+    return taken;
+}
+
+/// Where the blanks that come right before `end` begin.
+qsizetype BlanksStart(QStringView text, qsizetype start, qsizetype end)
+{
+    while (end > start && text[end - 1] == u' ')
+        --end;
+    return end;
+}
+
 } // namespace
 
 qsizetype Utf8Size(QStringView text)
@@ -108,13 +141,13 @@ QList<TextPiece> SplitText(QStringView text, qsizetype room)
             qsizetype length = UnitLength(text, end, graphemes);
             qsizetype size = Utf8Size(text.sliced(end, length));
             if (used + size > budget) {
-                if (end > start)
+                // A piece holds at least a character or a code, and more than blanks; only a CTCP or a cluster is cut.
+                if (BlanksStart(text, start, end) > start)
                     break;
-                // A piece holds at least a character or a code; only a CTCP is cut.
-                if (text[end] == kCtcpDelimiter) {
-                    length = NextGrapheme(text, graphemes, end) - end;
-                    size = Utf8Size(text.sliced(end, length));
-                }
+                length = CutUnit(text, end, length, budget - used, end == start, graphemes);
+                if (length == 0)
+                    break;
+                size = Utf8Size(text.sliced(end, length));
             }
             used += size;
             // The codes inside a CTCP count as well: a client that does not know it shows its text.
@@ -126,10 +159,15 @@ QList<TextPiece> SplitText(QStringView text, qsizetype room)
                 atBlank = inForce;
             }
         }
-        if (end < text.size() && afterBlank > start
-            && Utf8Size(text.sliced(afterBlank, end - afterBlank)) <= kNearBlank) {
-            end = afterBlank;
-            inForce = atBlank;
+        if (end < text.size()) {
+            // Some servers strip the blanks that end a line: the cut goes before them, and they begin the next piece.
+            const qsizetype word = afterBlank > start ? BlanksStart(text, start, afterBlank) : start;
+            if (word > start && Utf8Size(text.sliced(word, end - word)) <= kNearBlank) {
+                end = word;
+                inForce = atBlank;
+            } else if (const qsizetype blanks = BlanksStart(text, start, end); blanks > start) {
+                end = blanks;
+            }
         }
         piece.Text = text.sliced(start, end - start).toString();
         pieces.append(std::move(piece));

@@ -26,9 +26,10 @@ qsizetype Utf8Size(QStringView text);
 /// (nick!user@host).
 qsizetype RoomForText(QStringView source, QStringView head, QStringView tail);
 
-/// Cuts `text` into pieces of at most `room` bytes each, at a blank where one is near, and never inside a character,
-/// a formatting code or a CTCP; only one of those that alone passes `room` is cut. The pieces' texts joined give
-/// `text`, and each piece opens with the colours and styles in force where it begins. There is always one piece.
+/// Cuts `text` into pieces of at most `room` bytes each, before a blank where one is near, and never inside a
+/// character, a formatting code or a CTCP; only a CTCP or a character that alone passes `room` is cut, a character
+/// between its code points. No piece but the last ends with a blank. The pieces' texts joined give `text`, and each
+/// piece opens with the colours and styles in force where it begins. There is always one piece.
 QList<TextPiece> SplitText(QStringView text, qsizetype room);
 
 } // namespace chat

@@ -47,13 +47,26 @@ bool IsNumeric(const QString& command)
     return command.size() == 3 && command[0].isDigit();
 }
 
-void ReadSource(ParsedLine& parsed, const IrcMessage& message)
+/// A source without user or host is a server's when it is the server's name or a host name; otherwise it is a nick,
+/// as a service's often is.
+bool IsServer(const IrcMessage& message, QStringView serverName)
 {
-    const qsizetype mark = message.Source.indexOf(u'!');
-    if (mark < 0 && (IsNumeric(message.Command) || message.Source.contains(u'.'))) {
+    const QString& source = message.Source;
+    if (source.contains(u'!') || source.contains(u'@'))
+        return false;
+    return IsNumeric(message.Command) || source.contains(u'.') || SameName(source, serverName);
+}
+
+void ReadSource(ParsedLine& parsed, const IrcMessage& message, QStringView serverName)
+{
+    if (IsServer(message, serverName)) {
         parsed.ServerPrefix = message.Source;
         return;
     }
+    // nick!user@host, and from some servers nick@host.
+    qsizetype mark = message.Source.indexOf(u'!');
+    if (mark < 0)
+        mark = message.Source.indexOf(u'@');
     parsed.SourceNick = message.Source.left(mark);
     parsed.SourceHost = mark < 0 ? QString() : message.Source.sliced(mark + 1);
     parsed.SenderIsOrlisk = parsed.SourceHost.contains(u"Orlisk", Qt::CaseInsensitive);
@@ -90,11 +103,14 @@ bool ParsedLine::IsErrorReply() const
     return IsNumeric(Command) && (Command[0] == u'4' || Command[0] == u'5');
 }
 
-ParsedLine ParseLine(const QString& line)
+ParsedLine ParseLine(const QString& line, QStringView serverName)
 {
+    const QStringView untagged = WithoutTags(line);
     const IrcMessage message = SplitIrcLine(line);
-    ParsedLine parsed{.Line = line, .Command = message.Command, .Parameters = message.Parameters};
-    ReadSource(parsed, message);
+    ParsedLine parsed{.Line = untagged.size() == line.size() ? line : untagged.toString(),
+                      .Command = message.Command,
+                      .Parameters = message.Parameters};
+    ReadSource(parsed, message, serverName);
     if (message.HasTrailing)
         parsed.Trailing = message.Parameters.last();
 

@@ -32,6 +32,7 @@ struct ParsedLine {
     bool IsErrorReply() const;
 };
 
-ParsedLine ParseLine(const QString& line);
+/// `serverName` is the name by which the server calls itself.
+ParsedLine ParseLine(const QString& line, QStringView serverName = {});
 
 } // namespace chat

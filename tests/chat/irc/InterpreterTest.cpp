@@ -30,6 +30,8 @@ TEST_F(Received, LinesReachTheirWindowInTheirForm)
     };
     const Case cases[] = {
         {":bob!b@h PRIVMSG #X :hi", "#x", "<bob> hi"},
+        {"@time=2026-12-29T10:00:00.000Z :bob!b@h PRIVMSG #x :tagged", "#x", "<bob> tagged"},
+        {":bob@host.invalid PRIVMSG #x :without user", "#x", "<bob> without user"},
         {":op!o@h PRIVMSG #x :hi", "#x", "<@op> hi", TextType::Operator},
         {":voice!v@h PRIVMSG #x :hi", "#x", "<+voice> hi", TextType::Voice},
         {":op!o@h PRIVMSG #x :|ACTION waves  twice|", "#x", "** @op waves  twice", TextType::Action},

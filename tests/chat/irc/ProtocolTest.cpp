@@ -14,18 +14,23 @@ using namespace chat;
 
 namespace {
 
-/// Each segment that has text, after its style: "b4:text" is bold in colour 4, "is#FF8000:text" italic and struck
-/// through in orange.
+/// Each segment that has text, after its style: "b4/8:text" is bold in colour 4 on 8, "is#FF8000:text" italic and
+/// struck through in orange.
 QString Styled(const QString& line)
 {
     QStringList pieces;
     for (const Segment& segment : SplitSegments(line)) {
         QString style = QString(segment.Bold ? "b" : "") + (segment.Italic ? "i" : "") + (segment.Underline ? "u" : "")
                         + (segment.Strikethrough ? "s" : "") + (segment.Monospace ? "m" : "");
+        const auto hex = [](quint32 rgb) { return u'#' + QString::number(rgb, 16).rightJustified(6, u'0').toUpper(); };
         if (segment.Rgb)
-            style += u'#' + QString::number(*segment.Rgb, 16).rightJustified(6, u'0').toUpper();
+            style += hex(*segment.Rgb);
         else if (segment.Color)
             style += QString::number(*segment.Color);
+        if (segment.RgbBackground)
+            style += u'/' + hex(*segment.RgbBackground);
+        else if (segment.Background)
+            style += u'/' + QString::number(*segment.Background);
         if (!segment.Text.isEmpty())
             pieces += style + ":" + segment.Text;
     }
@@ -54,13 +59,22 @@ TEST(ParseLine, ReadsWhatPresentServersSend)
         {":irc.x 474 me #x :Banned", "||irc.x|474|#x|me||Banned"},
         {":irc.x 324", "||irc.x|324||||"},
         {":", "|||||||"},
+        // Tags come first, and some servers leave out the user name.
+        {"@time=2026-12-29T10:00:00.000Z;+x=a\\sb :a!b@c PRIVMSG #x :hi", "a|b@c||PRIVMSG|#x|#x||hi"},
+        {"@msgid=1 :irc.x 482 me #x :No", "||irc.x|482|#x|me||No"},
+        {":a@c.d PRIVMSG me :hi", "a|c.d||PRIVMSG||me||hi"},
+        // A name without a dot is a nick unless it is the server's own.
+        {":services NOTICE me :hi", "services|||NOTICE||me||hi"},
+        {":Localhost NOTICE me :hi", "||Localhost|NOTICE||me||hi"},
+        {":localhost 001 me :Welcome", "||localhost|001||me||Welcome"},
     };
     for (const auto& [line, expected] : cases) {
-        const ParsedLine p = ParseLine(line);
+        const ParsedLine p = ParseLine(line, u"localhost");
         const QStringList fields = {p.SourceNick,  p.SourceHost, p.ServerPrefix, p.Command,
                                     p.ChannelName, p.Target,     p.ModeText,     p.Trailing};
         EXPECT_EQ(fields.join('|'), expected) << line;
     }
+    EXPECT_EQ(ParseLine("@msgid=1 :irc.x 482 me #x :No").Line, ":irc.x 482 me #x :No");
 }
 
 TEST(LineFramer, YieldsEveryCompleteLineAndBoundsTheRest)
@@ -123,16 +137,20 @@ TEST(Formatting, CodesStyleTheTextAfterThem)
     const std::pair<QString, QString> cases[] = {
         {"a\002b\037c\002d\017e", ":a|b:b|bu:c|u:d|:e"},
         {"\0034red\003 plain", "4:red|: plain"},
-        {"\00312,15x", "12:x"},
+        {"\00312,15x", "12/15:x"},
         {"\003041st", "4:1st"},
         {"\0034 a, 4", "4: a, 4"},
         {"\0034,x", "4:,x"},
         {"\0034a\00399b", "4:a|:b"},
-        {"\003,5x", "-1:x"},
+        {"\003,5x", "-1/5:x"},
+        // A code that names only a colour keeps the background; one without a number ends both.
+        {"\0034,8a\0032b\00399c\003d", "4/8:a|2/8:b|/8:c|:d"},
+        {"\004FF8000,000000a\0032b\004FF8000c\0034,5d\004FF8000e\004f",
+         "#FF8000/#000000:a|2/#000000:b|#FF8000/#000000:c|4/5:d|#FF8000/5:e|:f"},
         {"\002a\026b", "b:a|b:b"},
         {"B·a·b\002c·d", ":B·a·b|b:c·d"},
         {"\035italic\035 \036struck\021mono\017 plain", "i:italic|: |s:struck|sm:mono|: plain"},
-        {"\004FF8000orange\004 \004ff8000,000000x\00312y", "#FF8000:orange|: |#FF8000:x|12:y"},
+        {"\004FF8000orange\004 \004ff8000,000000x\00312y", "#FF8000:orange|: |#FF8000/#000000:x|12/#000000:y"},
         {"\004FF80 \004+12345x", ":FF80 |:+12345x"},
         // Other control characters are not drawn; Tab and line feed lay out the text.
         {QString::fromUtf8("a\0b\007c\177\u0085d\001", 10), ":abcd"},
@@ -181,22 +199,34 @@ TEST(SplitText, CutsAtANearBlankAndNeverInsideACharacterACodeOrACtcp)
     const Case cases[] = {
         {"short", 20, {"short"}},
         {"", 20, {""}},
-        {"aaaa bbbb cccc dddd eeee", 12, {"aaaa bbbb ", "cccc dddd ", "eeee"}},
+        // Some servers strip a blank that ends a line: the next piece begins with it.
+        {"aaaa bbbb cccc dddd eeee", 12, {"aaaa bbbb", " cccc dddd", " eeee"}},
+        {"aaaa  bbbb cccccccc", 8, {"aaaa", "  bbbb", " ccccccc", "c"}},
+        {"abc   ", 4, {"abc", "   "}},
+        {"ab      cd", 4, {"ab", "    ", "  cd"}},
         {"abcdefghij", 4, {"abcd", "efgh", "ij"}},
         {"ééééé", 5, {"éé", "éé", "é"}},
         {"🃏🃏", 5, {"🃏", "🃏"}},
         {"e\u0301e\u0301", 3, {"e\u0301", "e\u0301"}},
         {"\u0F43\u064F\U0003D0CF", 5, {"\u0F43\u064F", "\U0003D0CF"}},
+        // A character that no line holds is cut between its code points, never inside a pair of surrogates.
+        {"e" + QString(6, QChar(0x0301)), 5, {"e\u0301\u0301", "\u0301\u0301", "\u0301\u0301"}},
+        {"ab a\U0001D165\U0001D165\U0001D165", 6, {"ab", " a\U0001D165", "\U0001D165", "\U0001D165"}},
         // Each piece opens with the colour and styles in force.
-        {"\0034ab cd ef", 8, {"\0034ab cd ", "\00304ef"}},
-        {"\0033,12ab cd", 9, {"\0033,12ab ", "\00303,12cd"}},
-        {"\002\035bold bold", 7, {"\002\035bold ", "\002\035bold"}},
-        {"\004FF8000,000000ab cd", 18, {"\004FF8000,000000ab ", "\004FF8000,000000cd"}},
+        {"\0034ab cd ef", 8, {"\0034ab cd", "\00304 ef"}},
+        {"\0033,12ab cd", 9, {"\0033,12ab", "\00303,12 cd"}},
+        {"\002\035bold bold", 7, {"\002\035bold", "\002\035 bold"}},
+        {"\004FF8000,000000ab cd", 18, {"\004FF8000,000000ab", "\004FF8000,000000 cd"}},
+        // A colour without a background keeps the one in force, of either kind.
+        {"\0033,12ab \0034cd ef", 14, {"\0033,12ab \0034cd", "\00304,12 ef"}},
+        {"\004FF8000,000000ab \0034cd ef", 23, {"\004FF8000,000000ab \0034cd", "\004000000,000000\00304 ef"}},
+        {"\0033,12ab \004FF8000cd ef", 19, {"\0033,12ab \004FF8000cd", "\00300,12\004FF8000 ef"}},
+        {"\0033,12ab \00399cd ef", 15, {"\0033,12ab \00399cd", "\00399,12 ef"}},
         // A comma after a colour would start a background.
         {"\00304abc,de", 6, {"\00304abc", "\00304\002\002,", "\00304de"}},
-        {"ab \001PING 12345\001 cd", 14, {"ab ", "\001PING 12345\001 ", "cd"}},
+        {"ab \001PING 12345\001 cd", 14, {"ab", " \001PING 12345\001", " cd"}},
         // Only a CTCP that no line can hold is cut.
-        {"\001PING 12345\001", 8, {"\001PING ", "12345\001"}},
+        {"\001PING 12345\001", 8, {"\001PING", " 12345\001"}},
     };
     for (const Case& expected : cases) {
         const QList<TextPiece> pieces = SplitText(expected.Text, expected.Room);

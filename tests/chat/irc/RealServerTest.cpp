@@ -1,4 +1,5 @@
 #include "chat/irc/commands/ChannelOptions.h"
+#include "chat/irc/protocol/MessageSplitter.h"
 #include "platform/Files.h"
 #include "tests/chat/irc/ScriptedSession.h"
 #include "tests/support/IrcServers.h"
@@ -83,13 +84,11 @@ TEST_P(TwoUsers, TodaysClientsAreReadAndReadUsRight)
     Alice.Type("café € ✓ 日本 naïve", AtAlice);
     EXPECT_TRUE(carol.Receives("PRIVMSG #table :café € ✓ 日本 naïve"));
 
-    const QString typed = QString("0123456789 ").repeated(55);
+    const QString typed = QString("0123456789 ").repeated(55).trimmed();
     Alice.Type(typed, AtAlice);
-    const auto said = [&carol] { return carol.Received(":alice!").filter(" PRIVMSG #table :0123"); };
+    const auto said = [&carol] { return carol.Received(":alice!").filter("0123456789 0123"); };
     ASSERT_TRUE(WaitUntil([&] { return said().size() == 2; }));
-    // Each arrives whole; the blank at the cut is the peer's to keep or drop.
-    const QString joined = said()[0].section(" :", 1) + said()[1].section(" :", 1);
-    EXPECT_EQ(QString(joined).remove(u' '), QString(typed).remove(u' '));
+    EXPECT_EQ(said()[0].section(" :", 1) + said()[1].section(" :", 1), typed);
     EXPECT_TRUE(Bob.Sees("#table", "<@alice> " + said()[1].section(" :", 1)));
 
     for (int request = 0; request < 300; ++request)
@@ -161,6 +160,40 @@ TEST_P(TwoUsers, FindAndOfferGameServers)
     ASSERT_TRUE(WaitUntil([&] { return links.size() == 1; }));
     EXPECT_EQ(known.At(links[0][0].toInt()), offered);
     EXPECT_EQ(offered->AdminPassword, "boss");
+}
+
+/// A server with the flood limits that it ships with, and a user of today in its channel.
+class ShippedLimits : public testing::TestWithParam<std::string> {};
+
+INSTANTIATE_TEST_SUITE_P(On, ShippedLimits, testing::Values("ngIRCd", "InspIRCd"),
+                         [](const auto& info) { return info.param; });
+
+TEST_P(ShippedLimits, ALongLineReadsBackWholeWithTheBlanksAtItsCuts)
+{
+    std::unique_ptr<IrcNetwork> network;
+    if (GetParam() == "ngIRCd")
+        network = std::make_unique<NgIrcd>(FloodLimits::AsShipped);
+    else
+        network = std::make_unique<InspIrcd>(FloodLimits::AsShipped);
+    TestChatter alice("alice");
+    alice.Connect(network->Port());
+    ChannelConversation& channel = alice.Join("#table");
+    IrcPeer carol(*network, "carol");
+    carol.Send("JOIN #table");
+    ASSERT_TRUE(WaitUntil([&] { return channel.ChatParticipants.Names() == QStringList({"@alice", "carol"}); }));
+
+    // Every cut falls at a blank, some at two.
+    QString typed;
+    for (int word = 0; Utf8Size(typed) < 1000; ++word)
+        typed += "café" + QString::number(word) + (word % 3 == 0 ? "✓  " : "✓ ");
+    typed.chop(1);
+    alice.Type(typed, &channel);
+    const auto said = [&carol] { return carol.Received(":alice!").filter(" PRIVMSG #table :"); };
+    ASSERT_TRUE(WaitUntil([&] { return said().size() == 3; }));
+    QString joined;
+    for (const QString& line : said())
+        joined += line.section(" :", 1);
+    EXPECT_EQ(joined, typed);
 }
 
 TEST(RealNickServ, RegistersAndLaterIdentifies)

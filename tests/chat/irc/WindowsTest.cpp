@@ -3,10 +3,12 @@
 #include "chat/irc/ui/frmMDIChannel.h"
 #include "tests/chat/irc/ScriptedSession.h"
 
+#include <QAbstractTextDocumentLayout>
 #include <QCheckBox>
 #include <QClipboard>
 #include <QComboBox>
 #include <QDesktopServices>
+#include <QGlyphRun>
 #include <QInputDialog>
 #include <QMdiArea>
 #include <QMenu>
@@ -45,6 +47,22 @@ QTextCursor CaretIn(ChatView& view, const QString& word)
 void DoubleClick(ChatView& view, const QString& word)
 {
     QTest::mouseDClick(view.viewport(), Qt::LeftButton, {}, view.cursorRect(CaretIn(view, word)).center());
+}
+
+/// Where each character of the last line that holds `text` is drawn, from the left, and where `text` begins in it.
+std::pair<QList<qreal>, int> PlacesOf(ChatView& view, const QString& text)
+{
+    view.Flush();
+    QTextDocument& document = *view.document();
+    const QTextCursor found = document.find(text, document.characterCount(), QTextDocument::FindBackward);
+    const QTextBlock block = found.block();
+    document.documentLayout()->blockBoundingRect(block);
+    QList<qreal> places;
+    for (int position = 0; position < block.length() - 1; ++position) {
+        const QList<QGlyphRun> glyphs = block.layout()->glyphRuns(position, 1);
+        places.append(glyphs.isEmpty() ? 0 : glyphs.first().boundingRect().center().x());
+    }
+    return {places, found.selectionStart() - block.position()};
 }
 
 class ChatWindows : public ScriptedSession {
@@ -171,6 +189,35 @@ TEST_F(ChatWindows, ALinkOpensItsOwnAddress)
     EXPECT_THAT(browser.Opened,
                 ElementsAre("http://www.second.invalid/a", "http://first.invalid", "http://www.topic.invalid"));
     EXPECT_THAT(Sent(), IsEmpty());
+}
+
+TEST_F(ChatWindows, APeerTurnsTheDirectionOfItsOwnTextOnly)
+{
+    const QString named = "#\u202Exy";
+    Enter(named);
+    struct Case {
+        QString Channel;
+        QString Line;
+        /// The peer's text, which it turns right to left, and what follows it on its line.
+        QString Peer;
+        QString After;
+    };
+    const Case cases[] = {
+        {"#x", ":bob!b@h PART #x :\u202Ebye", "bye", ")"},
+        {"#x", ":op!o@h KICK #x bob :\u202B\u202Eout\u2067", "out", ")"},
+        {"#x", ":op!o@h MODE #x +b \u2067\u202Eeve", "eve", " mode +b"},
+        {named, ":eve!e@h NOTICE " + named + " :hi", "xy", ": hi"},
+    };
+    for (const Case& expected : cases) {
+        Hear(expected.Line);
+        ChatView& view = *qobject_cast<frmMDIChannel*>(Titled("Channel: " + expected.Channel))->txtIncoming;
+        const auto [places, start] = PlacesOf(view, expected.Peer);
+        const qsizetype end = start + expected.Peer.size();
+        EXPECT_GT(places[start], places[end - 1]) << expected.Line;
+        const QList<qreal> after = places.last(expected.After.size());
+        EXPECT_TRUE(std::ranges::is_sorted(after)) << expected.Line;
+        EXPECT_GE(after.first(), std::ranges::max(places.first(end))) << expected.Line;
+    }
 }
 
 TEST_F(ChatWindows, TypingReachesTheInputLineAndItsHistory)
