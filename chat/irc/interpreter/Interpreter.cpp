@@ -3,6 +3,7 @@
 #include "chat/irc/IrcSession.h"
 #include "chat/irc/interpreter/UpdateNick.h"
 #include "chat/irc/protocol/Formatting.h"
+#include "chat/irc/protocol/IrcMessage.h"
 
 #include <QDateTime>
 #include <QSet>
@@ -42,8 +43,9 @@ void Interpreter::ChatExecute(QByteArrayView inData)
 {
     // A status window that the user has closed comes back with the next thing the server says.
     m_session.Windows.ServerMessages();
+    // Where a line is shown as it came, its tags are no part of it.
     for (const QString& line : m_framer.Take(inData))
-        Execute(ParseLine(line, m_session.Globals.CurrentServer));
+        Execute(ParseLine(WithoutTags(line).toString(), m_session.Globals.CurrentServer));
 }
 
 void Interpreter::Reset()

@@ -105,11 +105,8 @@ bool ParsedLine::IsErrorReply() const
 
 ParsedLine ParseLine(const QString& line, QStringView serverName)
 {
-    const QStringView untagged = WithoutTags(line);
     const IrcMessage message = SplitIrcLine(line);
-    ParsedLine parsed{.Line = untagged.size() == line.size() ? line : untagged.toString(),
-                      .Command = message.Command,
-                      .Parameters = message.Parameters};
+    ParsedLine parsed{.Line = line, .Command = message.Command, .Parameters = message.Parameters};
     ReadSource(parsed, message, serverName);
     if (message.HasTrailing)
         parsed.Trailing = message.Parameters.last();

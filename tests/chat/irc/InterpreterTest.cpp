@@ -42,7 +42,7 @@ TEST_F(Received, LinesReachTheirWindowInTheirForm)
         {":op!o@h MODE #x +b :*!*@::1", "#x", "*** @op Sets *!*@::1 mode +b", TextType::Mode},
         {":op!o@h MODE #x +t-n", "#x", "*** @op Sets #x mode +t-n", TextType::Mode},
         {":irc.x 324 me #x +tnl :10", "#x", "*** Channel #x Modes are +tnl 10"},
-        {":irc.x 482 me #x :No operator", "#x", ":irc.x 482 me #x :No operator", TextType::Info2},
+        {"@msgid=1 :irc.x 482 me #x :No operator", "#x", ":irc.x 482 me #x :No operator", TextType::Info2},
         {":op!o@h KICK #x voice", "#x", "*** @op Kicked voice #x(:op!o@h KICK #x voice)", TextType::Kick},
         {":Bob!b@h PRIVMSG ME :one", "Bob", "<Bob> one"},
         {":BOB!b@h PRIVMSG me :|ACTION nods|", "Bob", "** BOB nods", TextType::Action},

@@ -74,7 +74,6 @@ TEST(ParseLine, ReadsWhatPresentServersSend)
                                     p.ChannelName, p.Target,     p.ModeText,     p.Trailing};
         EXPECT_EQ(fields.join('|'), expected) << line;
     }
-    EXPECT_EQ(ParseLine("@msgid=1 :irc.x 482 me #x :No").Line, ":irc.x 482 me #x :No");
 }
 
 TEST(LineFramer, YieldsEveryCompleteLineAndBoundsTheRest)
