@@ -6,6 +6,11 @@
 #include <QDir>
 #include <QTemporaryDir>
 
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdlib>
+
 TEST(RotatingLog, KeepsNineOlderFilesNewestFirst)
 {
     const QTemporaryDir folder;
@@ -77,6 +82,57 @@ TEST(RotatingLog, TwoCopiesDoNotWriteOverEachOther)
     RotatingLog next(folder.filePath("Game"), ": ");
     ASSERT_TRUE(next.Open(false));
     EXPECT_THAT(ReadLines(path).ValueOr({"kept"}), testing::IsEmpty());
+}
+
+TEST(RotatingLog, OfCopiesStartingTogetherExactlyOneStartsAfresh)
+{
+    // Children forked before the start wait on one pipe, so that its close sets them all going at once; each keeps
+    // its log open until the round is over, as running copies do. A second copy that empties the file takes lines.
+    constexpr int kCopies = 8;
+    constexpr int kRounds = 40;
+    const QTemporaryDir folder;
+    const QString path = folder.filePath("Game.log");
+    for (int round = 0; round < kRounds; ++round) {
+        int go[2] = {}, written[2] = {}, end[2] = {};
+        ASSERT_TRUE(pipe(go) == 0 && pipe(written) == 0 && pipe(end) == 0);
+        pid_t children[kCopies] = {};
+        for (pid_t& child : children) {
+            child = fork();
+            ASSERT_GE(child, 0);
+            if (child == 0) {
+                char byte = 0;
+                close(go[1]);
+                close(end[1]);
+                if (read(go[0], &byte, 1) != 0)
+                    _exit(EXIT_FAILURE);
+                RotatingLog log(folder.filePath("Game"), ": ");
+                const bool opened = log.Open(false);
+                log.Write("start", false);
+                log.Flush();
+                byte = opened ? 'y' : 'n';
+                if (write(written[1], &byte, 1) != 1 || read(end[0], &byte, 1) != 0)
+                    _exit(EXIT_FAILURE);
+                _exit(EXIT_SUCCESS);
+            }
+        }
+        close(go[0]);
+        close(go[1]);
+        close(written[1]);
+        char reports[kCopies] = {};
+        for (char& report : reports)
+            ASSERT_EQ(read(written[0], &report, 1), 1);
+        const qsizetype lines = ReadLines(path).ValueOr({}).size();
+        close(end[1]);
+        for (const pid_t child : children) {
+            int status = 0;
+            waitpid(child, &status, 0);
+            EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == EXIT_SUCCESS);
+        }
+        close(written[0]);
+        close(end[0]);
+        EXPECT_EQ(std::count(std::begin(reports), std::end(reports), 'y'), kCopies);
+        ASSERT_EQ(lines, kCopies) << "round " << round;
+    }
 }
 
 TEST(RotatingLog, AUtf8LogMovesAnOlderLogInTheCodePageOnWhole)
