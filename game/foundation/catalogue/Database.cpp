@@ -228,9 +228,28 @@ Result Database::OpenFile(const QString& path)
         if (result)
             result = Execute(sql);
     }
-    if (!result)
+    if (result)
+        PutIndexesInSqliteOrder();
+    else
         Close();
     return result;
+}
+
+// Earlier copies of the program ordered the indexes of text columns by a NOCASE of their own, in which no other
+// program finds every row. Only such a file is changed, and only its indexes. A file that cannot be written stays as
+// it is: the program's own lookups of text compare without these indexes.
+void Database::PutIndexesInSqliteOrder()
+{
+    const QStringList tables =
+        DbLookupColumn("SELECT DISTINCT m.tbl_name FROM sqlite_master AS m, pragma_index_xinfo(m.name) AS x"
+                       " WHERE m.type = 'index' AND x.key AND x.coll = 'NOCASE' ORDER BY 1");
+    for (const QString& table : tables) {
+        const QString quoted = '"' + QString(table).replace('"', "\"\"") + '"';
+        if (DbLookup("PRAGMA integrity_check(" + quoted + ")") != "ok") {
+            std::ignore = Execute("REINDEX NOCASE");
+            return;
+        }
+    }
 }
 
 void Database::Close()
