@@ -15,6 +15,25 @@
 namespace game {
 namespace {
 
+QString QuotedIdentifier(const QString& name)
+{
+    return '"' + QString(name).replace('"', "\"\"") + '"';
+}
+
+// SQLite's own NOCASE: ASCII letters without case, every other byte as it is.
+bool IsInSqliteNoCaseOrder(const QStringList& values)
+{
+    const auto folded = [](const QString& text) { return text.toUtf8().toLower(); };
+    QByteArray previous;
+    for (const QString& value : values) {
+        QByteArray current = folded(value);
+        if (current < previous)
+            return false;
+        previous = std::move(current);
+    }
+    return true;
+}
+
 // Several copies of the program share the file.
 constexpr int kBusyTimeoutMs = 5000;
 constexpr int kPreparedStatements = 64;
@@ -240,12 +259,17 @@ Result Database::OpenFile(const QString& path)
 // it is: the program's own lookups of text compare without these indexes.
 void Database::PutIndexesInSqliteOrder()
 {
-    const QStringList tables =
-        DbLookupColumn("SELECT DISTINCT m.tbl_name FROM sqlite_master AS m, pragma_index_xinfo(m.name) AS x"
-                       " WHERE m.type = 'index' AND x.key AND x.coll = 'NOCASE' ORDER BY 1");
-    for (const QString& table : tables) {
-        const QString quoted = '"' + QString(table).replace('"', "\"\"") + '"';
-        if (DbLookup("PRAGMA integrity_check(" + quoted + ")") != "ok") {
+    // Where the two orders differ, the first column is out of order: what the old one took as equal is not.
+    const QueryResult indexes = Query("SELECT m.tbl_name, m.name, x.name FROM sqlite_master AS m,"
+                                      " pragma_index_xinfo(m.name) AS x"
+                                      " WHERE m.type = 'index' AND x.seqno = 0 AND x.coll = 'NOCASE' ORDER BY 2");
+    for (const QStringList& index : indexes.Rows) {
+        const QString column = QuotedIdentifier(index[2]);
+        const QStringList values =
+            DbLookupColumn(QString("SELECT %1 FROM %2 INDEXED BY %3 WHERE %1 IS NOT NULL"
+                                   " ORDER BY %1")
+                               .arg(column, QuotedIdentifier(index[0]), QuotedIdentifier(index[1])));
+        if (!IsInSqliteNoCaseOrder(values)) {
             std::ignore = Execute("REINDEX NOCASE");
             return;
         }

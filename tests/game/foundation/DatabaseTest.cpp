@@ -51,7 +51,7 @@ TEST(Database, TextIgnoresCaseBeyondAsciiInAFileThatOtherProgramsTrust)
 }
 
 // As earlier copies of the program wrote it: NOCASE replaced by one that ignores case beyond ASCII.
-void WriteInEarlierOrder(const QString& path, const QStringList& titles)
+void WriteInEarlierOrder(const QString& path, const QStringList& statements)
 {
     sqlite3* handle = nullptr;
     ASSERT_EQ(sqlite3_open(path.toUtf8().constData(), &handle), SQLITE_OK);
@@ -60,35 +60,48 @@ void WriteInEarlierOrder(const QString& path, const QStringList& titles)
             .compare(QString::fromUtf8(static_cast<const char*>(right), rightSize), Qt::CaseInsensitive);
     };
     sqlite3_create_collation(handle, "NOCASE", SQLITE_UTF8, nullptr, compare);
-    for (const QString& title : titles) {
-        const QByteArray sql =
-            "INSERT INTO tblDecks (DeckTitle, DeckTypeID) VALUES (" + SqlQuote(title).toUtf8() + ", 1)";
-        EXPECT_EQ(sqlite3_exec(handle, sql.constData(), nullptr, nullptr, nullptr), SQLITE_OK);
-    }
+    for (const QString& sql : statements)
+        EXPECT_EQ(sqlite3_exec(handle, sql.toUtf8().constData(), nullptr, nullptr, nullptr), SQLITE_OK) << sql;
     sqlite3_close(handle);
 }
 
 TEST(Database, AnEarlierCopysIndexesArePutInSqlitesOrderOnceAndNothingElseChanges)
 {
-    const TestCatalogue empty;
-    const QString path = empty.Path();
-    WriteInEarlierOrder(path, {"Ab", "éa deck", "Éz deck", "Zz", "ba"});
-    ASSERT_NE(StockSqlite(path, "PRAGMA integrity_check"), "ok");
-    const QString before = StockSqlite(path, ".dump");
+    // Either table alone is out of order: the decks' index by title, or the cards' by title, set and version.
+    const struct {
+        QStringList Rows;
+        const char* Lookup;
+        const char* Found;
+    } cases[] = {
+        {{"INSERT INTO tblDecks (DeckTitle, DeckTypeID) VALUES ('Ab', 1), ('éa deck', 1), ('Éz deck', 1), ('ba', 1)"},
+         "SELECT DeckID FROM tblDecks WHERE DeckTitle = 'Éz deck'",
+         "4"},
+        {{"INSERT INTO tlkpCardSets (CardSetID, CardSetName) VALUES (8, 'A'), (9, 'B')",
+          "INSERT INTO tblCards (CardID, CardTitle, CardSetID) VALUES (5, 'Éa', 8), (6, 'éa', 9), (7, 'Éa', 9)"},
+         "SELECT group_concat(CardID) FROM tblCards WHERE CardTitle = 'Éa'",
+         "5,7"},
+    };
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.Lookup);
+        const TestCatalogue empty;
+        const QString path = empty.Path();
+        WriteInEarlierOrder(path, each.Rows);
+        ASSERT_NE(StockSqlite(path, "PRAGMA integrity_check"), "ok");
+        const QString before = StockSqlite(path, ".dump");
 
-    QByteArray reordered;
-    for (int opening = 0; opening < 2; ++opening) {
-        Database db;
-        ASSERT_TRUE(db.OpenFile(path));
-        EXPECT_EQ(db.DbLookup("SELECT DeckID FROM tblDecks WHERE DeckTitle = ? COLLATE CASELESS", {"ÉA DECK"}), "3");
-        db.Close();
-        if (opening == 0)
-            reordered = *ReadFile(path);
+        QByteArray reordered;
+        for (int opening = 0; opening < 2; ++opening) {
+            Database db;
+            ASSERT_TRUE(db.OpenFile(path));
+            db.Close();
+            if (opening == 0)
+                reordered = *ReadFile(path);
+        }
+        EXPECT_EQ(StockSqlite(path, "PRAGMA integrity_check"), "ok");
+        EXPECT_EQ(StockSqlite(path, each.Lookup), each.Found);
+        EXPECT_EQ(StockSqlite(path, ".dump"), before);
+        EXPECT_EQ(*ReadFile(path), reordered) << "the second opening wrote the file";
     }
-    EXPECT_EQ(StockSqlite(path, "PRAGMA integrity_check"), "ok");
-    EXPECT_EQ(StockSqlite(path, "SELECT DeckID FROM tblDecks WHERE DeckTitle = 'Éz deck'"), "4");
-    EXPECT_EQ(StockSqlite(path, ".dump"), before);
-    EXPECT_EQ(*ReadFile(path), reordered) << "the second opening wrote the file";
 }
 
 TEST(Database, TellsRowsNullsAndFailuresApart)
