@@ -17,7 +17,7 @@ service_packages=(ngircd inspircd atheme-services)
 # A service package that is installed here is noted before it goes in, and the note goes once its service is
 # disabled: so the next run disables one that a failed or broken-off run left enabled. A package that the user had
 # installed before is never noted, and its service is left as the user has it.
-service_notes=/var/lib/tavrune/test-services
+service_notes=${TAVRUNE_SERVICE_NOTES:-/var/lib/tavrune/test-services}
 
 install_missing() {
     local package missing=() services=() as_root=() notes=()
@@ -48,14 +48,14 @@ install_missing() {
         [[ " ${service_packages[*]} " != *" $package "* ]] || services+=("$package")
     done
 
-    echo "Installing ${missing[*]}"
-    "${as_root[@]}" apt-get update -qq
     if ((${#services[@]})); then
         "${as_root[@]}" mkdir -p "$service_notes"
         for package in "${services[@]}"; do
             "${as_root[@]}" touch "$service_notes/$package"
         done
     fi
+    echo "Installing ${missing[*]}"
+    "${as_root[@]}" apt-get update -qq
     # A policy that forbids starting services keeps them from listening even for the time of the install.
     local policy=/usr/sbin/policy-rc.d own_policy=false
     if ((${#services[@]})) && [[ ! -e $policy ]]; then
@@ -78,8 +78,12 @@ disable_noted_services() {
     local note service
     for note in "$service_notes"/*; do
         service=${note##*/}
-        # A package not (yet) in place keeps its note for the run that installs it.
-        [[ -e $note && $(dpkg-query -W -f='${db:Status-Status}' "$service" 2>/dev/null) == installed ]] || continue
+        [[ -e $note ]] || continue
+        # The run that noted a package not in place never installed it; one that does notes it again.
+        if [[ $(dpkg-query -W -f='${db:Status-Status}' "$service" 2>/dev/null) != installed ]]; then
+            "${as_root[@]}" rm -f "$note"
+            continue
+        fi
         if disable_service "$service"; then
             "${as_root[@]}" rm -f "$note"
             echo "Stopped and disabled the system service $service: the tests start their own"
