@@ -73,9 +73,12 @@ bool RotatingLog::OpenFile(const QString& suffix, bool afresh)
     m_file.setFileName(PathOf(suffix));
     // Always appending: copies that run from one folder share the file, and would write over each other's lines.
     // For the same reason only a file that no other copy writes to is started afresh.
-    const bool opened = m_file.open(QIODevice::WriteOnly | QIODevice::Append);
-    if (opened && RegisterFileUser(m_file) && afresh)
-        m_file.resize(0);
+    const bool opened = m_file.open(QIODevice::ReadWrite | QIODevice::Append);
+    if (opened)
+        RegisterFileUser(m_file, [this, afresh] {
+            if (afresh)
+                m_file.resize(0);
+        });
     m_countedSize = opened ? m_file.size() : 0;
     return opened;
 }

@@ -7,9 +7,18 @@
 #include <QFileInfo>
 #include <QSaveFile>
 
-#include <sys/file.h>
+#include <fcntl.h>
 
 namespace {
+
+/// A lock of the open file itself, not of the process, so that closing another handle of the file keeps it.
+bool LockWholeFile(int handle, short type, bool wait)
+{
+    struct flock lock = {};
+    lock.l_type = type;
+    lock.l_whence = SEEK_SET;
+    return fcntl(handle, wait ? F_OFD_SETLKW : F_OFD_SETLK, &lock) == 0;
+}
 
 Failure FailureOf(const QFileDevice& file)
 {
@@ -109,12 +118,15 @@ QList<QStringView> SplitLineViews(QStringView text)
     return lines;
 }
 
-bool RegisterFileUser(const QFileDevice& file)
+bool RegisterFileUser(const QFileDevice& file, const std::function<void()>& whenFirst)
 {
-    // Each user holds a shared lock; only the first finds none.
+    // Each user holds a shared lock; only the first finds none. It acts while its lock is still exclusive, and turning
+    // that lock into a shared one is a single step, so no other user comes in between.
     const int handle = file.handle();
-    const bool first = flock(handle, LOCK_EX | LOCK_NB) == 0;
-    // Waits at most for another first user to give up its exclusive lock in the same way.
-    flock(handle, LOCK_SH);
+    const bool first = LockWholeFile(handle, F_WRLCK, false);
+    if (first && whenFirst)
+        whenFirst();
+    // Waits at most for another first user to finish in the same way.
+    LockWholeFile(handle, F_RDLCK, true);
     return first;
 }

@@ -68,15 +68,29 @@ QByteArray PasswordVault::LoadKey() const
 
 QByteArray PasswordVault::LoadOrMakeKey() const
 {
-    if (m_key.isEmpty() && !QFileInfo::exists(m_keyPath) && sodium_init() >= 0) {
-        QByteArray key(crypto_secretbox_KEYBYTES, 0);
-        crypto_secretbox_keygen(Bytes(key));
-        QDir().mkpath(QFileInfo(m_keyPath).path());
+    // The file is read again on every save: a key that lives only in memory would protect a password that no later
+    // start can read, once the file is gone or another one has been put in its place.
+    const Expected<QByteArray> onDisk = ReadFile(m_keyPath);
+    if (sodium_init() < 0)
+        return {};
+    if (onDisk && onDisk->size() == crypto_secretbox_KEYBYTES)
+        return m_key = *onDisk;
 
-        // A temporary file is private from its birth, and the rename fails when another instance came first.
-        QTemporaryFile file(m_keyPath);
-        if (file.open() && file.write(key) == key.size() && file.flush() && file.rename(m_keyPath))
-            file.setAutoRemove(false);
+    // The key in use goes back to the file, so that what this run has stored with it stays readable.
+    QByteArray key = m_key;
+    if (key.isEmpty()) {
+        key.resize(crypto_secretbox_KEYBYTES);
+        crypto_secretbox_keygen(Bytes(key));
     }
+    QDir().mkpath(QFileInfo(m_keyPath).path());
+    // A file that holds no key is replaced; a missing one is not removed, as another instance may be making it.
+    if (onDisk)
+        QFile::remove(m_keyPath);
+
+    // A temporary file is private from its birth, and the rename fails when another instance came first.
+    QTemporaryFile file(m_keyPath);
+    if (file.open() && file.write(key) == key.size() && file.flush() && file.rename(m_keyPath))
+        file.setAutoRemove(false);
+    m_key.clear();
     return LoadKey();
 }

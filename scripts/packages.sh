@@ -6,7 +6,7 @@ build_packages=(g++ cmake ninja-build pkg-config ccache mold libgl-dev qt6-base-
     fonts-liberation ca-certificates xdg-utils)
 
 test_packages=(clang-format libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth x11-utils openbox xdotool wmctrl
-    scrot trayer ngircd inspircd atheme-services)
+    scrot trayer ngircd inspircd atheme-services sqlite3)
 
 clang_packages=(clang clang-tidy libclang-rt-dev llvm)
 
@@ -14,26 +14,46 @@ clang_packages=(clang clang-tidy libclang-rt-dev llvm)
 # would listen on every address, so they are stopped and disabled when they are installed here.
 service_packages=(ngircd inspircd atheme-services)
 
+# A service package that is installed here is noted before it goes in, and the note goes once its service is
+# disabled: so the next run disables one that a failed or broken-off run left enabled. A package that the user had
+# installed before is never noted, and its service is left as the user has it.
+service_notes=${TAVRUNE_SERVICE_NOTES:-/var/lib/tavrune/test-services}
+
 install_missing() {
-    local package missing=() services=() as_root=()
+    local package missing=() services=() as_root=() notes=()
     for package in "$@"; do
         [[ $(dpkg-query -W -f='${db:Status-Status}' "$package" 2>/dev/null) == installed ]] || missing+=("$package")
     done
-    ((${#missing[@]})) || return 0
+    for package in "$service_notes"/*; do
+        [[ ! -e $package ]] || notes+=("$package")
+    done
+    ((${#missing[@]} + ${#notes[@]})) || return 0
 
     if ((EUID != 0)); then
         # A user whom sudo does not let in would learn so only after typing a password.
         if ! command -v sudo >/dev/null || [[ $(LC_ALL=C sudo -n -v 2>&1) == *"may not run sudo"* ]]; then
+            if ((${#missing[@]} == 0)); then
+                echo "Disabling the system services ${notes[*]##*/} needs root or sudo" >&2
+                return 0
+            fi
             echo "Installing packages needs root or sudo; as root, run: apt-get install --no-install-recommends" \
                 "${missing[*]}" >&2
             exit 1
         fi
         as_root=(sudo)
     fi
+    disable_noted_services
+    ((${#missing[@]})) || return 0
     for package in "${missing[@]}"; do
         [[ " ${service_packages[*]} " != *" $package "* ]] || services+=("$package")
     done
 
+    if ((${#services[@]})); then
+        "${as_root[@]}" mkdir -p "$service_notes"
+        for package in "${services[@]}"; do
+            "${as_root[@]}" touch "$service_notes/$package"
+        done
+    fi
     echo "Installing ${missing[*]}"
     "${as_root[@]}" apt-get update -qq
     # A policy that forbids starting services keeps them from listening even for the time of the install.
@@ -50,10 +70,22 @@ install_missing() {
         "${as_root[@]}" rm -f "$policy"
         trap - EXIT
     fi
+    disable_noted_services
+}
 
-    local service
-    for service in "${services[@]}"; do
+# Disables the noted services whose packages are in place. Called by install_missing, whose as_root it uses.
+disable_noted_services() {
+    local note service
+    for note in "$service_notes"/*; do
+        service=${note##*/}
+        [[ -e $note ]] || continue
+        # The run that noted a package not in place never installed it; one that does notes it again.
+        if [[ $(dpkg-query -W -f='${db:Status-Status}' "$service" 2>/dev/null) != installed ]]; then
+            "${as_root[@]}" rm -f "$note"
+            continue
+        fi
         if disable_service "$service"; then
+            "${as_root[@]}" rm -f "$note"
             echo "Stopped and disabled the system service $service: the tests start their own"
         else
             echo "Could not disable the system service $service" >&2
@@ -61,8 +93,8 @@ install_missing() {
     done
 }
 
-# Stops a service and keeps it from starting at boot, with or without a running systemd. Called by install_missing,
-# whose as_root it uses.
+# Stops a service and keeps it from starting at boot, with or without a running systemd. Called by
+# disable_noted_services, with its caller's as_root.
 disable_service() {
     local service=$1 unit=/lib/systemd/system/$1.service
     if [[ -d /run/systemd/system ]]; then

@@ -68,7 +68,7 @@ void SpoilerCardImport::ImportSpoilerCard(clsCardInfo card, ImportMode mode)
 
 void SpoilerCardImport::TidyRemovedSet(const SpoilerHeader& header)
 {
-    m_database.Query("DELETE FROM tlkpCardSets WHERE CardSetName = ?"
+    m_database.Query("DELETE FROM tlkpCardSets WHERE CardSetName = ? COLLATE CASELESS"
                      " AND NOT EXISTS (SELECT * FROM tblCards WHERE CardSetID = tlkpCardSets.CardSetID)",
                      {header.SetTitle});
 

@@ -60,7 +60,7 @@ bool DeckStore::HasDeck(int deckId) const
 
 bool DeckStore::HasDeckTitled(const QString& title) const
 {
-    return !m_db.DbLookup("SELECT DeckID FROM tblDecks WHERE DeckTitle = ?", {title}).isEmpty();
+    return !m_db.DbLookup("SELECT DeckID FROM tblDecks WHERE DeckTitle = ? COLLATE CASELESS", {title}).isEmpty();
 }
 
 QString DeckStore::UniqueTitle(const QString& title) const
@@ -203,8 +203,9 @@ int DeckStore::OwnedCopies(int cardId) const
 
 int DeckStore::OwnedCopiesOfTitle(const QString& title) const
 {
-    return LeadingInteger(m_db.DbLookup(
-        "SELECT COUNT(*) FROM tblMyCards WHERE CardID IN (SELECT CardID FROM tblCards WHERE CardTitle = ?)", {title}));
+    return LeadingInteger(m_db.DbLookup("SELECT COUNT(*) FROM tblMyCards WHERE CardID IN (SELECT CardID FROM tblCards "
+                                        "WHERE CardTitle = ? COLLATE CASELESS)",
+                                        {title}));
 }
 
 Expected<QList<int>> DeckStore::AddOwnedCards(const QList<int>& cardIds, int deckId)

@@ -41,7 +41,9 @@ QStringList BlocksOf(const GridRows& cards, Database& db)
     for (const GridRow& card : cards) {
         const QString set = card.value(CardColumn::CardSetName);
         if (!known.contains(set))
-            known.insert(set, db.DbLookup("SELECT CardsetCycleID FROM tlkpCardSets WHERE CardSetName = ?", {set}));
+            known.insert(
+                set,
+                db.DbLookup("SELECT CardsetCycleID FROM tlkpCardSets WHERE CardSetName = ? COLLATE CASELESS", {set}));
         blocks.append(known.value(set));
     }
     return blocks;
@@ -62,7 +64,7 @@ bool IsPrintedIn(const QString& block, const QString& title, Database& db)
 {
     return db
         .DbLookupColumn("SELECT CardsetCycleID FROM tlkpCardSets"
-                        " WHERE CardSetID IN (SELECT CardSetID FROM tblCards WHERE CardTitle = ?)",
+                        " WHERE CardSetID IN (SELECT CardSetID FROM tblCards WHERE CardTitle = ? COLLATE CASELESS)",
                         {title})
         .contains(block);
 }

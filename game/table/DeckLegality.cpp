@@ -44,9 +44,9 @@ QList<Copy> JudgedCopies(Startup& startup, const QList<CardPtr>& cards)
         if (!info || startup.BasicLandTitles.Titles().contains(info->CardTitle, Qt::CaseInsensitive))
             continue;
         if (!cycles.contains(info->CardSetName)) {
-            cycles[info->CardSetName] =
-                startup.Db.DbLookup("SELECT CardsetCycleID FROM tlkpCardSets WHERE CardSetName = ? ORDER BY CardSetID",
-                                    {info->CardSetName});
+            cycles[info->CardSetName] = startup.Db.DbLookup(
+                "SELECT CardsetCycleID FROM tlkpCardSets WHERE CardSetName = ? COLLATE CASELESS ORDER BY CardSetID",
+                {info->CardSetName});
         }
         copies.append({info, ++counts[info->CardTitle.toUpper()], cycles[info->CardSetName]});
     }
@@ -89,7 +89,7 @@ QString BlockCycle(const QList<Copy>& copies)
 bool IsReprintedIn(Database& db, const QString& title, const QString& cycle)
 {
     const QStringList cycles = db.DbLookupColumn("SELECT CardsetCycleID FROM tblCards LEFT JOIN tlkpCardSets "
-                                                 "USING (CardSetID) WHERE CardTitle = ?",
+                                                 "USING (CardSetID) WHERE CardTitle = ? COLLATE CASELESS",
                                                  {title});
     return cycles.size() > 1 && cycles.contains(cycle);
 }

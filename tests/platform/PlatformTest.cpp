@@ -129,6 +129,42 @@ TEST(Settings, PasswordsAreStoredProtectedAndClearOnesStillRead)
     EXPECT_EQ(PasswordVault(folder.filePath("other.key")).Reveal(settings.Text("Password")), "");
 }
 
+TEST(Settings, PasswordsSurviveWhateverHappensToTheKeyFile)
+{
+    const struct {
+        const char* Name;
+        std::function<void(const QString& key, const QString& other)> Change;
+    } cases[] = {
+        {"removed", [](const QString& key, const QString&) { QFile::remove(key); }},
+        {"emptied", [](const QString& key, const QString&) { ASSERT_TRUE(WriteFile(key, {})); }},
+        {"another key restored",
+         [](const QString& key, const QString& other) {
+             QFile::remove(key);
+             ASSERT_TRUE(QFile::copy(other, key));
+         }},
+    };
+    for (const auto& each : cases) {
+        const QTemporaryDir folder;
+        const QString key = folder.filePath("Tavrune.key");
+        const QString other = folder.filePath("other.key");
+        ASSERT_FALSE(PasswordVault(other).Protect("x").isEmpty());
+
+        SettingsStore settings(folder.filePath("s.conf"));
+        settings.SetPassword("Before", "one");
+        each.Change(key, other);
+        settings.SetPassword("After", "two");
+        settings.Sync();
+
+        const SettingsStore restarted(folder.filePath("s.conf"));
+        EXPECT_EQ(restarted.Password("After"), "two") << each.Name;
+        EXPECT_TRUE(QFileInfo::exists(key)) << each.Name;
+        EXPECT_FALSE(QFile::permissions(key) & (QFile::ReadGroup | QFile::ReadOther)) << each.Name;
+        if (each.Name != std::string_view("another key restored")) {
+            EXPECT_EQ(restarted.Password("Before"), "one") << each.Name;
+        }
+    }
+}
+
 TEST(Download, OnlyARealBodyCounts)
 {
     using namespace std::chrono_literals;

@@ -31,7 +31,8 @@ struct FoundCards {
                 Cards.append({*card.CardID, section});
                 continue;
             }
-            const QString id = db.DbLookup("SELECT MAX(CardID) FROM tblCards WHERE CardTitle = ?", {card.Title});
+            const QString id =
+                db.DbLookup("SELECT MAX(CardID) FROM tblCards WHERE CardTitle = ? COLLATE CASELESS", {card.Title});
             (id.isEmpty() ? NotFound : FoundByTitle).append(card.Title);
             if (!id.isEmpty())
                 Cards.append({id.toInt(), section});

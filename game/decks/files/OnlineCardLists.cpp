@@ -53,7 +53,7 @@ DeckFileCard OnlineCardLists::CardOf(int onlineId, Database& db) const
 {
     const CardMapEntry entry = m_cards.value(onlineId);
     const QString id = db.DbLookup("SELECT MAX(CardID) FROM tblCards JOIN tlkpCardSets USING (CardSetID)"
-                                   " WHERE CardTitle = ? AND CardSetName = ?",
+                                   " WHERE CardTitle = ? COLLATE CASELESS AND CardSetName = ? COLLATE CASELESS",
                                    {entry.Title, m_sets.value(entry.SetKey)});
     return {id.isEmpty() ? std::nullopt : std::optional(id.toInt()), entry.Title};
 }

@@ -17,7 +17,7 @@ std::optional<DeckFileCard> FindPrinting(QString name, Database& db, const Title
     }
     const QList<QStringList> printings =
         db.Query("SELECT CardID, CardTitle, CardSetName FROM tblCards JOIN tlkpCardSets USING (CardSetID)"
-                 " WHERE CardTitle = ? ORDER BY CardSetID DESC, CardID DESC",
+                 " WHERE CardTitle = ? COLLATE CASELESS ORDER BY CardSetID DESC, CardID DESC",
                  {name})
             .Rows;
     if (printings.isEmpty())

@@ -69,9 +69,9 @@ QVariant OrNull(const QString& text)
 
 Expected<int> FindOrCreate(Database& database, const LookupTable& lookup, const QString& name)
 {
-    const QueryResult found = database.Query(
-        QString("SELECT %1 FROM %2 WHERE %3 = ? ORDER BY %1").arg(lookup.IdColumn, lookup.Table, lookup.NameColumn),
-        {name});
+    const QueryResult found = database.Query(QString("SELECT %1 FROM %2 WHERE %3 = ? COLLATE CASELESS ORDER BY %1")
+                                                 .arg(lookup.IdColumn, lookup.Table, lookup.NameColumn),
+                                             {name});
     if (!found.Rows.isEmpty())
         return found.Number();
     const QueryResult made =

@@ -86,7 +86,8 @@ bool InstallLike(sqlite3* connection, int argumentCount)
 
 bool InstallCaseFolding(sqlite3* connection)
 {
-    return sqlite3_create_collation(connection, "NOCASE", SQLITE_UTF8, nullptr, CompareBytes<WithoutCase>) == SQLITE_OK
+    return sqlite3_create_collation(connection, "CASELESS", SQLITE_UTF8, nullptr, CompareBytes<WithoutCase>)
+               == SQLITE_OK
            && sqlite3_create_collation(connection, "READING", SQLITE_UTF8, nullptr, CompareBytes<AsRead>) == SQLITE_OK
            && InstallLike(connection, 2) && InstallLike(connection, 3);
 }

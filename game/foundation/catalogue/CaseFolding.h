@@ -4,9 +4,10 @@ struct sqlite3;
 
 namespace game {
 
-// Replaces NOCASE and LIKE on a connection: SQLite's own fold ASCII only, and titles hold "Æ" and "é". Adds READING,
-// the order in which titles are listed ("ORDER BY CardTitle COLLATE READING"). It goes into queries only: NOCASE keeps
-// the order of the file's indexes, and a collation in the schema would keep other programs from reading the file.
+// SQLite's NOCASE and LIKE fold ASCII only, and titles hold "Æ" and "é". Adds CASELESS, which ignores case beyond
+// ASCII ("WHERE DeckTitle = ? COLLATE CASELESS"), READING, the order in which titles are listed ("ORDER BY CardTitle
+// COLLATE READING"), and replaces LIKE. The collations go into queries only: the file's indexes keep SQLite's own
+// NOCASE order, which every other program shares, and a collation in the schema would keep them from reading it.
 bool InstallCaseFolding(sqlite3* connection);
 
 } // namespace game

@@ -15,6 +15,25 @@
 namespace game {
 namespace {
 
+QString QuotedIdentifier(const QString& name)
+{
+    return '"' + QString(name).replace('"', "\"\"") + '"';
+}
+
+// SQLite's own NOCASE: ASCII letters without case, every other byte as it is.
+bool IsInSqliteNoCaseOrder(const QStringList& values)
+{
+    const auto folded = [](const QString& text) { return text.toUtf8().toLower(); };
+    QByteArray previous;
+    for (const QString& value : values) {
+        QByteArray current = folded(value);
+        if (current < previous)
+            return false;
+        previous = std::move(current);
+    }
+    return true;
+}
+
 // Several copies of the program share the file.
 constexpr int kBusyTimeoutMs = 5000;
 constexpr int kPreparedStatements = 64;
@@ -228,9 +247,33 @@ Result Database::OpenFile(const QString& path)
         if (result)
             result = Execute(sql);
     }
-    if (!result)
+    if (result)
+        PutIndexesInSqliteOrder();
+    else
         Close();
     return result;
+}
+
+// Earlier copies of the program ordered the indexes of text columns by a NOCASE of their own, in which no other
+// program finds every row. Only such a file is changed, and only its indexes. A file that cannot be written stays as
+// it is: the program's own lookups of text compare without these indexes.
+void Database::PutIndexesInSqliteOrder()
+{
+    // Where the two orders differ, the first column is out of order: what the old one took as equal is not.
+    const QueryResult indexes = Query("SELECT m.tbl_name, m.name, x.name FROM sqlite_master AS m,"
+                                      " pragma_index_xinfo(m.name) AS x"
+                                      " WHERE m.type = 'index' AND x.seqno = 0 AND x.coll = 'NOCASE' ORDER BY 2");
+    for (const QStringList& index : indexes.Rows) {
+        const QString column = QuotedIdentifier(index[2]);
+        const QStringList values =
+            DbLookupColumn(QString("SELECT %1 FROM %2 INDEXED BY %3 WHERE %1 IS NOT NULL"
+                                   " ORDER BY %1")
+                               .arg(column, QuotedIdentifier(index[0]), QuotedIdentifier(index[1])));
+        if (!IsInSqliteNoCaseOrder(values)) {
+            std::ignore = Execute("REINDEX NOCASE");
+            return;
+        }
+    }
 }
 
 void Database::Close()

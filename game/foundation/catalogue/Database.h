@@ -62,6 +62,7 @@ public:
     void Rollback();
 
 private:
+    void PutIndexesInSqliteOrder();
     class Connection;
 
     std::unique_ptr<Connection> m_connection;

@@ -2,12 +2,11 @@
 
 #include "game/foundation/Startup.h"
 #include "game/foundation/pictures/PictureAddresses.h"
+#include "game/foundation/pictures/WholePicture.h"
 #include "platform/Download.h"
 #include "platform/Files.h"
 
 #include <QFileInfo>
-#include <QImage>
-#include <QImageReader>
 
 #include <algorithm>
 
@@ -25,13 +24,6 @@ bool IsFile(const QString& path)
     return QFileInfo(path).isFile();
 }
 
-bool IsReadablePicture(const QString& path)
-{
-    QImageReader reader(path);
-    reader.setDecideFormatFromContent(true);
-    return IsFile(path) && !reader.read().isNull();
-}
-
 bool IsAbsolute(const QString& path)
 {
     return path.startsWith('/') || path.indexOf(':') == 1;
@@ -47,7 +39,15 @@ CardPictures::CardPictures(Startup& startup)
 CardPicture CardPictures::FindCardPicture(int cardId)
 {
     if (const clsCardInfo* info = m_startup.GetCardInfo(cardId)) {
-        if (const QString path = ExistingPicture(*info, true); !path.isEmpty())
+        const QString path = ExistingPicture(*info, true);
+        // A cut picture, left by a download that broke off, is shown until a whole one has come in its place. It is
+        // fetched once in each run, so that a site that only has the cut one is not asked for ever.
+        if (!path.isEmpty() && !m_checkedPictures.contains(path)) {
+            m_checkedPictures.insert(path);
+            if (!IsWholePictureFile(path))
+                RequestCardPicture(cardId);
+        }
+        if (!path.isEmpty())
             return {path, true};
         RequestCardPicture(cardId);
     }
@@ -100,8 +100,10 @@ QString CardPictures::ExistingPicture(const clsCardInfo& info, bool large) const
 
 QByteArray CardPictures::PictureBytes(const clsCardInfo& info, bool large) const
 {
-    const QString path = ExistingPicture(info, large);
-    return path.isEmpty() ? QByteArray() : ReadFile(path).ValueOr({});
+    // Of the size asked for only: the asker stores what it gets as that size, and a small picture would stand for the
+    // large one, blurred, for ever.
+    const QString path = ResolveImagePath(info, large);
+    return IsFile(path) ? ReadFile(path).ValueOr({}) : QByteArray();
 }
 
 void CardPictures::RequestCardPicture(int cardId)
@@ -195,12 +197,13 @@ void CardPictures::PlayersChanged()
 bool CardPictures::StorePicture(int cardId, const QByteArray& data)
 {
     const clsCardInfo* info = m_startup.GetCardInfo(cardId);
-    if (!info || QImage::fromData(data).isNull())
+    if (!info || !IsWholePicture(data))
         return false;
 
-    // A file that is there already counts only if it is a picture: a damaged one would stand for the card for ever.
+    // A file that is there already counts only if it is a whole picture: a damaged or cut one would stand for the card
+    // for ever.
     const QString path = ResolveImagePath(*info, !info->LargeImagePath.isEmpty());
-    if (!IsReadablePicture(path)) {
+    if (!IsWholePictureFile(path)) {
         if (const Result written = WriteFile(path, data); !written) {
             m_startup.WriteLog("Picture not stored: " + written.Error());
             return false;

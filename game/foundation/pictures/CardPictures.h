@@ -4,6 +4,7 @@
 
 #include <QMap>
 #include <QObject>
+#include <QSet>
 #include <QUrl>
 
 namespace game {
@@ -62,6 +63,8 @@ private:
     QMap<int, clsMissing> m_requests;
     /// Those whose answer is outstanding.
     QStringList m_askedPlayers;
+    /// The picture files checked in this run. A cut one is fetched anew once.
+    QSet<QString> m_checkedPictures;
 };
 
 } // namespace game

@@ -57,6 +57,14 @@ void PictureCache::Prefetch(const QStringList& paths, const QSize& size)
         Remember({missing[index], size}, pictures[index]);
 }
 
+void PictureCache::Forget(const QString& path)
+{
+    for (const Key& key : m_pictures.keys()) {
+        if (key.first == path)
+            m_pictures.remove(key);
+    }
+}
+
 QPixmap PictureCache::Remember(const Key& key, const QImage& picture)
 {
     if (picture.isNull())

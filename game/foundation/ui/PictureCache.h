@@ -18,6 +18,8 @@ public:
     QPixmap Scaled(const QImage& picture, const QSize& size);
     /// Reads those of the files not known yet side by side, so that Scaled then finds them.
     void Prefetch(const QStringList& paths, const QSize& size);
+    /// For a file written anew: it is read again at every size.
+    void Forget(const QString& path);
 
     qsizetype Bytes() const { return m_pictures.totalCost(); }
 

@@ -1,12 +1,10 @@
 #include "game/net/cards/PictureExchange.h"
 
 #include "game/foundation/Startup.h"
+#include "game/foundation/pictures/WholePicture.h"
 #include "game/net/Network.h"
 #include "game/net/cards/CardInfoRecords.h"
 #include "platform/Ansi.h"
-
-#include <QBuffer>
-#include <QImageReader>
 
 namespace game {
 namespace {
@@ -42,10 +40,9 @@ Record PictureRecord(const QString& command, int seat, Inquiries::Key picture)
     return Record(command).Add("I", seat).Add("ID", CardIdOf(picture)).Add("LARGE", IsLarge(picture) ? -1 : 0);
 }
 
-bool IsPicture(QByteArray bytes)
+bool IsPicture(const QByteArray& bytes)
 {
-    QBuffer buffer(&bytes);
-    return bytes.size() <= kLargestPicture && QImageReader(&buffer).size().isValid();
+    return bytes.size() <= kLargestPicture && IsWholePicture(bytes);
 }
 
 } // namespace

@@ -23,7 +23,7 @@ DeckSaver::Outcome DeckSaver::SaveDeck(int seat, const QString& title)
 {
     if (!MaySave(seat) || title.isEmpty())
         return Outcome::Refused;
-    if (!m_startup.Db.DbLookup("SELECT DeckID FROM tblDecks WHERE DeckTitle = ?", {title}).isEmpty())
+    if (!m_startup.Db.DbLookup("SELECT DeckID FROM tblDecks WHERE DeckTitle = ? COLLATE CASELESS", {title}).isEmpty())
         return Outcome::TitleTaken;
 
     const QString name = m_startup.GetLocalName();

@@ -83,6 +83,9 @@ CardPicture CardArt::FileOf(int cardId)
 
 void CardArt::Forget(int cardId)
 {
+    // A cut picture is replaced under its own name.
+    if (const auto known = m_files.constFind(cardId); known != m_files.cend())
+        m_cache.Forget(known->Path);
     m_files.remove(cardId);
     emit FaceChanged(cardId);
 }

@@ -175,6 +175,20 @@ TEST_F(DeckImport, ATextListTakesTheNewestPrintingThatIsNotExcluded)
     EXPECT_EQ(Cards("burn.dec"), "2");
 }
 
+// The catalogue's own order knows case in ASCII only; the program's matching does not.
+TEST_F(DeckImport, TitlesMatchWithoutCaseBeyondAscii)
+{
+    Catalogue.AddCard({.Id = 5, .Title = "Æther Fox", .Set = "Old"});
+    EXPECT_EQ(Import("list.dec", "3 \xE6THER FOX\r\n"), "list.dec.xml");
+    EXPECT_EQ(Cards("list"), "5 5 5");
+
+    EXPECT_EQ(Import("a.xml", WriteXmlDeck({.Title = "Éz deck", .MainDeck = {{5, "Æther Fox"}}}, XmlLayout::Compact)),
+              "a.xml");
+    EXPECT_EQ(Import("b.xml", WriteXmlDeck({.Title = "éZ DECK", .MainDeck = {{1, "Fox"}}}, XmlLayout::Compact)), "");
+    EXPECT_THAT(Told, ElementsAre(HasText("already")));
+    EXPECT_EQ(Cards("Éz deck"), "5");
+}
+
 TEST_F(DeckImport, AnOnlineDeckGoesThroughTheCardLists)
 {
     Put("db/CSMap.txt", "O,Old\r\nP,Promo,x\r\n");

@@ -23,6 +23,19 @@ QByteArray PictureData()
     return buffer.data();
 }
 
+// Large enough that a third of it lacks most of the picture.
+QByteArray CutPictureData()
+{
+    QImage picture(96, 96, QImage::Format_RGB32);
+    for (int y = 0; y < picture.height(); ++y) {
+        for (int x = 0; x < picture.width(); ++x)
+            picture.setPixel(x, y, qRgb(x * 2, y * 2, (x * y) % 256));
+    }
+    QBuffer buffer;
+    picture.save(&buffer, "JPEG");
+    return buffer.data().first(buffer.data().size() / 3);
+}
+
 // Has a picture only below /site/, and keeps the paths that it was asked for.
 struct PictureServer : QTcpServer {
     PictureServer()
@@ -101,7 +114,7 @@ TEST_F(Pictures, TheBestFileThereIsStandsForTheCard)
 // Whatever the first site answers, the picture lands or the second site is asked.
 TEST_F(Pictures, AnAnswerOfTheFirstSiteThatDoesNotLandGoesOnToTheSecond)
 {
-    enum class Meanwhile { Nothing, DamagedFile, Folder };
+    enum class Meanwhile { Nothing, DamagedFile, CutFile, Folder };
     struct Case {
         const char* Name;
         QByteArray Reply;
@@ -119,7 +132,9 @@ TEST_F(Pictures, AnAnswerOfTheFirstSiteThatDoesNotLandGoesOnToTheSecond)
         {"no picture", ok + "GIF89a but no more", Meanwhile::Nothing, other, 2},
         {"a page", ok + " \r\n<html>Not here</html>", Meanwhile::Nothing, other, 2},
         {"too short", "HTTP/1.1 200 OK\r\nContent-Length: 99999\r\n\r\n" + picture, Meanwhile::Nothing, other, 2},
+        {"a cut picture", ok + CutPictureData(), Meanwhile::Nothing, other, 2},
         {"a damaged file in its place", ok + picture, Meanwhile::DamagedFile, picture, 1},
+        {"a cut file in its place", ok + picture, Meanwhile::CutFile, picture, 1},
         {"a write that fails", ok + picture, Meanwhile::Folder, {}, 2},
     };
     for (const Case& test : cases) {
@@ -139,6 +154,8 @@ TEST_F(Pictures, AnAnswerOfTheFirstSiteThatDoesNotLandGoesOnToTheSecond)
         pictures.FindCardPicture(1);
         if (test.Then == Meanwhile::DamagedFile)
             Put("pictures/Large/1.jpg", "damaged");
+        if (test.Then == Meanwhile::CutFile)
+            Put("pictures/Large/1.jpg", CutPictureData());
         if (test.Then == Meanwhile::Folder)
             QDir().mkpath(target);
         ASSERT_TRUE(
@@ -148,6 +165,34 @@ TEST_F(Pictures, AnAnswerOfTheFirstSiteThatDoesNotLandGoesOnToTheSecond)
         QDir(target).removeRecursively();
         QFile::remove(target);
     }
+}
+
+TEST_F(Pictures, ACutPictureInPlaceIsShownAndFetchedAgainOnceInARun)
+{
+    const QByteArray cut = CutPictureData();
+    WebServer server;
+    server.Pages["/cards/aether_Fox_Whos_Next%3F3.jpg"] = cut;
+    server.Pages["/site/DOE/%C3%86ther-Fox%2C%20Who%27s%20Next%3F.jpeg"] = PictureData();
+    startup.Options.OptionsDownloadPicturesFromInternet = true;
+    startup.Settings.SetText("PictureServer", server.Address("/cards/"));
+    startup.Settings.SetText("PictureSite", server.Address("/site/"));
+
+    const QString first = Put("pictures/Large/1.jpg", cut);
+    EXPECT_EQ(pictures.FindCardPicture(1).Path, first);
+    ASSERT_TRUE(WaitUntil([&] { return arrived.count() == 1; }));
+    EXPECT_EQ(ReadFile(first).ValueOr({}), PictureData());
+    EXPECT_EQ(server.Requests.size(), 2);
+
+    // A site that has only the cut picture is asked once.
+    server.Pages["/site/DOE/%C3%86ther-Fox%2C%20Who%27s%20Next%3F.jpeg"] = cut;
+    const QString second = Put("pictures/Large/2.jpg", cut);
+    for (int showing = 0; showing < 3; ++showing)
+        EXPECT_EQ(pictures.FindCardPicture(2).Path, second);
+    ASSERT_TRUE(WaitUntil([&] { return startup.HistoryLines.contains("Download failed: Image"); }));
+    pictures.FindCardPicture(1);
+    pictures.FindCardPicture(2);
+    EXPECT_EQ(server.Requests.size(), 4);
+    EXPECT_EQ(ReadFile(second).ValueOr({}), cut);
 }
 
 TEST_F(Pictures, TheWebSourcesAreTriedInTurnAndOnce)

@@ -5,27 +5,103 @@
 #include "tests/support/game/TestCatalogue.h"
 
 #include <QDir>
+#include <QProcess>
+
+#include <sqlite3.h>
 
 namespace game {
 namespace {
 
 using namespace std::chrono_literals;
 
-TEST(Database, TextIgnoresCaseBeyondAscii)
+// What another program makes of the file: the stock command-line tool, with SQLite's own NOCASE.
+QString StockSqlite(const QString& path, const QString& sql)
+{
+    QProcess tool;
+    tool.start("sqlite3", {path, sql});
+    if (!tool.waitForFinished(60'000) || tool.exitCode() != 0)
+        return "failed: " + tool.readAllStandardError();
+    return QString::fromUtf8(tool.readAllStandardOutput()).trimmed();
+}
+
+TEST(Database, TextIgnoresCaseBeyondAsciiInAFileThatOtherProgramsTrust)
 {
     TestCatalogue catalogue;
-    for (const char* title : {"Ærial Séance", "bog", "Crag's Edge", "Ash"})
+    for (const char* title : {"Ærial Séance", "bog", "Crag's Edge", "Ash", "éa", "Éz"})
         catalogue.AddCard({.Title = title});
+    for (const char* title : {"éa deck", "Éz deck", "ÆB deck", "æa deck"})
+        catalogue.AddDeck(title, {});
     const auto titles = [&](const QString& condition, const QString& value) {
         return catalogue.Db().DbLookupColumn("SELECT CardTitle FROM tblCards WHERE " + condition, {value}).join('|');
     };
 
-    EXPECT_EQ(titles("CardTitle = ?", "æRIAL SÉANCE"), "Ærial Séance");
+    EXPECT_EQ(titles("CardTitle = ? COLLATE CASELESS", "æRIAL SÉANCE"), "Ærial Séance");
     EXPECT_EQ(titles("CardTitle LIKE ?", SqlLikePattern("ær SÉ_n")), "Ærial Séance");
     EXPECT_EQ(titles("CardTitle LIKE ? ESCAPE '!'", "CRAG!'%"), "Crag's Edge");
-    EXPECT_EQ(titles("CardTitle <> ? ORDER BY CardTitle", ""), "Ash|bog|Crag's Edge|Ærial Séance");
-    EXPECT_EQ(titles("CardTitle <> ? ORDER BY CardTitle COLLATE READING", ""), "Ærial Séance|Ash|bog|Crag's Edge");
-    EXPECT_EQ(catalogue.Db().DbLookup("PRAGMA integrity_check"), "ok");
+    EXPECT_EQ(titles("CardTitle = ? COLLATE CASELESS", "ÉZ"), "Éz");
+    EXPECT_EQ(titles("CardTitle <> ? ORDER BY CardTitle COLLATE READING", ""),
+              "Ærial Séance|Ash|bog|Crag's Edge|éa|Éz");
+
+    EXPECT_EQ(StockSqlite(catalogue.Path(), "PRAGMA integrity_check"), "ok");
+    for (const char* title : {"Éz deck", "éa deck", "ÆB deck"}) {
+        EXPECT_EQ(
+            StockSqlite(catalogue.Path(), QString("SELECT DeckTitle FROM tblDecks WHERE DeckTitle = '%1'").arg(title)),
+            title);
+    }
+}
+
+// As earlier copies of the program wrote it: NOCASE replaced by one that ignores case beyond ASCII.
+void WriteInEarlierOrder(const QString& path, const QStringList& statements)
+{
+    sqlite3* handle = nullptr;
+    ASSERT_EQ(sqlite3_open(path.toUtf8().constData(), &handle), SQLITE_OK);
+    const auto compare = [](void*, int leftSize, const void* left, int rightSize, const void* right) {
+        return QString::fromUtf8(static_cast<const char*>(left), leftSize)
+            .compare(QString::fromUtf8(static_cast<const char*>(right), rightSize), Qt::CaseInsensitive);
+    };
+    sqlite3_create_collation(handle, "NOCASE", SQLITE_UTF8, nullptr, compare);
+    for (const QString& sql : statements)
+        EXPECT_EQ(sqlite3_exec(handle, sql.toUtf8().constData(), nullptr, nullptr, nullptr), SQLITE_OK) << sql;
+    sqlite3_close(handle);
+}
+
+TEST(Database, AnEarlierCopysIndexesArePutInSqlitesOrderOnceAndNothingElseChanges)
+{
+    // Either table alone is out of order: the decks' index by title, or the cards' by title, set and version.
+    const struct {
+        QStringList Rows;
+        const char* Lookup;
+        const char* Found;
+    } cases[] = {
+        {{"INSERT INTO tblDecks (DeckTitle, DeckTypeID) VALUES ('Ab', 1), ('éa deck', 1), ('Éz deck', 1), ('ba', 1)"},
+         "SELECT DeckID FROM tblDecks WHERE DeckTitle = 'Éz deck'",
+         "4"},
+        {{"INSERT INTO tlkpCardSets (CardSetID, CardSetName) VALUES (8, 'A'), (9, 'B')",
+          "INSERT INTO tblCards (CardID, CardTitle, CardSetID) VALUES (5, 'Éa', 8), (6, 'éa', 9), (7, 'Éa', 9)"},
+         "SELECT group_concat(CardID) FROM tblCards WHERE CardTitle = 'Éa'",
+         "5,7"},
+    };
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.Lookup);
+        const TestCatalogue empty;
+        const QString path = empty.Path();
+        WriteInEarlierOrder(path, each.Rows);
+        ASSERT_NE(StockSqlite(path, "PRAGMA integrity_check"), "ok");
+        const QString before = StockSqlite(path, ".dump");
+
+        QByteArray reordered;
+        for (int opening = 0; opening < 2; ++opening) {
+            Database db;
+            ASSERT_TRUE(db.OpenFile(path));
+            db.Close();
+            if (opening == 0)
+                reordered = *ReadFile(path);
+        }
+        EXPECT_EQ(StockSqlite(path, "PRAGMA integrity_check"), "ok");
+        EXPECT_EQ(StockSqlite(path, each.Lookup), each.Found);
+        EXPECT_EQ(StockSqlite(path, ".dump"), before);
+        EXPECT_EQ(*ReadFile(path), reordered) << "the second opening wrote the file";
+    }
 }
 
 TEST(Database, TellsRowsNullsAndFailuresApart)

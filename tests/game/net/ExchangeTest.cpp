@@ -1,3 +1,4 @@
+#include "common/Escaping.h"
 #include "common/RecordConnection.h"
 #include "game/net/seats/Avatars.h"
 #include "platform/Ansi.h"
@@ -157,6 +158,25 @@ TEST_F(ExchangeTest, TheServerAnswersFromItsCatalogueCardsThatAreNotOnTheTable)
     asker.Send("=SENDIMAGE;I=-1;ID=7;LARGE=-1");
     EXPECT_EQ(ToAnsi(asker.Await("=IMAGE;I=-1;ID=7").Text("DATA")), Picture(Qt::red));
     EXPECT_THAT(holder.Sync(), IsEmpty());
+}
+
+TEST_F(ExchangeTest, APictureOfOneSizeIsNeverSentAsTheOther)
+{
+    TestCatalogue(Host.Db).AddCard(
+        {.Id = 7, .Title = "Fox", .SmallImagePath = "small.png", .LargeImagePath = "large.png"});
+    ASSERT_TRUE(WriteFile(Host.File("catalogue/Images/small.png"), Picture(Qt::red)));
+    RawPeer holder(Host.Port());
+    RawPeer asker(Host.Port());
+    holder.Sit("Holder");
+    asker.Sit("Asker", "=GETSPECTATORINDEX");
+    holder.Sync();
+
+    asker.Send("=SENDIMAGE;I=-1;ID=7;LARGE=0");
+    EXPECT_EQ(ToAnsi(asker.Await("=IMAGE;I=-1;ID=7;LARGE=0").Text("DATA")), Picture(Qt::red));
+    asker.Send("=SENDIMAGE;I=-1;ID=7;LARGE=-1");
+    EXPECT_EQ(holder.Await("=SENDIMAGE").Text("LARGE"), "-1");
+    holder.Send("=IMAGE;I=1;ID=7;LARGE=-1;DATA=" + EscapeValue(FromAnsi(Picture(Qt::green))));
+    EXPECT_EQ(ToAnsi(asker.Await("=IMAGE;I=-1;ID=7;LARGE=-1").Text("DATA")), Picture(Qt::green));
 }
 
 TEST_F(ExchangeTest, AvatarsReachEarlyAndLateJoinersAndNeverReplaceOnesOwn)

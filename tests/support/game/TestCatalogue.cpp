@@ -12,7 +12,7 @@ TestCatalogue::TestCatalogue()
     : m_folder(std::in_place)
     , m_database(m_own)
 {
-    const QString path = m_folder->filePath("mystral.mdb");
+    const QString path = Path();
     QFile::copy(BuiltProgramFolder().File("db/empty.mdb"), path);
     if (const Result opened = m_own.OpenFile(path); !opened)
         throw std::runtime_error(opened.Error().toStdString());

@@ -34,6 +34,8 @@ public:
     explicit TestCatalogue(Database& database);
 
     Database& Db() { return m_database; }
+    // The file of an empty catalogue of its own.
+    QString Path() const { return m_folder ? m_folder->filePath("mystral.mdb") : QString(); }
 
     // Each returns the id of the row.
     int AddSet(const QString& name, int cycle = 2);
