@@ -83,25 +83,17 @@ void IrcConnection::SetServerName(const QString& serverName)
     m_conversations.ServerMessages().Rename(serverName);
 }
 
-bool IrcConnection::SendData(const QString& line)
+bool IrcConnection::Send(SendQueue::Line line)
 {
     if (IsConnected())
-        m_queue.Append(line);
+        m_queue.Append(std::move(line));
     return IsConnected();
 }
 
 void IrcConnection::SendLines(const QStringList& lines)
 {
-    if (!IsConnected())
-        return;
     for (const QString& line : lines)
-        m_queue.Append(line, SendQueue::kBatchPause);
-}
-
-void IrcConnection::SendFirst(const QString& line)
-{
-    if (IsConnected())
-        m_queue.Prepend(line);
+        Send({line, SendQueue::Lane::Ordinary, SendQueue::kBatchPause});
 }
 
 void IrcConnection::Connect()
@@ -128,7 +120,8 @@ void IrcConnection::Disconnect()
     m_connecting = false;
     SetWanted(false);
     Report("*** Disconnecting...");
-    if (SendData("QUIT "))
+    // Ahead of what waits: that is dropped, and said to be, when the server closes the connection.
+    if (Send({"QUIT ", SendQueue::Lane::Server}))
         m_quitLimit.start(kQuitLimit);
     else
         OnClosed();
