@@ -44,8 +44,8 @@ struct IrcSession {
     /// connection ended before it went. Yields false, and sends nothing, while there is no connection.
     bool SendMessage(const QString& command, const QString& target, const QString& text, const QString& ctcp = {},
                      const PieceHandler& sent = {}, const PieceHandler& dropped = {});
-    /// Automatic answers to peers, and the exchange with them, go in the peer lane: they do not wait behind what the
-    /// user sends.
+    /// Automatic answers to peers, and the exchange with them, go in lanes of their own: they do not wait behind what
+    /// the user sends.
     bool SendCtcpRequest(const QString& target, const QString& text, SendQueue::Lane lane = SendQueue::Lane::Ordinary)
     {
         return Connection.Send({PrivmsgLine(target, CtcpText(text)), lane});
@@ -58,7 +58,7 @@ struct IrcSession {
     void ProbeChannel(const QString& channel)
     {
         AskedForServers.clear();
-        Connection.Send({"PRIVMSG " + channel + u' ' + CtcpText("VERSION"), SendQueue::Lane::Peer});
+        Connection.Send({"PRIVMSG " + channel + u' ' + CtcpText("VERSION"), SendQueue::Lane::Question});
     }
     /// How the server will show us to others: a longest guess while we do not know, or do not believe, what it shows.
     QString OwnSource() const;

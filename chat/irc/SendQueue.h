@@ -42,13 +42,14 @@ private:
     Time m_earliest{};
 };
 
-/// Spaces out the lines for the server, by the flood rule, in three lanes: the server's own questions are answered
-/// first, then peers' requests, then everything else, so that neither waits behind a long paste.
+/// Spaces out the lines for the server, by the flood rule, in lanes: the server's own questions are answered first,
+/// then peers' requests, then come our own questions to peers, then everything else. So no answer waits behind a long
+/// paste, nor behind our questions to a whole lobby.
 class SendQueue : public QObject {
     Q_OBJECT
 
 public:
-    enum class Lane { Server, Peer, Ordinary };
+    enum class Lane { Server, Answer, Question, Ordinary };
     using Clock = std::function<FloodRule::Time()>;
     /// Told whether the line went out, or was dropped with the connection.
     using Outcome = std::function<void(bool sent)>;
@@ -81,7 +82,7 @@ private:
 
     Clock m_clock;
     FloodRule m_rule;
-    std::array<std::deque<Line>, 3> m_lanes;
+    std::array<std::deque<Line>, 4> m_lanes;
     QTimer m_pause;
 };
 

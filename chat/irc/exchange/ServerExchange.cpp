@@ -66,7 +66,7 @@ void ServerExchange::AskForServers(const QString& nick)
         return;
     m_session.AskedForServers.insert(nick.toUpper());
     Await(nick, "SERVING");
-    m_session.SendCtcpRequest(nick, "SERVER SERVERS", SendQueue::Lane::Peer);
+    m_session.SendCtcpRequest(nick, "SERVER SERVERS", SendQueue::Lane::Question);
 }
 
 void ServerExchange::Tick()
@@ -100,7 +100,7 @@ void ServerExchange::Serving(const QString& nick, const QStringList& fields)
     const QString& own = m_session.Globals.OwnChallenge;
     const QStringList request = {peer->ClientRandom, own, m_security.ClientCheck(peer->ClientRandom, own)};
     Await(nick, "LIST");
-    m_session.SendCtcpRequest(nick, "SERVER LISTR " + request.join(u':'), SendQueue::Lane::Peer);
+    m_session.SendCtcpRequest(nick, "SERVER LISTR " + request.join(u':'), SendQueue::Lane::Question);
 }
 
 void ServerExchange::ListRequest(const QString& nick, const QStringList& fields)
@@ -120,7 +120,7 @@ void ServerExchange::ListRequest(const QString& nick, const QStringList& fields)
     const QString head = "SERVER LIST " + proof.join(u':');
     const qsizetype room = m_session.RoomForOwnText(NoticeLine(nick, kCtcpDelimiter + head), QString(kCtcpDelimiter));
     for (const QString& entries : WriteListEntries(offered ? QList{*offered} : PublicEntries(), room))
-        m_session.SendCtcpReply(nick, head + entries, SendQueue::Lane::Peer);
+        m_session.SendCtcpReply(nick, head + entries, SendQueue::Lane::Answer);
 }
 
 void ServerExchange::List(const QString& nick, const QStringList& fields)
@@ -166,7 +166,7 @@ void ServerExchange::SendChallenge(const QString& nick)
     if (m_session.IsOwnNick(nick))
         return;
     Await(nick, "LISTR");
-    m_session.SendCtcpReply(nick, "SERVER SERVING " + m_session.Globals.OwnChallenge, SendQueue::Lane::Peer);
+    m_session.SendCtcpReply(nick, "SERVER SERVING " + m_session.Globals.OwnChallenge, SendQueue::Lane::Answer);
 }
 
 void ServerExchange::AskAboutOffer(const QString& nick, ServerOffer::Kind kind, const QString& question)

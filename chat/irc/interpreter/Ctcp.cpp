@@ -120,7 +120,7 @@ void Ctcp::CTCPProcess(const ParsedLine& line, ChannelConversation* channel)
         const QString head = NoticeLine(nick, {});
         if (answer && m_answers.Allow(nick))
             m_session.Connection.Send(
-                {head + Fitted(*answer, m_session.RoomForOwnText(head, {})), SendQueue::Lane::Peer});
+                {head + Fitted(*answer, m_session.RoomForOwnText(head, {})), SendQueue::Lane::Answer});
     } else if (const QString reply = ReplyLine(nick, keyword, words.value(1), text); !reply.isEmpty()) {
         m_session.Windows.ServerMessages().AddText(reply);
     }

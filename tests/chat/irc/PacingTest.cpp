@@ -57,7 +57,7 @@ TEST(SendQueue, TheServerAndPeersGoFirstAndWhatIsDroppedIsTold)
     for (; now < 2500ms; now += 25ms)
         queue.SendDue();
     queue.Append({"PRIVMSG #x :later"});
-    queue.Append({"NOTICE bob :\1PING 1\1", SendQueue::Lane::Peer});
+    queue.Append({"NOTICE bob :\1PING 1\1", SendQueue::Lane::Answer});
     queue.Append({"PONG :irc.x", SendQueue::Lane::Server});
     for (; now <= 4000ms; now += 25ms)
         queue.SendDue();
