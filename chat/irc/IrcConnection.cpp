@@ -120,8 +120,9 @@ void IrcConnection::Disconnect()
     m_connecting = false;
     SetWanted(false);
     Report("*** Disconnecting...");
-    // Ahead of what waits: that is dropped, and said to be, when the server closes the connection.
-    if (Send({"QUIT ", SendQueue::Lane::Server}))
+    // Behind the lines that wait, such as the goodbyes to the channels; what has not gone out when the time is up is
+    // dropped, and said to be.
+    if (SendData("QUIT "))
         m_quitLimit.start(kQuitLimit);
     else
         OnClosed();

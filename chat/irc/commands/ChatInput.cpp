@@ -91,25 +91,26 @@ void ChatInput::Msg(Conversation& window, const QString& arguments)
         TextType::Normal);
 }
 
-void ChatInput::Notice(Conversation& window, const QString& arguments)
+void ChatInput::Notice(Conversation&, const QString& arguments)
 {
-    SendTyped(window, "NOTICE", arguments);
+    SendTyped("NOTICE", arguments);
 }
 
-void ChatInput::Privmsg(Conversation& window, const QString& arguments)
+void ChatInput::Privmsg(Conversation&, const QString& arguments)
 {
-    SendTyped(window, "PRIVMSG", arguments);
+    SendTyped("PRIVMSG", arguments);
 }
 
-/// As a server reads it: the target, then the text, with or without the colon in front.
-void ChatInput::SendTyped(Conversation& window, const QString& command, const QString& arguments)
+/// Read as a server reads it: the target, then the text, with or without the colon in front. Without both, the line
+/// goes as typed, and the server says what is missing.
+void ChatInput::SendTyped(const QString& command, const QString& arguments)
 {
     const QString target = arguments.section(u' ', 0, 0);
     QString text = arguments.section(u' ', 1);
     if (text.startsWith(u':'))
         text.remove(0, 1);
     if (target.isEmpty() || text.isEmpty())
-        window.AddText("***" + command + " Not Enough Paramaters", TextType::Info2);
+        m_session.SendData(command + u' ' + arguments);
     else
         m_session.SendMessage(command, target, text);
 }

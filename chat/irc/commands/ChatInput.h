@@ -26,7 +26,7 @@ private:
     void Msg(Conversation& window, const QString& arguments);
     void Notice(Conversation& window, const QString& arguments);
     void Privmsg(Conversation& window, const QString& arguments);
-    void SendTyped(Conversation& window, const QString& command, const QString& arguments);
+    void SendTyped(const QString& command, const QString& arguments);
     void RunOther(const Conversation& window, const QString& command, const QString& arguments, const AskVariable& ask);
 
     struct Outgoing {

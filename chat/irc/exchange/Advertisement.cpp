@@ -43,17 +43,14 @@ bool IsAdvertDue(const ChannelConversation& channel, const ChatSettings& setting
 /// cut off. Only a text that alone passes a line is cut.
 QStringList AdvertLines(const QStringList& parts, qsizetype room)
 {
-    QStringList lines = {QString()};
+    QStringList lines;
     for (const QString& part : parts) {
-        if (Utf8Size(lines.last()) + Utf8Size(part) <= room) {
+        if (!lines.isEmpty() && Utf8Size(lines.last()) + Utf8Size(part) <= room) {
             lines.last() += part;
             continue;
         }
-        if (!lines.last().isEmpty())
-            lines.append(QString());
         for (const TextPiece& piece : SplitText(part, room))
-            lines.last() = piece.Whole(), lines.append(QString());
-        lines.removeLast();
+            lines.append(piece.Whole());
     }
     return lines;
 }
