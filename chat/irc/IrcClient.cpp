@@ -46,6 +46,7 @@ void IrcClient::EndSession()
     m_session.Prompts.Clear();
     m_session.Modes = {};
     m_session.OwnUserHost.clear();
+    m_session.AskedForServers.clear();
     m_interpreter.Reset();
     m_exchange.Reset();
     m_timer.StopAutoJoin();

@@ -83,25 +83,17 @@ void IrcConnection::SetServerName(const QString& serverName)
     m_conversations.ServerMessages().Rename(serverName);
 }
 
-bool IrcConnection::SendData(const QString& line)
+bool IrcConnection::Send(SendQueue::Line line)
 {
     if (IsConnected())
-        m_queue.Append(line);
+        m_queue.Append(std::move(line));
     return IsConnected();
 }
 
 void IrcConnection::SendLines(const QStringList& lines)
 {
-    if (!IsConnected())
-        return;
     for (const QString& line : lines)
-        m_queue.Append(line, SendQueue::kBatchPause);
-}
-
-void IrcConnection::SendFirst(const QString& line)
-{
-    if (IsConnected())
-        m_queue.Prepend(line);
+        Send({line, SendQueue::Lane::Ordinary, SendQueue::kBatchPause});
 }
 
 void IrcConnection::Connect()
@@ -128,6 +120,8 @@ void IrcConnection::Disconnect()
     m_connecting = false;
     SetWanted(false);
     Report("*** Disconnecting...");
+    // Behind the lines that wait, such as the goodbyes to the channels; what has not gone out when the time is up is
+    // dropped, and said to be.
     if (SendData("QUIT "))
         m_quitLimit.start(kQuitLimit);
     else

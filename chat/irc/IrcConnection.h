@@ -35,10 +35,14 @@ public:
     void SetServerName(const QString& serverName);
 
     /// Queues one line. Yields false, and drops the line, while there is no connection.
-    bool SendData(const QString& line);
+    bool SendData(const QString& line) { return Send({line}); }
+    bool Send(SendQueue::Line line);
     /// Lines that belong together, with a longer pause after each.
     void SendLines(const QStringList& lines);
-    void SendFirst(const QString& line);
+    /// For what the server asks, which must not wait behind a long queue.
+    void SendFirst(const QString& line) { Send({line, SendQueue::Lane::Server}); }
+    /// For a server that counts differently, such as one that a test plays.
+    void SetFloodRule(FloodRule rule) { m_queue.SetRule(rule); }
 
 signals:
     void CaptionChanged(const QString& caption);

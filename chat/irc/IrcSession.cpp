@@ -2,23 +2,50 @@
 
 #include "chat/irc/protocol/MessageSplitter.h"
 
+#include <memory>
+#include <utility>
+
 namespace chat {
 
-QStringList IrcSession::SendMessage(const QString& command, const QString& target, const QString& text,
-                                    const QString& ctcp)
+bool IrcSession::SendMessage(const QString& command, const QString& target, const QString& text, const QString& ctcp,
+                             const PieceHandler& sent, const PieceHandler& dropped)
 {
     if (!Connection.IsConnected())
-        return {};
+        return false;
     const QString head = command + u' ' + target + " :" + (ctcp.isEmpty() ? QString() : kCtcpDelimiter + ctcp + u' ');
     const QString tail = ctcp.isEmpty() ? QString() : QString(kCtcpDelimiter);
-    const QString source =
-        Settings.PlayerName + u'!' + (OwnUserHost.isEmpty() ? QString(kLongestUserHost, u'x') : OwnUserHost);
-    QStringList pieces;
-    for (const TextPiece& piece : SplitText(text, RoomForText(source, head, tail))) {
-        pieces.append(piece.Whole());
-        SendData(head + pieces.last() + tail);
+    const auto pieces = std::make_shared<const QList<TextPiece>>(SplitText(text, RoomForOwnText(head, tail)));
+    const auto toldDropped = std::make_shared<bool>(false);
+    for (qsizetype index = 0; index < pieces->size(); ++index) {
+        const QString piece = pieces->at(index).Whole();
+        const auto done = [=](bool wentOut) {
+            if (wentOut) {
+                if (sent)
+                    sent(piece);
+                return;
+            }
+            if (!dropped || std::exchange(*toldDropped, true))
+                return;
+            QString rest = piece;
+            for (const TextPiece& later : pieces->sliced(index + 1))
+                rest += later.Text;
+            dropped(rest);
+        };
+        Connection.Send({head + piece + tail, SendQueue::Lane::Ordinary, FloodRule::kLinePause, done});
     }
-    return pieces;
+    return true;
+}
+
+QString IrcSession::OwnSource() const
+{
+    // A server that shows a longer host than usual would leave almost no room, and the others see what it relays.
+    const bool believed = !OwnUserHost.isEmpty() && Utf8Size(OwnUserHost) <= kLongestUserHost;
+    return Settings.PlayerName + u'!' + (believed ? OwnUserHost : QString(kLongestUserHost, u'x'));
+}
+
+qsizetype IrcSession::RoomForOwnText(QStringView head, QStringView tail) const
+{
+    return RoomForText(OwnSource(), head, tail);
 }
 
 } // namespace chat

@@ -8,6 +8,10 @@
 #include "chat/irc/protocol/IrcMessage.h"
 #include "chat/irc/protocol/ModeRules.h"
 
+#include <QSet>
+
+#include <functional>
+
 namespace chat {
 
 /// What the handlers and commands of the IRC client all work on.
@@ -33,17 +37,33 @@ struct IrcSession {
     }
 
     bool SendData(const QString& line) { return Connection.SendData(line); }
+    /// Told one piece of a message.
+    using PieceHandler = std::function<void(const QString& piece)>;
     /// Sends a PRIVMSG or NOTICE in as many lines as the server needs to relay all of `text`, each piece inside the
-    /// CTCP `ctcp` when one is given. Yields the pieces as they went out; nothing while there is no connection.
-    QStringList SendMessage(const QString& command, const QString& target, const QString& text,
-                            const QString& ctcp = {});
-    bool SendCtcpRequest(const QString& target, const QString& text)
+    /// CTCP `ctcp` when one is given. `sent` is told each piece as it goes out; `dropped`, once, the text that the
+    /// connection ended before it went. Yields false, and sends nothing, while there is no connection.
+    bool SendMessage(const QString& command, const QString& target, const QString& text, const QString& ctcp = {},
+                     const PieceHandler& sent = {}, const PieceHandler& dropped = {});
+    /// Automatic answers to peers, and the exchange with them, go in lanes of their own: they do not wait behind what
+    /// the user sends.
+    bool SendCtcpRequest(const QString& target, const QString& text, SendQueue::Lane lane = SendQueue::Lane::Ordinary)
     {
-        return SendData(PrivmsgLine(target, CtcpText(text)));
+        return Connection.Send({PrivmsgLine(target, CtcpText(text)), lane});
     }
-    bool SendCtcpReply(const QString& nick, const QString& text) { return SendData(NoticeLine(nick, CtcpText(text))); }
-    /// Every copy of this program in the channel answers, and is then asked for its game servers.
-    void ProbeChannel(const QString& channel) { SendData("PRIVMSG " + channel + u' ' + CtcpText("VERSION")); }
+    bool SendCtcpReply(const QString& nick, const QString& text, SendQueue::Lane lane = SendQueue::Lane::Ordinary)
+    {
+        return Connection.Send({NoticeLine(nick, CtcpText(text)), lane});
+    }
+    /// Every copy of this program in the channel answers, and is then asked for its game servers once.
+    void ProbeChannel(const QString& channel)
+    {
+        AskedForServers.clear();
+        Connection.Send({"PRIVMSG " + channel + u' ' + CtcpText("VERSION"), SendQueue::Lane::Question});
+    }
+    /// How the server will show us to others: a longest guess while we do not know, or do not believe, what it shows.
+    QString OwnSource() const;
+    /// The bytes that a line `head` + text + `tail` leaves for the text, once the server has put our source in front.
+    qsizetype RoomForOwnText(QStringView head, QStringView tail) const;
 
     modGlobals& Globals;
     ChatSettings& Settings;
@@ -55,6 +75,8 @@ struct IrcSession {
     bool AutoJoinPending = false;
     /// Our user@host as the server last showed it; empty while it has not.
     QString OwnUserHost;
+    /// The nicks, in upper case, asked for their game servers since the last probe.
+    QSet<QString> AskedForServers;
 };
 
 } // namespace chat

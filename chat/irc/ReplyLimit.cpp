@@ -4,20 +4,37 @@
 
 namespace chat {
 
-ReplyLimit::ReplyLimit(int most, int spanTicks)
-    : m_most(most)
-    , m_span(spanTicks)
+ReplyLimit::ReplyLimit(Budget perSender, Budget overall)
+    : m_perSender(perSender)
+    , m_overall(overall)
 {
 }
 
-bool ReplyLimit::Allow()
+bool ReplyLimit::Allow(const QString& sender)
 {
-    while (!m_allowed.empty() && m_now - m_allowed.front() >= m_span)
-        m_allowed.pop_front();
-    if (std::ssize(m_allowed) >= m_most)
+    Spent& spent = m_senders[sender.toUpper()];
+    if (!spent.HasRoom(m_now, m_perSender) || !m_all.HasRoom(m_now, m_overall))
         return false;
-    m_allowed.push_back(m_now);
+    spent.Add(m_now);
+    m_all.Add(m_now);
     return true;
+}
+
+void ReplyLimit::Tick()
+{
+    ++m_now;
+    // Those who have asked once must not cost memory for ever.
+    for (auto sender = m_senders.begin(); sender != m_senders.end();) {
+        sender->HasRoom(m_now, m_perSender);
+        sender = sender->IsEmpty() ? m_senders.erase(sender) : std::next(sender);
+    }
+}
+
+bool ReplyLimit::Spent::HasRoom(long long now, Budget budget)
+{
+    while (!m_moments.empty() && now - m_moments.front() >= budget.SpanTicks)
+        m_moments.pop_front();
+    return std::ssize(m_moments) < budget.Most;
 }
 
 } // namespace chat

@@ -1,45 +1,94 @@
 #include "chat/irc/SendQueue.h"
 
+#include <algorithm>
+#include <ranges>
+
 namespace chat {
 
-SendQueue::SendQueue()
+namespace {
+
+FloodRule::Time SteadyNow()
+{
+    return std::chrono::duration_cast<FloodRule::Time>(std::chrono::steady_clock::now().time_since_epoch());
+}
+
+} // namespace
+
+FloodRule::FloodRule(int burst, Time lineCost)
+    : m_burst(burst)
+    , m_lineCost(lineCost)
+{
+}
+
+FloodRule::Time FloodRule::NextAt(Time now) const
+{
+    return std::max({now, m_earliest, m_countedUntil - (m_burst - 1) * m_lineCost});
+}
+
+void FloodRule::Sent(Time now, Time pauseAfter)
+{
+    m_countedUntil = std::max(m_countedUntil, now) + m_lineCost;
+    m_earliest = now + pauseAfter;
+}
+
+void FloodRule::Restart()
+{
+    m_countedUntil = m_earliest = Time{0};
+}
+
+SendQueue::SendQueue(Clock clock, FloodRule rule)
+    : m_clock(clock ? std::move(clock) : SteadyNow)
+    , m_rule(rule)
 {
     m_pause.setSingleShot(true);
-    connect(&m_pause, &QTimer::timeout, this, &SendQueue::SendNext);
+    connect(&m_pause, &QTimer::timeout, this, &SendQueue::SendDue);
 }
 
-void SendQueue::Append(const QString& line, std::chrono::milliseconds pauseAfter)
+void SendQueue::Append(Line line)
 {
-    m_waiting.push_back({line, pauseAfter});
-    Wake();
-}
-
-void SendQueue::Prepend(const QString& line)
-{
-    m_waiting.push_front({line, kLinePause});
-    Wake();
+    m_lanes[static_cast<std::size_t>(line.Priority)].push_back(std::move(line));
+    // Even a line that may go at once waits a moment, so that lines queued together leave together.
+    if (!m_pause.isActive())
+        m_pause.start(std::max(FloodRule::kLinePause, m_rule.NextAt(m_clock()) - m_clock()));
 }
 
 void SendQueue::Clear()
 {
-    m_waiting.clear();
     m_pause.stop();
+    m_rule.Restart();
+    auto lanes = std::exchange(m_lanes, {});
+    for (auto& lane : lanes) {
+        for (Line& line : lane) {
+            if (line.Done)
+                line.Done(false);
+        }
+    }
 }
 
-void SendQueue::Wake()
+void SendQueue::SendDue()
 {
-    if (!m_pause.isActive())
-        m_pause.start(kLinePause);
+    while (!IsEmpty() && m_rule.NextAt(m_clock()) <= m_clock()) {
+        Line line = TakeNext();
+        m_rule.Sent(m_clock(), line.PauseAfter);
+        emit LineDue(line.Text);
+        if (line.Done)
+            line.Done(true);
+    }
+    if (!IsEmpty() && !m_pause.isActive())
+        m_pause.start(m_rule.NextAt(m_clock()) - m_clock());
 }
 
-void SendQueue::SendNext()
+bool SendQueue::IsEmpty() const
 {
-    if (m_waiting.empty())
-        return;
-    const Entry entry = std::move(m_waiting.front());
-    m_waiting.pop_front();
-    m_pause.start(entry.PauseAfter);
-    emit LineDue(entry.Line);
+    return std::ranges::all_of(m_lanes, &std::deque<Line>::empty);
+}
+
+SendQueue::Line SendQueue::TakeNext()
+{
+    auto& lane = *std::ranges::find_if(m_lanes, [](const auto& waiting) { return !waiting.empty(); });
+    Line line = std::move(lane.front());
+    lane.pop_front();
+    return line;
 }
 
 } // namespace chat

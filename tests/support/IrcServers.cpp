@@ -210,5 +210,7 @@ void IrcPeer::Read()
         if (line.startsWith("PING "))
             Send("PONG " + line.section(u' ', 1));
         m_lines.append(line);
+        if (m_answer)
+            m_answer(line);
     }
 }

@@ -6,6 +6,7 @@
 #include <QTcpSocket>
 #include <QTemporaryDir>
 
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -66,10 +67,13 @@ public:
     bool HasReceived(const QString& part) const;
     /// The lines received that contain `part`.
     QStringList Received(const QString& part) const { return m_lines.filter(part); }
+    /// Lets it answer what it receives, line by line, as a program would.
+    void OnLine(std::function<void(const QString& line)> answer) { m_answer = std::move(answer); }
 
 private:
     void Read();
 
     QStringList m_lines;
     QTcpSocket m_socket;
+    std::function<void(const QString& line)> m_answer;
 };

@@ -2,9 +2,11 @@
 
 #include "chat/foundation/clsServer.h"
 #include "chat/irc/IrcSession.h"
+#include "chat/irc/protocol/MessageSplitter.h"
 #include "chat/irc/protocol/ServerListing.h"
 
 #include <QNetworkInterface>
+#include <QPointer>
 
 #include <algorithm>
 #include <utility>
@@ -37,20 +39,43 @@ bool IsAdvertDue(const ChannelConversation& channel, const ChatSettings& setting
     return channel.FirstNotice || (settings.NoticeEnabled && channel.TicksSinceAdvert >= interval);
 }
 
+/// The custom text first, then the adverts, packed into lines that the server relays whole, so that no address is
+/// cut off. Only a text that alone passes a line is cut.
+QStringList AdvertLines(const QStringList& parts, qsizetype room)
+{
+    QStringList lines;
+    for (const QString& part : parts) {
+        if (!lines.isEmpty() && Utf8Size(lines.last()) + Utf8Size(part) <= room) {
+            lines.last() += part;
+            continue;
+        }
+        for (const TextPiece& piece : SplitText(part, room))
+            lines.append(piece.Whole());
+    }
+    return lines;
+}
+
 void Advertise(IrcSession& session, ChannelConversation& channel)
 {
-    QString adverts;
+    QStringList parts = {session.Settings.CustomMessage + u' '};
     for (const auto& server : AdvertisedServers(session.Globals))
-        adverts += AdvertOf(*server, session.Globals);
+        parts += AdvertOf(*server, session.Globals);
 
-    if (adverts.isEmpty()) {
+    if (parts.size() == 1) {
         if (session.Settings.QueryServers)
             session.ProbeChannel(channel.Name());
         return;
     }
-    const QString text = session.Settings.CustomMessage + u' ' + adverts;
-    if (session.SendData(NoticeLine(channel.Name(), text)))
-        channel.AddText(u'>' + session.OwnNameIn(channel) + "-->" + channel.Name() + ": " + text, TextType::Notify);
+    const QString head = NoticeLine(channel.Name(), {});
+    const QPointer<ChannelConversation> shown = &channel;
+    for (const QString& line : AdvertLines(parts, session.RoomForOwnText(head, {}))) {
+        const auto echo = [&session, shown, line](bool sent) {
+            if (sent && shown)
+                shown->AddText(u'>' + session.OwnNameIn(*shown) + "-->" + shown->Name() + ": " + line,
+                               TextType::Notify);
+        };
+        session.Connection.Send({head + line, SendQueue::Lane::Ordinary, FloodRule::kLinePause, echo});
+    }
 }
 
 } // namespace

@@ -3,6 +3,9 @@
 #include "chat/foundation/clsServer.h"
 #include "chat/irc/IrcSession.h"
 #include "chat/irc/exchange/Advertisement.h"
+#include "chat/irc/protocol/MessageSplitter.h"
+
+#include <QSet>
 
 #include <algorithm>
 #include <optional>
@@ -14,9 +17,15 @@ namespace {
 /// The fields with which LISTR and LIST begin.
 enum Field { kListerChallenge, kAskerChallenge, kProof, kFirstEntry };
 
-/// Of the 512 characters of a line, the server needs some for our nick, user name and host.
-constexpr qsizetype kLongestSentLine = 400;
 constexpr qsizetype kChallengeLength = 32;
+/// A peer answers at once, but our question may wait behind others, and its answer behind others' on its side.
+constexpr int kAnswerLifeInTicks = 120;
+const QSet<QString> kRequests = {"SERVERS", "INVITE", "ADMIN"};
+
+QString AnswerKey(const QString& nick, const QString& message)
+{
+    return nick.toUpper() + u' ' + message.toUpper();
+}
 
 /// A peer's challenge is sent back to it, and some servers drop a client whose line is too long.
 bool IsChallenge(const QString& text)
@@ -33,6 +42,11 @@ ServerExchange::ServerExchange(IrcSession& session, ServerOffer& offer)
 {
 }
 
+bool ServerExchange::IsRequest(const QString& message)
+{
+    return kRequests.contains(message.toUpper());
+}
+
 void ServerExchange::Process(const QString& nick, const QString& message, const QString& payload)
 {
     using Handler = void (ServerExchange::*)(const QString&, const QStringList&);
@@ -46,9 +60,20 @@ void ServerExchange::Process(const QString& nick, const QString& message, const 
         (this->*handler)(nick, payload.split(u':'));
 }
 
+void ServerExchange::AskForServers(const QString& nick)
+{
+    if (m_session.IsOwnNick(nick) || m_session.AskedForServers.contains(nick.toUpper()))
+        return;
+    m_session.AskedForServers.insert(nick.toUpper());
+    Await(nick, "SERVING");
+    m_session.SendCtcpRequest(nick, "SERVER SERVERS", SendQueue::Lane::Question);
+}
+
 void ServerExchange::Tick()
 {
     m_offer.Tick();
+    for (auto answer = m_awaited.begin(); answer != m_awaited.end();)
+        answer = --answer.value() > 0 ? std::next(answer) : m_awaited.erase(answer);
     for (auto offer = m_accepted.begin(); offer != m_accepted.end();)
         offer = --offer->TicksLeft > 0 ? std::next(offer) : m_accepted.erase(offer);
 }
@@ -57,6 +82,7 @@ void ServerExchange::Reset()
 {
     m_offer.End();
     m_accepted.clear();
+    m_awaited.clear();
 }
 
 void ServerExchange::Servers(const QString& nick, const QStringList&)
@@ -68,18 +94,20 @@ void ServerExchange::Servers(const QString& nick, const QStringList&)
 void ServerExchange::Serving(const QString& nick, const QStringList& fields)
 {
     const Participant peer = PeerRecord(nick);
-    if (!peer || !IsChallenge(fields[kListerChallenge]))
+    if (!peer || !IsChallenge(fields[kListerChallenge]) || !Answers(nick, "SERVING"))
         return;
     peer->ClientRandom = fields[kListerChallenge];
     const QString& own = m_session.Globals.OwnChallenge;
     const QStringList request = {peer->ClientRandom, own, m_security.ClientCheck(peer->ClientRandom, own)};
-    m_session.SendCtcpRequest(nick, "SERVER LISTR " + request.join(u':'));
+    Await(nick, "LIST");
+    m_session.SendCtcpRequest(nick, "SERVER LISTR " + request.join(u':'), SendQueue::Lane::Question);
 }
 
 void ServerExchange::ListRequest(const QString& nick, const QStringList& fields)
 {
     const Participant peer = PeerRecord(nick);
-    if (!peer || fields.size() < kFirstEntry || !std::ranges::all_of(fields.first(kProof), IsChallenge))
+    if (!peer || fields.size() < kFirstEntry || !std::ranges::all_of(fields.first(kProof), IsChallenge)
+        || !Answers(nick, "LISTR"))
         return;
     peer->ClientRandom = fields[kAskerChallenge];
     peer->ClientResponse = fields[kProof];
@@ -90,15 +118,16 @@ void ServerExchange::ListRequest(const QString& nick, const QStringList& fields)
     const QStringList proof = {fields[kListerChallenge], fields[kAskerChallenge],
                                m_security.ServerCheck(fields[kListerChallenge], fields[kAskerChallenge])};
     const QString head = "SERVER LIST " + proof.join(u':');
-    const qsizetype room = kLongestSentLine - NoticeLine(nick, CtcpText(head)).size();
+    const qsizetype room = m_session.RoomForOwnText(NoticeLine(nick, kCtcpDelimiter + head), QString(kCtcpDelimiter));
     for (const QString& entries : WriteListEntries(offered ? QList{*offered} : PublicEntries(), room))
-        m_session.SendCtcpReply(nick, head + entries);
+        m_session.SendCtcpReply(nick, head + entries, SendQueue::Lane::Answer);
 }
 
 void ServerExchange::List(const QString& nick, const QStringList& fields)
 {
+    // A long list comes in several messages.
     const Participant peer = PeerRecord(nick);
-    if (!peer || fields.size() < kFirstEntry)
+    if (!peer || fields.size() < kFirstEntry || !Answers(nick, "LIST", true))
         return;
     peer->ClientRandom = fields[kListerChallenge];
     peer->ClientResponse = fields[kProof];
@@ -134,18 +163,36 @@ void ServerExchange::Reject(const QString& nick, const QStringList&)
 
 void ServerExchange::SendChallenge(const QString& nick)
 {
-    if (!m_session.IsOwnNick(nick))
-        m_session.SendCtcpReply(nick, "SERVER SERVING " + m_session.Globals.OwnChallenge);
+    if (m_session.IsOwnNick(nick))
+        return;
+    Await(nick, "LISTR");
+    m_session.SendCtcpReply(nick, "SERVER SERVING " + m_session.Globals.OwnChallenge, SendQueue::Lane::Answer);
 }
 
 void ServerExchange::AskAboutOffer(const QString& nick, ServerOffer::Kind kind, const QString& question)
 {
     const auto accept = [this, nick, kind](const QString&) {
         m_accepted.insert(nick.toUpper(), {kind});
+        Await(nick, "SERVING");
         m_session.SendCtcpRequest(nick, "SERVER ACCEPT");
     };
     const auto reject = [this, nick] { m_session.SendCtcpRequest(nick, "SERVER REJECT"); };
     m_session.Prompts.Ask({Prompt::Kind::YesNo, "Invitation Received!", nick + question, accept, reject});
+}
+
+void ServerExchange::Await(const QString& nick, const QString& message)
+{
+    m_awaited.insert(AnswerKey(nick, message), kAnswerLifeInTicks);
+}
+
+bool ServerExchange::Answers(const QString& nick, const QString& message, bool more)
+{
+    const auto answer = m_awaited.find(AnswerKey(nick, message));
+    if (answer == m_awaited.end())
+        return false;
+    if (!more)
+        m_awaited.erase(answer);
+    return true;
 }
 
 /// The record of another user in the first channel that has one.

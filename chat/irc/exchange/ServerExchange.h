@@ -20,7 +20,13 @@ class ServerExchange : public QObject {
 public:
     ServerExchange(IrcSession& session, ServerOffer& offer);
 
+    /// A message that asks something of us, rather than answering what we asked.
+    static bool IsRequest(const QString& message);
+
+    /// A message that answers nothing we asked is dropped.
     void Process(const QString& nick, const QString& message, const QString& payload);
+    /// Asks a copy of this program for its game servers, once between probes of the channel.
+    void AskForServers(const QString& nick);
 
     /// Offers, ours and those we have accepted, last a minute and end with the connection.
     void Tick();
@@ -47,6 +53,9 @@ private:
 
     void SendChallenge(const QString& nick);
     void AskAboutOffer(const QString& nick, ServerOffer::Kind kind, const QString& question);
+    void Await(const QString& nick, const QString& message);
+    /// `message` answers one of ours; it is used up unless `more` may follow.
+    bool Answers(const QString& nick, const QString& message, bool more = false);
     Participant PeerRecord(const QString& nick) const;
     QList<ListEntry> PublicEntries() const;
     void DropUnaskedPasswords(const QString& nick, ListEntry& entry);
@@ -57,6 +66,8 @@ private:
     const Security& m_security;
     /// By the offerer's nick in upper case.
     QHash<QString, AcceptedOffer> m_accepted;
+    /// The answers that we wait for, by nick and message in upper case, with the ticks that they have left.
+    QHash<QString, int> m_awaited;
 };
 
 } // namespace chat

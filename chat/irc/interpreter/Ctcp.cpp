@@ -3,11 +3,11 @@
 #include "chat/foundation/Utilities.h"
 #include "chat/irc/IrcSession.h"
 #include "chat/irc/exchange/ServerExchange.h"
+#include "chat/irc/protocol/MessageSplitter.h"
 #include "chat/irc/protocol/ParsedLine.h"
 
 #include <QDateTime>
 #include <QHash>
-#include <QSet>
 
 #include <optional>
 #include <utility>
@@ -19,12 +19,12 @@ namespace {
 const QString kProductName = "Tavrune Chat";
 const QString kWebSite = "tavrune.invalid";
 
-/// A few answers in a few seconds (ticks), as other clients allow.
-constexpr int kMostAnswers = 4;
-constexpr int kAnswerSpanTicks = 10;
-/// The exchange of game servers takes a few messages with each copy of this program in a channel.
-constexpr int kMostExchangeAnswers = 20;
-const QSet<QString> kAnsweredExchangeMessages = {"SERVERS", "SERVING", "LISTR", "ACCEPT"};
+/// A few answers to each sender in a few seconds (ticks), as other clients allow. All together they stay below the
+/// one line a second that we may send, yet let a lobby of thirty copies that all probe at once be answered.
+constexpr ReplyLimit::Budget kAnswersPerSender = {3, 10};
+constexpr ReplyLimit::Budget kAnswersOverall = {60, 60};
+/// A copy asks again when it probes another channel that we share.
+constexpr ReplyLimit::Budget kExchangeRequestsPerSender = {2, 10};
 
 const QHash<QString, QString> kReplyLabels = {
     {"SOURCE", "Source"}, {"USERINFO", "Userinfo"}, {"CLIENTINFO", "ClientInfo"},
@@ -44,6 +44,28 @@ std::optional<QString> AnswerTo(const QString& keyword, const QString& message)
         {"FINGER", CtcpText("FINGER Not Supported")},
     };
     return answers.contains(keyword) ? std::optional(answers[keyword]) : std::nullopt;
+}
+
+/// The longest start of `text` that takes at most `bytes` in UTF-8, cut between code points.
+QStringView Utf8Start(QStringView text, qsizetype bytes)
+{
+    qsizetype end = 0;
+    for (qsizetype used = 0; end < text.size();) {
+        const qsizetype step = text[end].isHighSurrogate() && end + 1 < text.size() ? 2 : 1;
+        used += Utf8Size(text.sliced(end, step));
+        if (used > bytes)
+            break;
+        end += step;
+    }
+    return text.first(end);
+}
+
+/// A long request echoed whole would pass what the server relays; cut, it still ends its CTCP.
+QString Fitted(const QString& answer, qsizetype room)
+{
+    if (Utf8Size(answer) <= room || !answer.startsWith(kCtcpDelimiter))
+        return answer;
+    return kCtcpDelimiter + Utf8Start(QStringView(answer).sliced(1), room - 2).toString() + kCtcpDelimiter;
 }
 
 QString UserLine(const QString& nick, const QString& label, const QString& value)
@@ -73,8 +95,8 @@ QString ReplyLine(const QString& nick, const QString& keyword, const QString& ar
 Ctcp::Ctcp(IrcSession& session, ServerExchange& exchange)
     : m_session(session)
     , m_exchange(exchange)
-    , m_answers(kMostAnswers, kAnswerSpanTicks)
-    , m_exchangeAnswers(kMostExchangeAnswers, kAnswerSpanTicks)
+    , m_answers(kAnswersPerSender, kAnswersOverall)
+    , m_exchangeRequests(kExchangeRequestsPerSender, kAnswersOverall)
 {
 }
 
@@ -88,14 +110,17 @@ void Ctcp::CTCPProcess(const ParsedLine& line, ChannelConversation* channel)
     if (keyword == u"ACTION") {
         ShowAction(nick, text, channel);
     } else if (keyword == u"SERVER") {
-        if (!kAnsweredExchangeMessages.contains(words.value(1).toUpper()) || m_exchangeAnswers.Allow())
+        // Answers to what we asked are taken by the exchange itself, or dropped.
+        if (!ServerExchange::IsRequest(words.value(1)) || m_exchangeRequests.Allow(nick))
             m_exchange.Process(nick, words.value(1), words.value(2));
     } else if (keyword == u"VERSION" && !text.isEmpty()) {
         TakeVersion(nick, text);
     } else if (keyword == u"VERSION" || line.Command != u"NOTICE") {
         const std::optional<QString> answer = AnswerTo(keyword, line.Trailing);
-        if (answer && m_answers.Allow())
-            m_session.SendData(NoticeLine(nick, *answer));
+        const QString head = NoticeLine(nick, {});
+        if (answer && m_answers.Allow(nick))
+            m_session.Connection.Send(
+                {head + Fitted(*answer, m_session.RoomForOwnText(head, {})), SendQueue::Lane::Answer});
     } else if (const QString reply = ReplyLine(nick, keyword, words.value(1), text); !reply.isEmpty()) {
         m_session.Windows.ServerMessages().AddText(reply);
     }
@@ -104,7 +129,7 @@ void Ctcp::CTCPProcess(const ParsedLine& line, ChannelConversation* channel)
 void Ctcp::Tick()
 {
     m_answers.Tick();
-    m_exchangeAnswers.Tick();
+    m_exchangeRequests.Tick();
 }
 
 void Ctcp::ShowAction(const QString& nick, const QString& text, ChannelConversation* channel)
@@ -124,8 +149,8 @@ void Ctcp::TakeVersion(const QString& nick, const QString& version)
         if (const Participant record = channel->ChatParticipants.Find(nick))
             record->IsOrlisk = isOrlisk;
     }
-    if (isOrlisk && m_exchangeAnswers.Allow())
-        m_session.SendCtcpRequest(nick, "SERVER SERVERS");
+    if (isOrlisk)
+        m_exchange.AskForServers(nick);
 }
 
 } // namespace chat

@@ -30,7 +30,7 @@ private:
     IrcSession& m_session;
     ServerExchange& m_exchange;
     ReplyLimit m_answers;
-    ReplyLimit m_exchangeAnswers;
+    ReplyLimit m_exchangeRequests;
 };
 
 } // namespace chat

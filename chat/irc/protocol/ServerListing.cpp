@@ -1,5 +1,6 @@
 #include "chat/irc/protocol/ServerListing.h"
 
+#include "chat/irc/protocol/MessageSplitter.h"
 #include "platform/Numbers.h"
 
 #include <QRegularExpression>
@@ -64,7 +65,7 @@ QStringList WriteListEntries(const QList<ListEntry>& entries, qsizetype room)
     QStringList texts = {QString()};
     for (const ListEntry& entry : entries) {
         const QString text = EntryText(entry);
-        if (!texts.last().isEmpty() && texts.last().size() + text.size() > room)
+        if (!texts.last().isEmpty() && Utf8Size(texts.last()) + Utf8Size(text) > room)
             texts.append(QString());
         texts.last() += text;
     }

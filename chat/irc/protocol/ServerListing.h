@@ -22,7 +22,7 @@ bool IsPlainHost(const QString& host);
 /// The text can travel as one field of an entry.
 bool FitsListField(const QString& text);
 
-/// The entries' fields, each after a ":", in as few texts of at most `room` characters as will hold them.
+/// The entries' fields, each after a ":", in as few texts of at most `room` bytes in UTF-8 as will hold them.
 QStringList WriteListEntries(const QList<ListEntry>& entries, qsizetype room);
 /// One entry for each port named. What is malformed is left out.
 QList<ListEntry> ReadListEntries(const QStringList& fields);

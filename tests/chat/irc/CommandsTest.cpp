@@ -37,18 +37,60 @@ TEST_F(Commands, TypedLinesAreSentAndEchoed)
         EXPECT_EQ(LastLine(expected.Window), expected.Echo) << expected.Typed;
     }
     Type("/msg eve hi", Session.Windows.FindPrivate("bob"));
+    EXPECT_THAT(Sent(), ElementsAre("PRIVMSG eve :hi"));
     EXPECT_EQ(LastLine("bob"), "=->eve<-= hi");
 }
 
-TEST_F(Commands, WhatWasNotSentIsNotEchoed)
+TEST_F(Commands, WhatWasNotSentIsNotEchoedButAnActionIs)
 {
     StartConnecting(Server.serverPort());
     Type("too early", &Session.Windows.Private("bob"));
+    Type("/me is early", &Session.Windows.Private("bob"));
     AcceptClient();
     Type("/me speaks to nobody", &Session.Windows.Channel("#empty"));
+    Type("nobody hears this", &Session.Windows.Channel("#empty"));
 
     EXPECT_THAT(Sent(), IsEmpty());
-    EXPECT_THAT(Lines("bob") + Lines("#empty"), IsEmpty());
+    EXPECT_THAT(Lines("bob"), ElementsAre("* me is early"));
+    EXPECT_THAT(Lines("#empty"), ElementsAre("* me speaks to nobody"));
+}
+
+TEST_F(Commands, APasteIsPacedAndWhatTheConnectionDropsIsSaidToBeUnsent)
+{
+    Welcome();
+    ChannelConversation& channel = Enter("#x");
+    Session.Connection.SetFloodRule(FloodRule());
+    QString paste;
+    for (int word = 0; paste.size() < 25'000; ++word)
+        paste += "word" + QString::number(word) + (word % 12 == 11 ? "\r\n" : " ");
+    Type(paste, &channel);
+    QStringList received;
+    const auto receive = [&](const QString& part) {
+        return WaitUntil([&] {
+            received += QString::fromUtf8(Socket->readAll()).split("\r\n", Qt::SkipEmptyParts);
+            return !received.filter(part).isEmpty();
+        });
+    };
+    // The server's question and a peer's request do not wait behind the paste.
+    ASSERT_TRUE(receive("PRIVMSG #x :"));
+    Hear("PING :irc.x");
+    Hear(":bob!b@h PRIVMSG me :|PING 7|");
+    ASSERT_TRUE(receive("NOTICE bob :\1PING 7\1"));
+    EXPECT_THAT(received.filter("PONG irc.x"), testing::SizeIs(1));
+    const QStringList said = received.filter("PRIVMSG #x :");
+
+    Socket->close();
+    ASSERT_TRUE(WaitUntil([this] { return Session.Connection.IsClosed(); }));
+    const QStringList shown = Lines("#x");
+    ASSERT_GE(shown.size(), said.size() + 1);
+    QString whole;
+    for (const QString& line : shown.first(said.size())) {
+        EXPECT_TRUE(line.startsWith("<@me> ")) << line;
+        whole += line.sliced(6);
+    }
+    EXPECT_THAT(shown.sliced(said.size()), ElementsAre(HasText("*** Not sent, the connection ended: ")));
+    whole += shown.last().section(": ", 1);
+    EXPECT_EQ(whole, QString(paste).replace("\r\n", " "));
 }
 
 TEST(BanMask, NeverNamesEverybody)

@@ -1,10 +1,12 @@
 #include "tests/chat/irc/ScriptedSession.h"
 
+#include <QRegularExpression>
 #include <QSignalSpy>
 
 using namespace chat;
 using testing::ElementsAre;
 using testing::IsEmpty;
+using testing::SizeIs;
 
 namespace {
 
@@ -22,16 +24,26 @@ protected:
         Hear(":" + nick + "!u@h NOTICE me :|SERVER " + message + "|");
     }
 
-    /// What `nick` is told when it asks for the list.
+    /// What `nick` is told when it asks for the list. Its own questions are limited, so each waits a while.
     QString ListFor(const QString& nick)
     {
+        Tick(10);
+        From(nick, "SERVERS");
         const QString own = Globals->OwnChallenge;
         From(nick, "LISTR " + own + ":theirs:" + Globals->Proofs.ClientCheck(own, "theirs"));
         return Sent().join(u'\n');
     }
 
+    /// `nick` answers our probe as a copy of this program, and is asked for its list.
+    void AskOf(const QString& nick)
+    {
+        Hear(":" + nick + "!u@h NOTICE me :|VERSION Tavrune Chat:1.0.0:WIN32|");
+        From(nick, "SERVING theirs");
+    }
+
     void ListFrom(const QString& nick, const QString& entries)
     {
+        AskOf(nick);
         const QString own = Globals->OwnChallenge;
         From(nick, "LIST theirs:" + own + ":" + Globals->Proofs.ServerCheck("theirs", own) + entries);
     }
@@ -47,14 +59,48 @@ TEST_F(Exchange, NothingPassesWithoutAProof)
 {
     From("bob", "SERVERS");
     ListServer(*Globals, "localhost", "1001");
+    From("bob", "SERVERS");
     From("bob", "LISTR " + Globals->OwnChallenge + ":theirs:wrong");
+    AskOf("bob");
     From("bob", "LIST theirs:" + Globals->OwnChallenge + ":wrong:a.invalid:1:0:0::");
-    EXPECT_THAT(Sent(), IsEmpty());
+    EXPECT_THAT(Sent(), ElementsAre("NOTICE bob :|SERVER SERVING " + Globals->OwnChallenge + "|",
+                                    "PRIVMSG bob :|SERVER SERVERS|", HasText("PRIVMSG bob :|SERVER LISTR theirs:")));
     EXPECT_EQ(Globals->GameServers.All().size(), 1);
 
     EXPECT_THAT(ListFor("bob"), HasText(":own.invalid:1001:2:0::|"));
     Globals->OwnHost = "2001:db8::1";
     EXPECT_THAT(ListFor("bob"), HasText(":localhost:1001:2:0::|"));
+}
+
+TEST_F(Exchange, OnlyAnswersToOurQuestionsAreTaken)
+{
+    const QString own = Globals->OwnChallenge;
+    const auto list = [this, &own](const QString& entry) {
+        return "LIST theirs:" + own + ":" + Globals->Proofs.ServerCheck("theirs", own) + entry;
+    };
+    ListServer(*Globals, "ours.invalid", "1");
+    for (int message = 0; message < 100; ++message) {
+        From("eve", "SERVING theirs");
+        From("eve", "LISTR " + own + ":theirs:" + Globals->Proofs.ClientCheck(own, "theirs"));
+        From("eve", list(":a.invalid:7:1:0::"));
+    }
+    EXPECT_THAT(Sent(), IsEmpty());
+    EXPECT_EQ(Globals->GameServers.All().size(), 1);
+
+    // Asked once however often it answers the probe, a copy may send its list in several messages.
+    for (int reply = 0; reply < 3; ++reply)
+        Hear(":bob!u@h NOTICE me :|VERSION Tavrune Chat:1.0.0:WIN32|");
+    From("bob", "SERVING theirs");
+    From("bob", "SERVING theirs");
+    EXPECT_THAT(Sent(), ElementsAre("PRIVMSG bob :|SERVER SERVERS|", HasText("PRIVMSG bob :|SERVER LISTR theirs:")));
+    From("bob", list(":a.invalid:7:1:0::"));
+    From("bob", list(":b.invalid:8:1:0::"));
+    EXPECT_EQ(Globals->GameServers.All().size(), 3);
+
+    Client.AskForServers();
+    Tick();
+    Hear(":bob!u@h NOTICE me :|VERSION Tavrune Chat:1.0.0:WIN32|");
+    EXPECT_THAT(Sent(), ElementsAre("PRIVMSG #x |VERSION|", "PRIVMSG bob :|SERVER SERVERS|"));
 }
 
 TEST_F(Exchange, APeerCannotMakeUsSendAnOverlongLine)
@@ -143,4 +189,32 @@ TEST_F(Exchange, PublicServersAreAdvertisedAtTheInterval)
     EXPECT_EQ(Sent().size(), 1);
     EXPECT_EQ(LastLine("#x"),
               ">@me-->#x: Public Servers!  Serving > IP Address:own.invalid Port:1001 Players:2 Spectators:0");
+}
+
+TEST_F(Exchange, ALongAdvertGoesOutInLinesOfWholeEntriesAfterTheCustomText)
+{
+    const QString custom = "Kommt spielen, Grüße! " + QString(180, u'ü');
+    Globals->Settings.CustomMessage = custom;
+    Globals->Settings.ShortStyleAd = false;
+    QString adverts;
+    for (int server = 0; server < 16; ++server) {
+        const QString port = QString::number(3000 + server);
+        ListServer(*Globals, "game" + QString::number(server) + ".tavrune.invalid", port);
+        adverts += " Serving > IP Address:game" + QString::number(server) + ".tavrune.invalid Port:" + port
+                   + " Players:2 Spectators:0";
+    }
+    Client.SetFirstNotice(true);
+    Tick();
+    const QStringList lines = Sent();
+    ASSERT_THAT(lines, SizeIs(testing::Gt(2)));
+    const QRegularExpression wholeEntries(R"(^( Serving > IP Address:\S+ Port:\d+ Players:\d+ Spectators:\d+)*$)");
+    QString said;
+    for (const QString& line : lines) {
+        EXPECT_LE((":me!orlisk@own.invalid " + line + "\r\n").toUtf8().size(), 512) << line;
+        const QString text = line.sliced(QString("NOTICE #x :").size());
+        EXPECT_TRUE(wholeEntries.match(said.isEmpty() ? text.sliced(custom.size() + 1) : text).hasMatch()) << text;
+        said += text;
+    }
+    EXPECT_EQ(said, custom + " " + adverts);
+    EXPECT_EQ(Lines("#x").filter(">@me-->#x: ").size(), lines.size());
 }

@@ -180,21 +180,63 @@ TEST_F(Received, CtcpRequestsAreAnsweredAndRepliesAreNot)
     EXPECT_THAT(Lines(kStatus).filter("Version:"), IsEmpty()) << "nobody asked";
 }
 
-TEST_F(Received, AFloodOfCtcpRequestsGetsAFewAnswers)
+TEST_F(Received, AFloodGetsAFewAnswersAndTakesNoneOfTheOthers)
 {
-    Enter("#x");
+    QString lobby;
+    for (int copy = 0; copy < 30; ++copy)
+        lobby += " copy" + QString::number(copy);
+    Enter("#x", "bob" + lobby);
     for (int request = 0; request < 300; ++request)
         Hear(":bob!b@h PRIVMSG #x :|VERSION|");
-    EXPECT_THAT(Sent(), SizeIs(AllOf(Gt(0), Lt(6))));
     for (int reply = 0; reply < 300; ++reply)
         Hear(":bob!b@h NOTICE me :|VERSION Tavrune Chat:1.0.7:WIN32|\r\n:bob!b@h PRIVMSG me :|SERVER SERVERS|");
-    EXPECT_THAT(Sent(), SizeIs(AllOf(Gt(0), Lt(30)))) << "the game servers' exchange has more room, not unlimited";
+    EXPECT_THAT(Sent(), ElementsAre(HasText("|VERSION "), HasText("|VERSION "), HasText("|VERSION "),
+                                    "PRIVMSG bob :|SERVER SERVERS|"));
+
+    // As after a restart of the server, when every copy in the lobby probes at once.
+    for (int copy = 0; copy < 30; ++copy)
+        Hear(":copy" + QString::number(copy) + "!c@h PRIVMSG #x :|VERSION|");
+    Hear(":copy0!c@h PRIVMSG me :|PING 7|");
+    const QStringList answers = Sent();
+    EXPECT_EQ(answers.filter("|VERSION Tavrune Chat:").size(), 30);
+    EXPECT_EQ(answers.last(), "NOTICE copy0 :|PING 7|");
 
     Tick(10);
     Hear(":bob!b@h PRIVMSG me :|PING 7|");
     EXPECT_THAT(Sent(), ElementsAre("NOTICE bob :|PING 7|"));
     Hear(":bob!b@h NOTICE me :|TIME Tue Dec 29 06:32:41 2026|");
     EXPECT_EQ(LastLine(kStatus), "*** User: bob Localtime: Tue Dec 29 06:32:41 2026");
+}
+
+TEST_F(Received, AnswersAndTypedLinesFitWhatTheServerRelays)
+{
+    ChannelConversation& channel = Enter("#x");
+    const QString text(240, u'é');
+    const auto relayed = [](const QStringList& lines) {
+        for (const QString& line : lines)
+            EXPECT_LE((":me!orlisk@own.invalid " + line + "\r\n").toUtf8().size(), 512) << line;
+        return lines;
+    };
+    Hear(":b!b@h PRIVMSG me :|PING " + text + "|");
+    Hear(":b!b@h PRIVMSG me :|ERRMSG " + text + "|");
+    const QStringList echoes = relayed(Sent());
+    ASSERT_THAT(echoes, SizeIs(2));
+    EXPECT_TRUE(echoes[0].startsWith("NOTICE b :|PING éé") && echoes[0].endsWith("é|")) << echoes[0];
+    EXPECT_TRUE(echoes[1].startsWith("NOTICE b :|ERRMSG |ERRMSG éé") && echoes[1].endsWith("é|")) << echoes[1];
+
+    Type("/notice bob " + text, &channel);
+    Type("/privmsg #x :" + text, &channel);
+    const QStringList typed = relayed(Sent());
+    ASSERT_THAT(typed, SizeIs(4));
+    EXPECT_EQ(typed[0].section(" :", 1) + typed[1].section(" :", 1), text);
+    EXPECT_EQ(typed[2].section(" :", 1) + typed[3].section(" :", 1), text);
+    EXPECT_THAT(typed, ElementsAre(HasText("NOTICE bob :"), HasText("NOTICE bob :"), HasText("PRIVMSG #x :"),
+                                   HasText("PRIVMSG #x :")));
+
+    // No server shows a host so long: were it believed, a line would go out in ever so many pieces.
+    Hear(":irc.x 396 me " + QString(480, u'h') + " :is now your displayed host");
+    Type(QString(97, u'a'), &channel);
+    EXPECT_THAT(Sent(), ElementsAre("PRIVMSG #x :" + QString(97, u'a')));
 }
 
 TEST_F(Received, OldAndNewClientsReadRightSideBySide)

@@ -242,3 +242,14 @@ TEST(SplitText, CutsAtANearBlankAndNeverInsideACharacterACodeOrACtcp)
     EXPECT_EQ(RoomForText(u"me!u@h", u"PRIVMSG #x :", u""), 512 - 1 - 6 - 1 - 12 - 2);
     EXPECT_EQ(Utf8Size(u"aé€🃏"), 1 + 2 + 3 + 4);
 }
+
+TEST(ServerListing, ALongListIsCutBetweenEntriesByItsBytes)
+{
+    const ListEntry entry{"a.invalid", "1", 2, 0, QString(10, u'€')};
+    const QString one = WriteListEntries({entry}, 512).first();
+    // In characters all three would fit.
+    ASSERT_LE(3 * one.size(), 100);
+    const QStringList texts = WriteListEntries({entry, entry, entry}, 100);
+    EXPECT_EQ(texts, QStringList({one + one, one}));
+    EXPECT_EQ(ReadListEntries(texts.join(QString()).sliced(1).split(u':')), QList({entry, entry, entry}));
+}

@@ -14,6 +14,8 @@ protected:
     ScriptedSession()
         : TestChatter("me")
     {
+        // The server here counts nothing; pacing is tried on its own and against real servers.
+        Session.Connection.SetFloodRule(FloodRule::Uncounted());
         EXPECT_TRUE(Server.listen(QHostAddress::LocalHost));
     }
 

@@ -1,0 +1,204 @@
+#include "tests/support/IrcServers.h"
+#include "tests/support/Testing.h"
+#include "tests/support/chat/TestChatter.h"
+
+#include <deque>
+#include <ranges>
+
+using namespace chat;
+using namespace std::chrono_literals;
+using testing::IsEmpty;
+using testing::Le;
+using testing::SizeIs;
+
+namespace {
+
+constexpr QChar kCtcp = u'\1';
+
+std::unique_ptr<IrcNetwork> Network(const std::string& name, FloodLimits limits)
+{
+    if (name == "ngIRCd")
+        return std::make_unique<NgIrcd>(limits);
+    return std::make_unique<InspIrcd>(limits);
+}
+
+/// Who sent a line, and its text after the command and target.
+std::pair<QString, QString> SenderAndText(const QString& line)
+{
+    return {line.section(u'!', 0, 0).sliced(1), line.section(" :", 1)};
+}
+
+/// Another copy of the program as its lines show it: it answers probes and, when it hosts a game server, hands out
+/// that server to whoever proves to be a copy too.
+class LobbyCopy {
+public:
+    LobbyCopy(const IrcNetwork& network, const QString& nick, const Security& proofs, const QString& hosted = {})
+        : Peer(network, nick)
+        , m_proofs(proofs)
+        , m_hosted(hosted)
+        , m_challenge(QString::number(qHash(nick), 16).rightJustified(32, u'0'))
+    {
+        Peer.OnLine([this](const QString& line) { Answer(line); });
+    }
+
+    /// Leaves as soon as it has said that it is a copy.
+    bool LeavesAfterItsVersion = false;
+    IrcPeer Peer;
+
+private:
+    void Answer(const QString& line)
+    {
+        const auto [sender, text] = SenderAndText(line);
+        if (sender != u"newcomer")
+            return;
+        const auto ctcp = [&](const QString& message) {
+            Peer.Send("NOTICE " + sender + " :" + kCtcp + message + kCtcp);
+        };
+        if (text == kCtcp + QString("VERSION") + kCtcp) {
+            ctcp("VERSION Tavrune Chat:1.0.0:WIN32");
+            if (LeavesAfterItsVersion)
+                Peer.Send("QUIT :gone");
+        } else if (text == kCtcp + QString("SERVER SERVERS") + kCtcp && !m_hosted.isEmpty()) {
+            ctcp("SERVER SERVING " + m_challenge);
+        } else if (text.startsWith(kCtcp + QString("SERVER LISTR "))) {
+            const QStringList fields = text.sliced(14).chopped(1).split(u':');
+            if (fields.size() == 3 && m_proofs.VerifyClientCheck(m_challenge, fields[1], fields[2]))
+                ctcp("SERVER LIST " + fields[0] + u':' + fields[1] + u':' + m_proofs.ServerCheck(fields[0], fields[1])
+                     + u':' + m_hosted + ":2:1::");
+        }
+    }
+
+    const Security& m_proofs;
+    QString m_hosted;
+    QString m_challenge;
+};
+
+class Lobby : public testing::TestWithParam<std::string> {
+protected:
+    void SetUp() override
+    {
+        Server = Network(GetParam(), FloodLimits::Off);
+        // Five servers, one of them hosted by two copies.
+        for (int copy = 0; copy < 30; ++copy) {
+            const QString hosted = copy < 6 ? "game" + QString::number(copy % 5) + ".tavrune.invalid:1001" : QString();
+            Copies.emplace_back(*Server, "copy" + QString::number(copy), Newcomer.Globals->Proofs, hosted);
+            Copies.back().Peer.Send("JOIN #lobby");
+        }
+        ASSERT_TRUE(Copies.back().Peer.Receives(" 366 "));
+        Newcomer.Connect(Server->Port());
+        AtLobby = &Newcomer.Join("#lobby");
+    }
+
+    /// Each copy that is still here has been asked for its servers `times` times.
+    bool EveryCopyAsked(int times) const
+    {
+        return WaitUntil(
+            [&] {
+                return std::ranges::all_of(Copies, [&](const LobbyCopy& copy) {
+                    return copy.LeavesAfterItsVersion || copy.Peer.Received("SERVER SERVERS").size() == times;
+                });
+            },
+            180s);
+    }
+
+    bool ListsFive() const
+    {
+        return WaitUntil([this] { return Newcomer.Globals->GameServers.All().size() == 5; }, 180s);
+    }
+
+    std::unique_ptr<IrcNetwork> Server;
+    TestChatter Newcomer{"newcomer"};
+    std::deque<LobbyCopy> Copies;
+    ChannelConversation* AtLobby = nullptr;
+};
+
+/// Alice in a channel of a server with the limits that it ships with, and a bare client beside her.
+class StockServer : public testing::TestWithParam<std::string> {
+protected:
+    void SetUp() override
+    {
+        Server = Network(GetParam(), FloodLimits::AsShipped);
+        Other = std::make_unique<IrcPeer>(*Server, "other");
+        Other->Send("JOIN #flood");
+        ASSERT_TRUE(Other->Receives(" 366 "));
+        Alice.Connect(Server->Port());
+        AtFlood = &Alice.Join("#flood");
+    }
+
+    std::unique_ptr<IrcNetwork> Server;
+    std::unique_ptr<IrcPeer> Other;
+    TestChatter Alice{"alice"};
+    ChannelConversation* AtFlood = nullptr;
+};
+
+} // namespace
+
+INSTANTIATE_TEST_SUITE_P(On, Lobby, testing::Values("ngIRCd", "InspIRCd"), [](const auto& info) { return info.param; });
+INSTANTIATE_TEST_SUITE_P(On, StockServer, testing::Values("ngIRCd", "InspIRCd"),
+                         [](const auto& info) { return info.param; });
+
+TEST_P(Lobby, EveryHostIsFoundAndNoStrangerSilencesTheAnswers)
+{
+    // As after a restart of the server: every copy probes, and so does the newcomer.
+    Copies.back().LeavesAfterItsVersion = true;
+    for (LobbyCopy& copy : Copies)
+        copy.Peer.Send("PRIVMSG #lobby :\1VERSION\1");
+    Newcomer.Client.AskForServers();
+    Newcomer.Tick();
+    ASSERT_TRUE(ListsFive());
+    ASSERT_TRUE(EveryCopyAsked(1));
+    for (const LobbyCopy& copy : Copies | std::views::take(29)) {
+        EXPECT_THAT(copy.Peer.Received(":newcomer!"), testing::Contains(HasText("VERSION Tavrune Chat:")));
+        EXPECT_THAT(copy.Peer.Received("SERVER LISTR"), SizeIs(Le(1)));
+    }
+
+    IrcPeer stranger(*Server, "stranger");
+    stranger.Send("JOIN #lobby");
+    ASSERT_TRUE(Newcomer.Sees("#lobby", "stranger"));
+    for (int request = 0; request < 300; ++request) {
+        stranger.Send("PRIVMSG newcomer :\1VERSION\1");
+        stranger.Send("NOTICE newcomer :\1SERVER SERVING 0123456789abcdef0123456789abcdef\1");
+    }
+    Newcomer.Client.AskForServers();
+    Newcomer.Tick();
+    IrcPeer& friendly = Copies.front().Peer;
+    friendly.Send("PRIVMSG newcomer :\1PING 12345\1");
+    ASSERT_TRUE(friendly.Receives("NOTICE copy0 :\1PING 12345\1"));
+    EXPECT_THAT(stranger.Received("VERSION Tavrune Chat:"), SizeIs(Le(3))) << "the friend waited behind the stranger";
+
+    ASSERT_TRUE(EveryCopyAsked(2));
+    EXPECT_TRUE(ListsFive());
+    EXPECT_THAT(stranger.Received("SERVER"), IsEmpty());
+}
+
+TEST_P(StockServer, APasteArrivesWholeAndInOrderAndTheUserStays)
+{
+    QString paste;
+    for (int word = 0; paste.size() < 25'000; ++word)
+        paste += "wörd" + QString::number(word) + (word % 15 == 14 ? "\r\n" : " ");
+    const QString expected = QString(paste).replace("\r\n", " ").remove(u' ');
+    const auto arrived = [this] {
+        QString text;
+        for (const QString& line : Other->Received(":alice!").filter(" PRIVMSG #flood :"))
+            text += line.section(" :", 1);
+        return text.remove(u' ');
+    };
+    Alice.Type(paste, AtFlood);
+
+    // A friend's request and a stranger's flood in the middle of it.
+    ASSERT_TRUE(WaitUntil([&] { return arrived().size() > 1000; }));
+    IrcPeer stranger(*Server, "stranger");
+    for (int request = 0; request < 50; ++request)
+        stranger.Send("PRIVMSG alice :\1VERSION\1");
+    Other->Send("PRIVMSG alice :\1PING 12345\1");
+    ASSERT_TRUE(Other->Receives("NOTICE other :\1PING 12345\1"));
+    EXPECT_LT(arrived().size(), expected.size() / 2) << "the answer waited behind the paste";
+
+    ASSERT_TRUE(WaitUntil([&] { return arrived().size() >= expected.size(); }, 180s));
+    EXPECT_EQ(arrived(), expected);
+    EXPECT_TRUE(Alice.Client.IsConnected());
+    const QStringList shown = Alice.Lines("#flood").filter("<alice> ");
+    EXPECT_EQ(shown.size(), Other->Received(":alice!").filter(" PRIVMSG #flood :").size());
+    Alice.Type("still here", AtFlood);
+    EXPECT_TRUE(Other->Receives("PRIVMSG #flood :still here"));
+}
