@@ -204,8 +204,14 @@ void Server::Accept(QTcpSocket* accepted)
 {
     ConnectionPtr connection(new RecordConnection(accepted, this));
     const int socket = FreeSocket();
-    if (socket == 0 || !connection->IsOpen() || (m_isBanned && m_isBanned(connection->PeerAddress())))
+    if (socket == 0 || !connection->IsOpen())
         return;
+    if (m_isBanned && m_isBanned(connection->PeerAddress())) {
+        m_startup.WriteLog(QString("Connect refused: ip=%1 port=%2 reason=Banned")
+                               .arg(connection->PeerAddress())
+                               .arg(connection->PeerPort()));
+        return;
+    }
 
     connect(connection.get(), &RecordConnection::RecordReceived, this,
             [this, socket](const Record& record) { Receive(socket, record); });

@@ -104,9 +104,10 @@ TEST_P(RealGame, EveryStartedServerIsOfferedAndShutsDownAlone)
     EXPECT_TRUE(WaitUntil([this] { return games.Count() == 2; }));
 }
 
-TEST_P(RealGame, APlayerJoinsIsBannedAndComesBack)
+TEST_P(RealGame, APlayerJoinsIsKickedButNotBannedFromTheServersOwnComputerAndComesBack)
 {
     ASSERT_NO_FATAL_FAILURE(StartServers(1));
+    Server().Listen = true;
     ada.Globals->GameKey().SetRegValue("PlayerName", "x+down:#1");
     auto& panel = Find<QTreeView>(ada.Window, "lvServers");
     ClickRow(panel, 0);
@@ -116,11 +117,10 @@ TEST_P(RealGame, APlayerJoinsIsBannedAndComesBack)
 
     ChooseForRow(UsersList("lvPlayers"), 0, "mnuUsersBan");
     ada.Answer(address, QMessageBox::Ok);
-    ASSERT_TRUE(WaitUntil([&] { return Server().GetBannedIPs() == QStringList{address}; }));
+    EXPECT_TRUE(Hears(address + " Not banned: an address of the server's own computer"));
     EXPECT_TRUE(ada.Shows({"0 1 Connected"}));
+    EXPECT_THAT(Server().GetBannedIPs(), IsEmpty());
 
-    ChooseForRow(UsersList("lvBans"), 0, "mnuBansRemove");
-    ASSERT_TRUE(WaitUntil([&] { return Server().GetBannedIPs().isEmpty(); }));
     ada.ChooseForServer(0, "mnuServerListJoinPlayer");
     EXPECT_TRUE(ShowsOnRefresh("1 1 Connected"));
 }
