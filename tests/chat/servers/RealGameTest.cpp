@@ -150,6 +150,21 @@ TEST_P(RealGame, TheTableIsHeardSavedLoadedAndGivenANewPassword)
     EXPECT_TRUE(ada.Shows({"0 1 Connected"}));
 }
 
+TEST_P(RealGame, ARefusedSaveOrLoadIsShownWhetherOrNotOneListens)
+{
+    ASSERT_NO_FATAL_FAILURE(StartServers(1));
+    for (const bool listening : {false, true}) {
+        Server().Listen = listening;
+        DialogScript user;
+        user.Type("../../x").Type("no such game");
+        ada.ChooseForServer(0, "mnuServerListSaveGame");
+        ada.Answer("Not a valid name for a saved game", QMessageBox::Ok);
+        ada.ChooseForServer(0, "mnuServerListLoadGame");
+        ada.Answer("Could not load no such game", QMessageBox::Ok);
+    }
+    EXPECT_TRUE(Hears("Could not load no such game"));
+}
+
 TEST_P(RealGame, ThereIsOneAdministratorWhoOutlastsARestart)
 {
     ASSERT_NO_FATAL_FAILURE(StartServers(1));
