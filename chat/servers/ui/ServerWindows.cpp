@@ -125,8 +125,15 @@ void ServerWindows::OfferLocalServer()
 {
     const Message question{"A server has started on your computer, would you like to Manage it?", "Server Started",
                            QMessageBox::Question, QMessageBox::Yes | QMessageBox::No};
-    OpenMessage(&m_owner, question,
-                [this](QMessageBox::StandardButton answer) { m_pickup.Answer(answer == QMessageBox::Yes); });
+    // A window of its own rather than a dialog of ours, so that the task bar shows it and a full-screen table, which
+    // may well be the one that started the server, cannot cover it.
+    QMessageBox* box = OpenMessage(nullptr, question, [self = QPointer(this)](QMessageBox::StandardButton answer) {
+        if (self)
+            self->m_pickup.Answer(answer == QMessageBox::Yes);
+    });
+    box->setWindowFlags((box->windowFlags() & ~Qt::WindowType_Mask) | Qt::Window | Qt::WindowStaysOnTopHint);
+    connect(this, &QObject::destroyed, box, &QWidget::close);
+    BringUp(*box);
 }
 
 void ServerWindows::ReportUnreachable(const ServerPtr& server)

@@ -145,6 +145,14 @@ TEST_F(Panel, LocalServersAreOfferedOnceAndOneAtATimeWhileTheyAnswer)
     // In the order of the files' names.
     std::ranges::sort(live, {}, [](const QString& port) { return "Server" + port + ".svi"; });
 
+    // A window of its own, which the task bar shows, over any other, even one in full screen.
+    ASSERT_TRUE(WaitUntil([] { return VisibleWindow<QMessageBox>(); }));
+    const QMessageBox& offer = *VisibleWindow<QMessageBox>();
+    EXPECT_EQ(offer.windowType(), Qt::Window);
+    EXPECT_FALSE(offer.parentWidget());
+    EXPECT_TRUE(offer.windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+    EXPECT_TRUE(WaitUntil([&] { return offer.isActiveWindow(); }));
+
     ada.Answer("would you like to Manage it?", QMessageBox::No);
     EXPECT_TRUE(WaitUntil([&] { return !QFile::exists(info(live[0].toInt(), "svi")); }));
     EXPECT_THAT(ada.Globals->GameServers.All(), IsEmpty());
