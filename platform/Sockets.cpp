@@ -3,8 +3,10 @@
 #include <QAbstractSocket>
 #include <QHash>
 #include <QHostAddress>
+#include <QNetworkInterface>
 #include <QVariant>
 
+#include <algorithm>
 #include <cerrno>
 #include <system_error>
 
@@ -18,6 +20,18 @@ QString AddressText(const QHostAddress& address)
     bool isIPv4 = false;
     const quint32 number = address.toIPv4Address(&isIPv4);
     return isIPv4 ? QHostAddress(number).toString() : address.toString();
+}
+
+bool IsOwnAddress(const QString& text)
+{
+    const QHostAddress address(AddressText(QHostAddress(text.trimmed())));
+    if (address.isNull())
+        return false;
+    if (address.isLoopback())
+        return true;
+    const QList<QHostAddress> own = QNetworkInterface::allAddresses();
+    return std::ranges::any_of(
+        own, [&](const QHostAddress& mine) { return mine.isEqual(address, QHostAddress::ConvertV4MappedToIPv4); });
 }
 
 QString SocketErrorText(const QAbstractSocket& socket)

@@ -127,6 +127,8 @@ void AdminLink::ReadText(const QString& text)
         emit Changed();
     if (effect.Shown)
         emit TextReceived(text);
+    if (IsSavedGameRefusal(text))
+        emit SavedGameRefused(text);
 }
 
 void AdminLink::OnLost(const QString& reason, int error)

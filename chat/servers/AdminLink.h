@@ -38,6 +38,8 @@ signals:
     /// The state of the link or the record's lists have changed.
     void Changed();
     void TextReceived(const QString& text);
+    /// A refused Save or Load: also among the texts received.
+    void SavedGameRefused(const QString& text);
     void Broken(int error, const QString& description);
 
 private:

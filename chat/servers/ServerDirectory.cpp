@@ -146,6 +146,8 @@ void ServerDirectory::AddLink(const ServerPtr& server, int index)
         if (server->Listen)
             emit TextReceived(server, text);
     });
+    connect(link.get(), &AdminLink::SavedGameRefused, this,
+            [this, server](const QString& text) { emit SavedGameRefused(server, text); });
     connect(link.get(), &AdminLink::Broken, this, [this, server](int error, const QString& description) {
         if (server->Listen)
             emit LinkBroken(server, error, description);

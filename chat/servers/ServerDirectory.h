@@ -51,6 +51,8 @@ signals:
     void TextReceived(const chat::ServerPtr& server, const QString& text);
     void LinkBroken(const chat::ServerPtr& server, int error, const QString& description);
     void LocalServerUnreachable(const chat::ServerPtr& server);
+    /// From any server: the administrator gave the command, and waits for its outcome.
+    void SavedGameRefused(const chat::ServerPtr& server, const QString& text);
 
 private:
     struct Attempt {

@@ -24,6 +24,18 @@ constexpr Wording kWordings[] = {
     {Reply::Unbanned, 9075, nullptr},
 };
 
+struct Refusal {
+    int TextId;
+    /// The beginning: the English ones go on with the game's name.
+    const char* English;
+};
+
+constexpr Refusal kSavedGameRefusals[] = {
+    {9357, "Not a valid name for a saved game"},
+    {9358, "Could not load "},
+    {9359, "Could not save "},
+};
+
 constexpr QStringView kDisconnectedMark = u"(Disc.) ";
 
 /// "name<Tab>#address", read from the end, where the name has no say.
@@ -93,6 +105,16 @@ Reply RecogniseReply(QStringView text)
             return meaning;
     }
     return Reply::Other;
+}
+
+bool IsSavedGameRefusal(QStringView text)
+{
+    const qsizetype colon = text.indexOf(u':');
+    const QStringView head = colon < 0 ? text : text.first(colon);
+    return std::ranges::any_of(kSavedGameRefusals, [&](const Refusal& refusal) {
+        return head == kLanguageMessageMark + QString::number(refusal.TextId)
+               || text.startsWith(QLatin1String(refusal.English));
+    });
 }
 
 LineEffect ReadListLine(clsServer& server, const QString& text)

@@ -22,6 +22,9 @@ enum class Reply {
 /// By its English wording or by its language text id, whichever the server uses.
 Reply RecogniseReply(QStringView text);
 
+/// A refused or failed Save or Load, which its administrator must hear of whether or not he listens to the server.
+bool IsSavedGameRefusal(QStringView text);
+
 /// What a line turned out to be.
 struct LineEffect {
     bool ListsChanged = false;

@@ -2,8 +2,11 @@
 
 #include "platform/Units.h"
 
+#include <QGuiApplication>
 #include <QScreen>
 #include <QWidget>
+
+#include <algorithm>
 
 namespace {
 
@@ -21,9 +24,19 @@ std::optional<QRect> ParseGeometry(const QString& position)
     return QRect(pixels[0], pixels[1], pixels[2], pixels[3]);
 }
 
-int CornerWithin(int coordinate, int extent)
+/// What a window manager's frame adds at most, which is not known until the window is shown.
+constexpr QSize kFrameRoom(16, 40);
+
+/// The whole window stays on the screen: a place kept from a larger screen or another layout moves in, a size
+/// larger than the screen shrinks. A stored size of -1 asks for the whole screen.
+QRect OnScreen(const QRect& stored, const QRect& screen)
 {
-    return coordinate >= 0 && coordinate < extent ? coordinate : 0;
+    const QSize room = screen.size() - kFrameRoom;
+    const QSize size(stored.width() < 0 ? room.width() : std::min(stored.width(), room.width()),
+                     stored.height() < 0 ? room.height() : std::min(stored.height(), room.height()));
+    const QPoint last = screen.topLeft() + QPoint(room.width() - size.width(), room.height() - size.height());
+    return {QPoint(std::clamp(stored.x(), screen.left(), last.x()), std::clamp(stored.y(), screen.top(), last.y())),
+            size};
 }
 
 } // namespace
@@ -50,9 +63,9 @@ void ApplyFormPosition(QWidget& window, const QString& position)
     if (!stored)
         return;
 
-    const QSize screen = window.screen()->virtualSize();
+    const QScreen* screen = QGuiApplication::screenAt(stored->topLeft());
+    const QRect placed = OnScreen(*stored, (screen ? screen : window.screen())->availableGeometry());
     window.setWindowState(Qt::WindowNoState);
-    window.move(CornerWithin(stored->x(), screen.width()), CornerWithin(stored->y(), screen.height()));
-    window.resize(stored->width() < 0 ? screen.width() : stored->width(),
-                  stored->height() < 0 ? screen.height() : stored->height());
+    window.move(placed.topLeft());
+    window.resize(placed.size());
 }

@@ -1,17 +1,21 @@
 #include "common/ui/Prompts.h"
 
 #include "common/ui/Controls.h"
+#include "common/ui/LongText.h"
 
 #include <QApplication>
 #include <QInputDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
+#include <QScreen>
 
 namespace {
 
 /// Room for a sentence in the box, and for the title above it.
 constexpr int kAnswerWidth = 360;
+/// The widest that a message box lets its text become before it wraps it.
+constexpr int kWidestText = 500;
 
 QString TitleOr(const QString& title)
 {
@@ -24,6 +28,8 @@ QMessageBox* MakeBox(QWidget* parent, const Message& message)
     box->setTextFormat(Qt::PlainText);
     box->setText(QString(message.Text).replace("\r\n", "\n").replace(u'\r', u'\n'));
     box->setDefaultButton(message.Default);
+    if (auto* label = box->findChild<QLabel*>("qt_msgbox_label"))
+        ScrollIfTooTall(*label, qMin(box->screen()->availableGeometry().width() / 2, kWidestText));
     return box;
 }
 

@@ -4,6 +4,7 @@
 #include "game/foundation/Startup.h"
 #include "game/net/Server.h"
 #include "platform/Files.h"
+#include "platform/Sockets.h"
 
 #include <QFile>
 
@@ -18,6 +19,7 @@ constexpr int kTextSavedSeveral = 9078;
 constexpr int kTextLoadedOne = 9079;
 constexpr int kTextLoadedSeveral = 9080;
 constexpr int kTextNotSaved = 9355;
+constexpr int kTextOwnAddress = 9375;
 
 Result RemoveIfThere(const QString& path)
 {
@@ -54,14 +56,28 @@ void BanList::BanIP(const QString& text, const AdminReply& reply)
 {
     if (text.contains(u'.')) {
         // A line break would come back from the file as two entries.
-        m_bannedIPs << QString(text).remove(u'\r').remove(u'\n');
+        const QString address = QString(text).remove(u'\r').remove(u'\n');
+        if (!RefuseOwnAddress(address, reply))
+            m_bannedIPs << address;
     } else {
         for (const QString& address : AddressesOf(text)) {
+            if (RefuseOwnAddress(address, reply))
+                continue;
             m_bannedIPs << address;
             reply.Say(kTextBanned, {address}, address + "\t! Banned");
         }
     }
     SaveBanList(reply);
+}
+
+bool BanList::RefuseOwnAddress(const QString& address, const AdminReply& reply) const
+{
+    // Such a ban would shut out whoever plays on the server's own computer, from every later server of this folder.
+    if (!IsOwnAddress(address))
+        return false;
+    // As a plain line, since an older client has no text of this id.
+    reply.Line(m_startup.GetLangText(kTextOwnAddress, address));
+    return true;
 }
 
 void BanList::UnbanIP(const QString& address, const AdminReply& reply)

@@ -26,6 +26,8 @@ public:
 
 private:
     QStringList AddressesOf(const QString& name) const;
+    /// True, and says so, for an address of the server's own computer.
+    bool RefuseOwnAddress(const QString& address, const AdminReply& reply) const;
     void SaveBanList(const AdminReply& reply) const;
     QString Path() const;
 

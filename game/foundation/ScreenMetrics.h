@@ -12,6 +12,8 @@ struct ScreenMetrics {
     bool ScreenIsScaled = false;
     bool ScreenIsTiny = false;
     double ScreenScale = 1;
+    /// A copy without a screen, such as a server on the offscreen platform: its size limits no table.
+    bool NoScreen = false;
 
     static ScreenMetrics For(const QSize& screen, int virtualWidth);
 

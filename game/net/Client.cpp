@@ -25,12 +25,14 @@ void Client::Connect(const QString& host, int port, Purpose purpose)
     m_stage = Stage::Handshake;
     m_serverChallenge.clear();
     m_ticks = 0;
+    m_liveness.Start(false);
 
     m_connection.reset(new RecordConnection(this));
     // The state may put into one record what came to the server in several.
     m_connection->SetRecordLimit(RecordConnection::kLargestBacklog);
     connect(m_connection.get(), &RecordConnection::Opened, this, &Client::Opened);
     connect(m_connection.get(), &RecordConnection::RecordReceived, this, &Client::Receive);
+    connect(m_connection.get(), &RecordConnection::CaughtUp, this, [this] { m_liveness.Heard(); });
     connect(m_connection.get(), &RecordConnection::Lost, this, [this](const QString& reason) {
         m_startup.WriteLog("Connection ended: " + reason);
         Close();
@@ -58,8 +60,13 @@ void Client::Tick()
 {
     if (!m_connection)
         return;
+    if (m_liveness.Dead()) {
+        m_startup.WriteLog("Connection ended: the server has not answered for a minute");
+        Close();
+        return;
+    }
     m_ticks = (m_ticks + 1) % kLongInterval;
-    if (m_ticks == 0)
+    if (m_liveness.Tick() || m_ticks == 0)
         m_connection->SendKeepAlive();
     else if (m_ticks > kTimeToGetSeat && Connecting())
         Close();
@@ -80,7 +87,8 @@ void Client::Receive(const Record& record)
 void Client::AnswerChallenge(const Record& record)
 {
     m_serverChallenge = record.Text("SR");
-    ClientSend(ClientProofRecord(Security(m_startup.Settings), record, m_startup.OwnChallenge), Pace::AtOnce);
+    Record proof = ClientProofRecord(Security(m_startup.Settings), record, m_startup.OwnChallenge);
+    ClientSend(proof.Add(kKeepsAliveField, 1), Pace::AtOnce);
 }
 
 void Client::CheckProof(const Record& record)
@@ -91,6 +99,7 @@ void Client::CheckProof(const Record& record)
         Close();
         return;
     }
+    m_liveness.Start(record.Number(kKeepsAliveField) == 1);
     m_stage = m_purpose == Purpose::Join ? Stage::AskingForSeat : Stage::Administering;
     emit Verified();
 }

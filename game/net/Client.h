@@ -1,6 +1,7 @@
 #pragma once
 
 #include "common/RecordConnection.h"
+#include "game/net/Liveness.h"
 
 #include <QObject>
 
@@ -34,7 +35,7 @@ public:
 
     void ClientSend(const Record& record, Pace pace = Pace::Paced);
 
-    /// Sends the keep-alive, and gives up an attempt that takes too long.
+    /// Sends the keep-alive, and gives up an attempt that takes too long and a link that has fallen silent.
     void Tick();
 
 signals:
@@ -56,6 +57,7 @@ private:
     Stage m_stage = Stage::Closed;
     QString m_serverChallenge;
     int m_ticks = 0;
+    Liveness m_liveness;
 };
 
 } // namespace game

@@ -180,8 +180,13 @@ void Server::Tick()
 {
     for (int socket = 1; socket <= kMaxConnections; ++socket) {
         const int limit = kTimeLimits.value(StageOf(socket));
-        if (limit > 0 && ++m_peers[socket].TicksAtStage > limit)
+        Peer& peer = m_peers[socket];
+        if (limit > 0 && ++peer.TicksAtStage > limit)
             DisconnectClient(socket, "Timed out");
+        else if (peer.Connection && peer.Liveness.Dead())
+            LogAndClose(socket, "Client dropped", "No answer for a minute");
+        else if (peer.Connection && peer.Liveness.Tick())
+            peer.Connection->SendKeepAlive();
     }
 }
 
@@ -199,12 +204,21 @@ void Server::Accept(QTcpSocket* accepted)
 {
     ConnectionPtr connection(new RecordConnection(accepted, this));
     const int socket = FreeSocket();
-    if (socket == 0 || !connection->IsOpen() || (m_isBanned && m_isBanned(connection->PeerAddress())))
+    if (socket == 0 || !connection->IsOpen())
         return;
+    if (m_isBanned && m_isBanned(connection->PeerAddress())) {
+        m_startup.WriteLog(QString("Connect refused: ip=%1 port=%2 reason=Banned")
+                               .arg(connection->PeerAddress())
+                               .arg(connection->PeerPort()));
+        return;
+    }
 
     connect(connection.get(), &RecordConnection::RecordReceived, this,
             [this, socket](const Record& record) { Receive(socket, record); });
-    connect(connection.get(), &RecordConnection::CaughtUp, this, &Server::FlushAll);
+    connect(connection.get(), &RecordConnection::CaughtUp, this, [this, socket] {
+        m_peers[socket].Liveness.Heard();
+        FlushAll();
+    });
     connect(connection.get(), &RecordConnection::Lost, this, [this, socket](const QString& reason, int error) {
         if (error == QAbstractSocket::RemoteHostClosedError)
             CloseSocket(socket);
@@ -212,6 +226,7 @@ void Server::Accept(QTcpSocket* accepted)
             LogAndClose(socket, "Client dropped", reason);
     });
     m_peers[socket].Connection = std::move(connection);
+    m_peers[socket].Liveness.Start(false);
     SetStage(socket, Stage::New);
     ServerSend(socket, Record("AUTHENTICATE").Add("I", 0).Add("SR", m_startup.OwnChallenge));
 }
@@ -237,13 +252,15 @@ void Server::Receive(int socket, const Record& record)
 
 void Server::Authenticate(int socket, const Record& record)
 {
-    const std::optional<Record> proof = ServerProofRecord(Security(m_startup.Settings), m_startup.OwnChallenge, record);
+    std::optional<Record> proof = ServerProofRecord(Security(m_startup.Settings), m_startup.OwnChallenge, record);
     if (!proof) {
         DisconnectClient(socket, "Authentication failed");
         return;
     }
     SetStage(socket, Stage::Verified);
-    ServerSend(socket, *proof);
+    const bool keepsAlive = record.Number(kKeepsAliveField) == 1;
+    m_peers[socket].Liveness.Start(keepsAlive);
+    ServerSend(socket, keepsAlive ? proof->Add(kKeepsAliveField, 1) : *proof);
 }
 
 } // namespace game

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "common/RecordConnection.h"
+#include "game/net/Liveness.h"
 #include "platform/Result.h"
 
 #include <QObject>
@@ -52,7 +53,7 @@ public:
     /// The same, with a line in the log.
     void DisconnectClient(int socket, const QString& reason);
 
-    /// Closes the connections that have stayed too long without a seat.
+    /// Closes the connections that have stayed too long without a seat, and those that have fallen silent.
     void Tick();
 
 signals:
@@ -66,6 +67,7 @@ private:
         ConnectionPtr Connection;
         Stage Progress = Stage::Closed;
         int TicksAtStage = 0;
+        game::Liveness Liveness;
         /// Of the last connection, once it has closed.
         QString Traffic;
     };

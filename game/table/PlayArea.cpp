@@ -11,6 +11,8 @@ constexpr int kConnectionLost = -1;
 QSize OwnPlayArea(const Startup& startup, bool serving, int myPlayAreaWidth)
 {
     const ScreenMetrics& screen = startup.Screen;
+    if (screen.NoScreen)
+        return {kNoScreenLimit, kNoScreenLimit};
     const int virtualWidth = PixelsToTwips(startup.Options.VirtualWidth);
     if (serving && startup.Options.OptionsResLimit && virtualWidth < myPlayAreaWidth)
         return {virtualWidth, RoundHalfEven(double(virtualWidth) * screen.ScreenHeight / screen.ScreenWidth)};

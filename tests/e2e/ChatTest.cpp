@@ -36,6 +36,33 @@ void ChooseServerCommand(Desktop& desk, const QString& item)
 
 } // namespace
 
+TEST(Chat, TheOfferToManageAServerComesOverTheFullScreenTableThatStartedIt)
+{
+    Desktop ann;
+    ann.Start("Orlisk");
+    ann.Click("frmLanguage/cmdOK");
+    ann.Click("setup/*/OK");
+    ann.SeeNo("setup");
+    // The language chosen for the one is the other's too.
+    ann.Start("Tavrune", {"-name", "Ann"});
+    ann.See({"richChat", ".*244 cards.*"});
+    ann.Click("cmdMain");
+    ann.Choose({"mnuMainServe"});
+    ann.Fill("txtLocalIP", "127.0.0.1");
+    ann.Fill("txtLocalPort", "21401");
+    ann.Click("frmServer/cmdOK");
+
+    const Wanted offer("QMessageBox/*/QPushButton", "&Yes");
+    ASSERT_TRUE(WaitUntil([&] { return ann.See(offer).Active; }));
+    const QString found = ann.Ask("xdotool", {"search", "--onlyvisible", "--name", "^Server Started$"});
+    const QString window = QString::number(found.toLongLong(), 16);
+    const QString stacking = ann.Ask("xprop", {"-root", "_NET_CLIENT_LIST_STACKING"});
+    EXPECT_TRUE(stacking.endsWith("0x" + window)) << stacking.toStdString() << " " << window.toStdString();
+    // A task bar leaves out the windows that belong to another.
+    EXPECT_THAT(ann.Ask("xprop", {"-id", "0x" + window, "WM_TRANSIENT_FOR"}), HasText("not found"));
+    ann.Click({"QMessageBox/*/QPushButton", "&No"});
+}
+
 TEST(Chat, AGameIsStartedFoundJoinedAndAdministered)
 {
     const NgIrcd network;

@@ -3,7 +3,9 @@
 #include "tests/e2e/Desktop.h"
 #include "tests/support/Testing.h"
 
+#include <QDir>
 #include <QRegularExpression>
+#include <QTemporaryDir>
 
 namespace {
 
@@ -167,6 +169,33 @@ TEST(Game, EachWindowModeFitsTheScreenAndTheTrayIconBringsTheTableBack)
 
     ChooseInMainMenu(desk, "mnuMainFullscreen");
     placed([&](const Placement& placement) { return placement == Placement{screen, {}}; });
+}
+
+TEST(Game, WhoJoinsAServerWithoutAScreenGetsTheTableOfHisOwnScreen)
+{
+    Desktop ann;
+    const QTemporaryDir home;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    for (const char* variable : {"XDG_CONFIG_HOME", "XDG_RUNTIME_DIR"})
+        environment.insert(variable, home.path());
+    // As a server is started where there is no screen, which offers one of 800 by 800 pixels.
+    environment.insert("QT_QPA_PLATFORM", "offscreen");
+    QProcess server;
+    server.setProcessEnvironment(environment);
+    server.start(ann.File("Tavrune"), {"-SERVE", kPassword, "-STARTPORT", "21301", "-MIN", "-SPECTATE"});
+    QString port;
+    ASSERT_TRUE(WaitUntil([&] {
+        const QStringList infos = QDir(ann.File({})).entryList({"Server*.svi"});
+        port = infos.isEmpty() ? QString() : infos.first().mid(6).chopped(4);
+        return !port.isEmpty();
+    }));
+
+    ann.Start("Tavrune", {"-name", "Ann", "-connect", "127.0.0.1:" + port + ":" + kPassword});
+    ann.Click("frmLanguage/cmdOK");
+    ann.See({"Ann", "present"});
+    ann.See({"txtStatus", "Tavrune - 1440x900 - .*"});
+    server.kill();
+    server.waitForFinished();
 }
 
 TEST(Game, TwoNewcomersPlayThroughACrashAndASavedGame)

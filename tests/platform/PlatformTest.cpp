@@ -4,10 +4,12 @@
 #include "platform/Numbers.h"
 #include "platform/Paths.h"
 #include "platform/SettingsStore.h"
+#include "platform/Sockets.h"
 #include "platform/TextFields.h"
 #include "tests/support/KillWhileSaving.h"
 #include "tests/support/Testing.h"
 
+#include <QNetworkInterface>
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QTemporaryDir>
@@ -72,6 +74,17 @@ TEST(Files, OnlyTheLeadingFieldsAreCut)
     const LeadingFields<3> few(u"a\t", u'\t');
     EXPECT_EQ(few.Count(), 2);
     EXPECT_TRUE(few.Value(1).isEmpty() && few.Value(2).isNull());
+}
+
+TEST(Sockets, OwnAddressesAreKnownInEveryFormThatSocketsReport)
+{
+    QStringList own = {"127.0.0.1", "127.0.0.2", "::1", "::ffff:127.0.0.1", " 127.0.0.1"};
+    for (const QHostAddress& address : QNetworkInterface::allAddresses())
+        own << address.toString() << AddressText(address);
+    for (const QString& address : own)
+        EXPECT_TRUE(IsOwnAddress(address)) << address.toStdString();
+    for (const char* address : {"192.0.2.9", "::ffff:192.0.2.9", "2001:db8::1", "Bob", "", "127.0.0."})
+        EXPECT_FALSE(IsOwnAddress(address)) << address;
 }
 
 TEST(Paths, NamesFromOutsideStayInTheirFolder)

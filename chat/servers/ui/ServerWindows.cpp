@@ -1,5 +1,6 @@
 #include "chat/servers/ui/ServerWindows.h"
 
+#include "chat/foundation/Utilities.h"
 #include "chat/foundation/modGlobals.h"
 #include "chat/foundation/ui/Forms.h"
 #include "chat/servers/ServerDirectory.h"
@@ -9,6 +10,7 @@
 #include "chat/servers/ui/frmServerListen.h"
 #include "chat/servers/ui/frmServerStart.h"
 #include "chat/servers/ui/frmUsers.h"
+#include "common/HistoryMarkers.h"
 #include "common/ui/Controls.h"
 #include "common/ui/Prompts.h"
 #include "platform/Sockets.h"
@@ -47,6 +49,7 @@ ServerWindows::ServerWindows(modGlobals& globals, ServerDirectory& directory, QM
     connect(&directory, &ServerDirectory::LocalServerUnreachable, this, &ServerWindows::ReportUnreachable);
     connect(&directory, &ServerDirectory::TextReceived, this, &ServerWindows::ShowText);
     connect(&directory, &ServerDirectory::LinkBroken, this, &ServerWindows::ShowLinkError);
+    connect(&directory, &ServerDirectory::SavedGameRefused, this, &ServerWindows::ReportRefusal);
 }
 
 void ServerWindows::ShowServerPanel(bool show)
@@ -122,8 +125,15 @@ void ServerWindows::OfferLocalServer()
 {
     const Message question{"A server has started on your computer, would you like to Manage it?", "Server Started",
                            QMessageBox::Question, QMessageBox::Yes | QMessageBox::No};
-    OpenMessage(&m_owner, question,
-                [this](QMessageBox::StandardButton answer) { m_pickup.Answer(answer == QMessageBox::Yes); });
+    // A window of its own rather than a dialog of ours, so that the task bar shows it and a full-screen table, which
+    // may well be the one that started the server, cannot cover it.
+    QMessageBox* box = OpenMessage(nullptr, question, [self = QPointer(this)](QMessageBox::StandardButton answer) {
+        if (self)
+            self->m_pickup.Answer(answer == QMessageBox::Yes);
+    });
+    box->setWindowFlags((box->windowFlags() & ~Qt::WindowType_Mask) | Qt::Window | Qt::WindowStaysOnTopHint);
+    connect(this, &QObject::destroyed, box, &QWidget::close);
+    BringUp(*box);
 }
 
 void ServerWindows::ReportUnreachable(const ServerPtr& server)
@@ -132,6 +142,16 @@ void ServerWindows::ReportUnreachable(const ServerPtr& server)
     const QStringList lines = {title, server->Address(), "This is a local server.",
                                "Please check your Router/Firewall Settings"};
     OpenMessage(&m_owner, {lines.join(u'\n'), title, QMessageBox::Warning});
+}
+
+void ServerWindows::ReportRefusal(const ServerPtr& server, const QString& text)
+{
+    // The command came from the panel, so the answer comes there too, and not only to a window of listening.
+    const HistoryLine line = SplitHistoryLine(text, true);
+    const std::optional<QString> resolved =
+        line.LanguageMessage ? ResolveLangMessage(m_globals.LanguageTexts, *line.LanguageMessage) : std::nullopt;
+    const QString plain = resolved ? PlainText(SplitHistoryLine(*resolved, true).Segments) : PlainText(line.Segments);
+    OpenMessage(&m_owner, {plain, server->Address(), QMessageBox::Warning});
 }
 
 frmServerListen* ServerWindows::ListenWindowOf(const clsServer& server) const

@@ -46,6 +46,7 @@ private:
     frmServerListen* ListenWindowOf(const clsServer& server) const;
     void ShowText(const ServerPtr& server, const QString& text);
     void ShowLinkError(const ServerPtr& server, int error, const QString& description);
+    void ReportRefusal(const ServerPtr& server, const QString& text);
 
     modGlobals& m_globals;
     ServerDirectory& m_directory;

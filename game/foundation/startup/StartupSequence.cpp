@@ -75,11 +75,13 @@ bool OpenCatalogue(Startup& startup)
     return bool(opened);
 }
 
-void MeasureScreen(Startup& startup, const QSize& measured, const QSize& given)
+void MeasureScreen(Startup& startup, const Surroundings& surroundings, const QSize& given)
 {
+    const QSize& measured = surroundings.Screen;
     const QSize screen(given.width() > 0 ? given.width() : measured.width(),
                        given.height() > 0 ? given.height() : measured.height());
     startup.Screen = ScreenMetrics::For(screen, startup.Options.VirtualWidth);
+    startup.Screen.NoScreen = surroundings.NoScreen;
 }
 
 QString ReadList(Startup& startup, const QString& name)
@@ -128,7 +130,7 @@ bool RunStartupSequence(Startup& startup, const CommandLine& line, const Surroun
     if (!OpenCatalogue(startup))
         return false;
 
-    MeasureScreen(startup, surroundings.Screen, line.Screen);
+    MeasureScreen(startup, surroundings, line.Screen);
     LoadCardIdMaps(startup);
     LoadTheme(startup);
     return true;

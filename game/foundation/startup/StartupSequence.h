@@ -19,6 +19,8 @@ struct Surroundings {
     QString InstallFolder;
     /// Asks the user for the catalogue's file; empty when they decline.
     std::function<QString()> ChooseCatalogue;
+    /// The screen is only a stand-in, and nobody looks at it.
+    bool NoScreen = false;
 };
 
 /// The folder in the catalogue's machine-wide install key or, without such a key, that of the sample catalogue.

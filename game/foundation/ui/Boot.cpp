@@ -42,7 +42,7 @@ bool Prepare(Startup& startup, const CommandLine& line)
     QObject::connect(&startup.Errors, &ErrorReporter::Reported, &untilReturn, &Warn);
     return RunStartupSequence(startup, line,
                               {QGuiApplication::primaryScreen()->size(), CatalogueInstallFolder(startup.Folder),
-                               [&] { return ChooseCatalogue(startup); }});
+                               [&] { return ChooseCatalogue(startup); }, IsHeadless()});
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 
 #include "common/Product.h"
 #include "common/ui/Controls.h"
+#include "common/ui/LongText.h"
 #include "game/foundation/ui/Theming.h"
 
 #include <QBoxLayout>
@@ -30,7 +31,6 @@ frmAsk::frmAsk(const Startup& startup, const QString& title, const QString& ques
     setObjectName("frmAsk");
     auto* lblQuestion = Named<QLabel>("lblQuestion");
     lblQuestion->setTextFormat(Qt::PlainText);
-    lblQuestion->setWordWrap(true);
     lblQuestion->setMinimumWidth(kQuestionWidth);
 
     auto* buttons = new QHBoxLayout;
@@ -51,6 +51,7 @@ frmAsk::frmAsk(const Startup& startup, const QString& title, const QString& ques
     // Only now, so that a text which happens to be a number is not taken for a text id.
     setWindowTitle(title.isEmpty() ? kGameProgram : title);
     lblQuestion->setText(question);
+    ScrollIfTooTall(*lblQuestion, kQuestionWidth);
     for (qsizetype i = 0; i < answers.size(); ++i)
         cmdButton[i]->setText(answers[i]);
 }

@@ -3,6 +3,7 @@
 #include "game/foundation/Startup.h"
 #include "game/net/Network.h"
 #include "game/net/VersionRules.h"
+#include "game/table/PlayArea.h"
 #include "game/table/Table.h"
 #include "platform/Ansi.h"
 #include "platform/Numbers.h"
@@ -46,8 +47,9 @@ Participant LocalUser(const SessionContext& context)
     who.Name = ThroughAnsi(startup.Options.PlayerName);
     who.Color = startup.Options.PlayerColor;
     who.Male = startup.Options.Male;
-    who.Width = startup.Screen.ScreenToVirtual(context.Table.MyPlayAreaWidth);
-    who.Height = startup.Screen.ScreenToVirtual(context.Table.MyPlayAreaHeight);
+    const bool noScreen = startup.Screen.NoScreen;
+    who.Width = noScreen ? kNoScreenLimit : startup.Screen.ScreenToVirtual(context.Table.MyPlayAreaWidth);
+    who.Height = noScreen ? kNoScreenLimit : startup.Screen.ScreenToVirtual(context.Table.MyPlayAreaHeight);
     who.ID = startup.OwnID;
     return who;
 }

@@ -48,33 +48,49 @@ TEST(ChatLog, FollowsTheSettings)
     EXPECT_EQ(linesAfterOneMore(), 1);
 }
 
-TEST(Utilities, AWindowComesBackWhereItWasAndOnTheScreen)
+TEST(Utilities, AWindowComesBackWhereItWasButAlwaysWhollyOnTheScreen)
 {
     TestGlobals globals;
     QWidget window;
     window.setWindowTitle("Somewhere");
-    const QSize screen = window.screen()->virtualSize();
+    const QRect screen = window.screen()->availableGeometry();
     const QString beyond = QString::number((screen.width() + 10) * 15);
 
-    const std::pair<QString, QRect> cases[] = {
-        {"1500,3000,6000,4500", {100, 200, 400, 300}},
-        {beyond + ",-30,6000,4500", {0, 0, 400, 300}},
-        {"1500,3000,-15,-1", {100, 200, screen.width(), screen.height()}},
-        {"1,2,3", {100, 200, screen.width(), screen.height()}},
-        {"a,b,c,d", {100, 200, screen.width(), screen.height()}},
+    const struct {
+        QString Stored;
+        /// None for a place that must move in or a size that must shrink.
+        std::optional<QRect> Exactly;
+        bool IsNoPlace = false;
+    } cases[] = {
+        {"1500,3000,6000,4500", QRect(100, 200, 400, 300)},
+        {beyond + ",-30,6000,4500", {}},
+        {"1500,3000,60000,60000", {}},
+        {"1500,3000,-15,-1", {}},
+        {"1,2,3", {}, true},
+        {"a,b,c,d", {}, true},
     };
-    for (const auto& [stored, geometry] : cases) {
+    for (const auto& [stored, exactly, isNoPlace] : cases) {
+        const QRect before(window.pos(), window.size());
         globals->ChatKey().SetRegValue("Somewhere_Position", stored);
         RestoreFormPosition(window, *globals);
-        EXPECT_EQ(QRect(window.pos(), window.size()), geometry) << stored;
+        const QRect after(window.pos(), window.size());
+        if (isNoPlace) {
+            EXPECT_EQ(after, before) << stored;
+        } else if (exactly) {
+            EXPECT_EQ(after, *exactly) << stored;
+        }
+        // With room for the frame, which the window manager adds.
+        EXPECT_TRUE(screen.contains(after.adjusted(0, 0, 16, 40))) << stored;
+        EXPECT_GE(after.width(), 400) << stored;
     }
 
     SaveFormPosition(window, *globals);
+    const QRect saved(window.pos(), window.size());
     window.setWindowState(Qt::WindowMaximized);
     QWidget again;
     again.setWindowTitle("Somewhere");
     RestoreFormPosition(again, *globals);
-    EXPECT_EQ(QRect(again.pos(), again.size()), QRect(100, 200, screen.width(), screen.height()));
+    EXPECT_EQ(QRect(again.pos(), again.size()), saved);
     SaveFormPosition(window, *globals);
     RestoreFormPosition(again, *globals);
     EXPECT_TRUE(again.isMaximized());

@@ -104,9 +104,10 @@ TEST_P(RealGame, EveryStartedServerIsOfferedAndShutsDownAlone)
     EXPECT_TRUE(WaitUntil([this] { return games.Count() == 2; }));
 }
 
-TEST_P(RealGame, APlayerJoinsIsBannedAndComesBack)
+TEST_P(RealGame, APlayerJoinsIsKickedButNotBannedFromTheServersOwnComputerAndComesBack)
 {
     ASSERT_NO_FATAL_FAILURE(StartServers(1));
+    Server().Listen = true;
     ada.Globals->GameKey().SetRegValue("PlayerName", "x+down:#1");
     auto& panel = Find<QTreeView>(ada.Window, "lvServers");
     ClickRow(panel, 0);
@@ -116,11 +117,10 @@ TEST_P(RealGame, APlayerJoinsIsBannedAndComesBack)
 
     ChooseForRow(UsersList("lvPlayers"), 0, "mnuUsersBan");
     ada.Answer(address, QMessageBox::Ok);
-    ASSERT_TRUE(WaitUntil([&] { return Server().GetBannedIPs() == QStringList{address}; }));
+    EXPECT_TRUE(Hears(address + " Not banned: an address of the server's own computer"));
     EXPECT_TRUE(ada.Shows({"0 1 Connected"}));
+    EXPECT_THAT(Server().GetBannedIPs(), IsEmpty());
 
-    ChooseForRow(UsersList("lvBans"), 0, "mnuBansRemove");
-    ASSERT_TRUE(WaitUntil([&] { return Server().GetBannedIPs().isEmpty(); }));
     ada.ChooseForServer(0, "mnuServerListJoinPlayer");
     EXPECT_TRUE(ShowsOnRefresh("1 1 Connected"));
 }
@@ -148,6 +148,21 @@ TEST_P(RealGame, TheTableIsHeardSavedLoadedAndGivenANewPassword)
     EXPECT_EQ(std::ranges::any_of(texts, [](const auto& text) { return text[1].toString().startsWith("·"); }),
               GetParam());
     EXPECT_TRUE(ada.Shows({"0 1 Connected"}));
+}
+
+TEST_P(RealGame, ARefusedSaveOrLoadIsShownWhetherOrNotOneListens)
+{
+    ASSERT_NO_FATAL_FAILURE(StartServers(1));
+    for (const bool listening : {false, true}) {
+        Server().Listen = listening;
+        DialogScript user;
+        user.Type("../../x").Type("no such game");
+        ada.ChooseForServer(0, "mnuServerListSaveGame");
+        ada.Answer("Not a valid name for a saved game", QMessageBox::Ok);
+        ada.ChooseForServer(0, "mnuServerListLoadGame");
+        ada.Answer("Could not load no such game", QMessageBox::Ok);
+    }
+    EXPECT_TRUE(Hears("Could not load no such game"));
 }
 
 TEST_P(RealGame, ThereIsOneAdministratorWhoOutlastsARestart)

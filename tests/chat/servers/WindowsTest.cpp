@@ -125,27 +125,45 @@ TEST_F(Panel, TheUsersWindowFollowsTheServerAndBansOnlyWhenConfirmed)
     EXPECT_TRUE(WaitUntil([&] { return !users; }));
 }
 
-TEST_F(Panel, LocalServersAreOfferedOnceAndOneAtATime)
+TEST_F(Panel, LocalServersAreOfferedOnceAndOneAtATimeWhileTheyAnswer)
 {
     const PortBlock closed;
-    const QString port = QString::number(closed.First());
-    for (const char* name : {"Server1.svi", "Server2.svi"})
-        ASSERT_TRUE(WriteServerInfo(ada.Globals.Files.File(name), {"127.0.0.1", port}, ada.Globals->Store.Vault()));
+    QTcpServer other;
+    ASSERT_TRUE(other.listen(QHostAddress::LocalHost));
+    const auto info = [&](int port, const char* extension) {
+        return ada.Globals.Files.File(QString("Server%1.%2").arg(port).arg(extension));
+    };
+    for (const char* extension : {"svi", "rsi"})
+        ASSERT_TRUE(WriteServerInfo(info(closed.First(), extension), {"127.0.0.1", QString::number(closed.First())},
+                                    ada.Globals->Store.Vault()));
+    QStringList live;
+    for (const int port : {game.Port(), int(other.serverPort())}) {
+        ASSERT_TRUE(
+            WriteServerInfo(info(port, "svi"), {"127.0.0.1", QString::number(port)}, ada.Globals->Store.Vault()));
+        live << QString::number(port);
+    }
+    // In the order of the files' names.
+    std::ranges::sort(live, {}, [](const QString& port) { return "Server" + port + ".svi"; });
 
-    ServerPickup pickup(*ada.Globals, ada.Window.Directory());
-    const QSignalSpy offers(&pickup, &ServerPickup::Offered);
-    pickup.Tick();
-    pickup.Tick();
-    EXPECT_EQ(offers.size(), 1);
-    pickup.Answer(false);
-    EXPECT_FALSE(QFile::exists(ada.Globals.Files.File("Server1.svi")));
+    // A window of its own, which the task bar shows, over any other, even one in full screen.
+    ASSERT_TRUE(WaitUntil([] { return VisibleWindow<QMessageBox>(); }));
+    const QMessageBox& offer = *VisibleWindow<QMessageBox>();
+    EXPECT_EQ(offer.windowType(), Qt::Window);
+    EXPECT_FALSE(offer.parentWidget());
+    EXPECT_TRUE(offer.windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+    EXPECT_TRUE(WaitUntil([&] { return offer.isActiveWindow(); }));
+
+    ada.Answer("would you like to Manage it?", QMessageBox::No);
+    EXPECT_TRUE(WaitUntil([&] { return !QFile::exists(info(live[0].toInt(), "svi")); }));
     EXPECT_THAT(ada.Globals->GameServers.All(), IsEmpty());
 
     ada.Answer("would you like to Manage it?", QMessageBox::Yes);
-    ada.Answer("This is a local server.", QMessageBox::Ok);
-    EXPECT_TRUE(ada.Shows({"0 0 Disconnected"}));
-    EXPECT_EQ(ada.Window.Directory().SavedServers.Servers().value(0).Notes, "Local Server 127.0.0.1:" + port);
-    EXPECT_FALSE(QFile::exists(ada.Globals.Files.File("Server2.svi")));
+    EXPECT_EQ(ada.Window.Directory().SavedServers.Servers().value(0).Notes, "Local Server 127.0.0.1:" + live[1]);
+    EXPECT_FALSE(QFile::exists(info(live[1].toInt(), "svi")));
+    EXPECT_TRUE(WaitUntil(
+        [&] { return !QFile::exists(info(closed.First(), "svi")) && !QFile::exists(info(closed.First(), "rsi")); }));
+    const auto offers = ada.Window.findChildren<QMessageBox*>();
+    EXPECT_TRUE(std::ranges::none_of(offers, [](const QMessageBox* box) { return box->isVisible(); }));
 }
 
 TEST(ServerText, IsColouredResolvedAndBounded)

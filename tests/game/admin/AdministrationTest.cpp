@@ -75,6 +75,7 @@ TEST_F(AdministrationTest, EveryReplyHasItsTwoForms)
         /// "@" stands for the administrator's socket; an empty line is the English one.
         QStringList Neutral;
     };
+    const QString kOwn = "127.0.0.1\t! Not banned: an address of the server's own computer";
     const Case cases[] = {
         {"ADMIN", {}, {"Client Already Authorized"}, {"·9086:@"}},
         {"LISTUSERS",
@@ -82,15 +83,18 @@ TEST_F(AdministrationTest, EveryReplyHasItsTwoForms)
          {"Players:", "Host \t#127.0.0.1", "B%3Bob \t#127.0.0.1", "Lost(Disc.) \t#127.0.0.1",
           "Spectators:", "Wat\t# 127.0.0.1"},
          {"·9081:@", "", "", "", "·9082:@", ""}},
-        {"BANIP", "B;ob", {"127.0.0.1\t! Banned", "Saved 1 banned IP"}, {"·9074:@:127.0.0.1", "·9077:@:1"}},
-        {"BANIP", "127.0.0.1", {"Saved 2 banned IPs"}, {"·9078:@:2"}},
+        // Everybody here comes from the server's own computer, which is never banned, by name or by address.
+        {"BANIP", "B;ob", {kOwn, "Saved 0 banned IPs"}, {"", "·9077:@:0"}},
+        {"BANIP", "192.0.2.9", {"Saved 1 banned IP"}, {"·9077:@:1"}},
+        {"BANIP", "127.0.0.1", {kOwn, "Saved 1 banned IP"}, {"", "·9077:@:1"}},
+        {"BANIP", "192.0.2.9", {"Saved 2 banned IPs"}, {"·9078:@:2"}},
         {"BANIP", {}, {}, {}},
         {"BANIP", "Lost", {"Saved 2 banned IPs"}, {"·9078:@:2"}},
-        {"SHOWBANLIST", {}, {"Banned IPs:", "127.0.0.1", "127.0.0.1"}, {"·9076:@", "", ""}},
+        {"SHOWBANLIST", {}, {"Banned IPs:", "192.0.2.9", "192.0.2.9"}, {"·9076:@", "", ""}},
         {"UNBANIP",
-         "127.0.0.1",
-         {"127.0.0.1\t# Unbanned", "127.0.0.1\t# Unbanned", "Saved 0 banned IPs"},
-         {"·9075:@:127.0.0.1", "·9075:@:127.0.0.1", "·9077:@:0"}},
+         "192.0.2.9",
+         {"192.0.2.9\t# Unbanned", "192.0.2.9\t# Unbanned", "Saved 0 banned IPs"},
+         {"·9075:@:192.0.2.9", "·9075:@:192.0.2.9", "·9077:@:0"}},
         {"SETPASSWORD", "a:b", {}, {}},
         {"SAVE", {}, {"Admin Saving ServerSave"}, {""}},
         {"SAVE", "../up", {"Not a valid name for a saved game"}, {"·9357:@"}},
@@ -189,7 +193,7 @@ TEST_F(AdministrationTest, WithCommandsOffTheServerPromptsOnceAndObeysNobody)
     EXPECT_EQ(Host.Options.GamePassword, "");
 }
 
-TEST_F(AdministrationTest, KickAndBanRemovesThePlayerForGood)
+TEST_F(AdministrationTest, KickAndBanRemovesThePlayerButSparesTheServersOwnComputer)
 {
     TestCopy bob("Bob");
     bob.Join(Host);
@@ -205,15 +209,21 @@ TEST_F(AdministrationTest, KickAndBanRemovesThePlayerForGood)
     Type(Host, "/KICK:Bob+banip");
     EXPECT_FALSE(Host.Players[1]);
     EXPECT_TRUE(bob.Says("has ended"));
+    EXPECT_TRUE(Host.Said("127.0.0.1 Not banned: an address of the server's own computer"));
+    EXPECT_FALSE(QFile::exists(Host.File("db/BannedIps.txt")));
+    bob.Join(Host);
 
+    // A ban that is already in the file still holds, and says so in the log.
     TestCopy restarted("Host");
-    ASSERT_TRUE(CopyFile(Host.File("db/BannedIps.txt"), restarted.File("db/BannedIps.txt")));
+    ASSERT_TRUE(WriteLines(restarted.File("db/BannedIps.txt"), {"127.0.0.1"}));
+    restarted.Options.OptionsWriteLog = true;
+    restarted.Options.MessageLevel = kHighestMessageLevel;
+    restarted.Log.OpenLogFile();
     restarted.Game.Commands.LoadBanList();
-    for (const int port : {Host.Port(), restarted.Serve()}) {
-        RawPeer again(port);
-        EXPECT_TRUE(again.IsClosedByServer());
-        EXPECT_THAT(again.Received, IsEmpty());
-    }
+    RawPeer again(restarted.Serve());
+    EXPECT_TRUE(again.IsClosedByServer());
+    EXPECT_THAT(again.Received, IsEmpty());
+    EXPECT_TRUE(restarted.Says("Connect refused: ip=127.0.0.1"));
 }
 
 TEST_F(AdministrationTest, KickingAllLeavesTheServersOwnUserWatching)

@@ -1,4 +1,5 @@
 #include "game/net/Ticks.h"
+#include "platform/Units.h"
 #include "tests/support/Testing.h"
 #include "tests/support/game/RawPeer.h"
 #include "tests/support/game/TestCopy.h"
@@ -49,6 +50,31 @@ TEST_F(SeatsTest, AJoinerGetsTheGrantAndTheStateButNobodysSecrets)
         early.Sync(),
         ElementsAre(QString("=LOADPLAYER;I=2;NAME=Cy;COLOR=255;WIDTH=15000;HEIGHT=9000;PICW=%1;VER=1.3.507;MALE=0")
                         .arg(Ann.Table.PicPlayerWidth)));
+}
+
+TEST_F(SeatsTest, AServerWithoutAScreenShrinksNobodysTable)
+{
+    const QRect own = Bob.Table.PlayArea();
+    for (const bool noScreen : {false, true}) {
+        TestCopy host("Host");
+        host.Screen = ScreenMetrics::For({800, 800}, host.Options.VirtualWidth);
+        host.Screen.NoScreen = noScreen;
+        host.Table.MyPlayAreaWidth = host.Table.MyPlayAreaHeight = PixelsToTwips(800);
+        host.Options.OptionsResLimit = true;
+        host.Serve();
+        host.Session.BecomeSpectator();
+        ASSERT_TRUE(WaitUntil([&] { return host.LocalSpectatorIndex >= 0; }));
+        TestCopy bob("Bob");
+        TestCopy cy("Cy");
+        bob.Join(host);
+        cy.Join(host, true);
+        Settle({&host, &bob, &cy});
+
+        // A window of 800 pixels shows the virtual table's whole width, in its own proportions.
+        const QRect shared = noScreen ? own : QRect(own.topLeft(), QPoint(17280 - 1, own.bottom()));
+        for (const TestCopy* copy : {&host, &bob, &cy})
+            EXPECT_EQ(copy->Table.PlayArea(), shared) << copy->Options.PlayerName.toStdString() << noScreen;
+    }
 }
 
 TEST_F(SeatsTest, RefusalsNameTheirReasonAndClose)

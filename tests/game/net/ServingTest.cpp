@@ -1,5 +1,7 @@
 #include "common/ServerInfo.h"
-#include "game/net/Ticks.h"
+#include "game/net/Liveness.h"
+#include "game/net/Network.h"
+#include "tests/support/StallingProxy.h"
 #include "tests/support/Testing.h"
 #include "tests/support/WebServer.h"
 #include "tests/support/game/RawPeer.h"
@@ -64,17 +66,46 @@ TEST(Serving, TheInfoFilesCarryThePublicAddressAndEndWithTheServer)
     EXPECT_FALSE(QFile::exists(InfoFile(host, "rsi")));
 }
 
-TEST(Serving, AnIdleClientSendsKeepAlives)
+TEST(Serving, AnIdleLinkIsKeptAliveBothWaysAndASilentOneGivenUpByBoth)
 {
     TestCopy host("Host");
     TestCopy bob("Bob");
     host.Serve();
-    bob.Join(host);
-    const auto received = [&] { return host.Session.TrafficLines().value(0).section(u'/', 1).toInt(); };
-    const int before = received();
+    StallingProxy proxy(host.Port());
+    bob.Options.GamePassword = host.Options.GamePassword;
+    bob.Connect(proxy.Port());
+    ASSERT_TRUE(WaitUntil([&] { return bob.HasArrived() && host.Players[1]; }));
+    const auto traffic = [&] { return host.Session.TrafficLines().value(0).section(u' ', 1).split(u'/'); };
 
-    bob.PassTicks(kLongInterval);
-    EXPECT_TRUE(WaitUntil([&] { return received() == before + 1; }));
+    // Each end hears the other's keep-alives, and neither is taken for dead however long the table is idle.
+    for (int pass = 0; pass * Liveness::kKeepAliveEvery <= 2 * Liveness::kSilenceLimit; ++pass) {
+        const QStringList before = traffic();
+        host.PassTicks(Liveness::kKeepAliveEvery);
+        bob.PassTicks(Liveness::kKeepAliveEvery);
+        ASSERT_TRUE(WaitUntil([&] {
+            const QStringList now = traffic();
+            return now[0].toInt() > before[0].toInt() && now[1].toInt() > before[1].toInt();
+        }));
+    }
+    EXPECT_TRUE(bob.HasArrived());
+
+    proxy.Stall();
+    host.PassTicks(Liveness::kSilenceLimit + 1);
+    bob.PassTicks(Liveness::kSilenceLimit + 1);
+    EXPECT_TRUE(host.Says("Bob has lost the connection"));
+    EXPECT_TRUE(bob.Says("The connection to the server has ended"));
+    EXPECT_FALSE(bob.Session.Net().tcpClient.Connected());
+}
+
+TEST(Serving, AnOlderClientIsNeverGivenUpForItsSilence)
+{
+    TestCopy host("Host");
+    host.Serve();
+    RawPeer old(host.Port());
+    old.Sit("Old");
+    host.PassTicks(2 * Liveness::kSilenceLimit);
+    EXPECT_TRUE(old.IsOpen());
+    EXPECT_TRUE(host.Players[1]);
 }
 
 } // namespace

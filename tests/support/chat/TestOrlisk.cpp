@@ -38,7 +38,13 @@ void TestOrlisk::Answer(const QString& text, QMessageBox::StandardButton button)
 {
     QMessageBox* asked = nullptr;
     Await(text, [&] {
-        for (QMessageBox* box : Window.findChildren<QMessageBox*>()) {
+        // Some questions are windows of their own.
+        QList<QMessageBox*> boxes = Window.findChildren<QMessageBox*>();
+        for (QWidget* window : QApplication::topLevelWidgets()) {
+            if (auto* box = qobject_cast<QMessageBox*>(window))
+                boxes << box;
+        }
+        for (QMessageBox* box : boxes) {
             if (box->isVisible() && box->text().contains(text))
                 asked = box;
         }
