@@ -160,7 +160,7 @@ TEST_F(Pictures, AnAnswerOfTheFirstSiteThatDoesNotLandGoesOnToTheSecond)
             QDir().mkpath(target);
         ASSERT_TRUE(
             WaitUntil([&] { return arrived.count() == 1 || startup.HistoryLines.contains("Download failed: Image"); }));
-        EXPECT_EQ(server.Requests.filter("/cards/").size() + server.Requests.filter("/site/").size(), test.Asked);
+        EXPECT_EQ(server.Requests.filter("/cards/").size() + server.Requests.filter("/site/").size(), test.Asked) << server.Requests.join(" ").toStdString();
         EXPECT_EQ(ReadFile(target).ValueOr({}), test.Stored);
         QDir(target).removeRecursively();
         QFile::remove(target);
@@ -191,7 +191,7 @@ TEST_F(Pictures, ACutPictureInPlaceIsShownAndFetchedAgainOnceInARun)
     ASSERT_TRUE(WaitUntil([&] { return startup.HistoryLines.contains("Download failed: Image"); }));
     pictures.FindCardPicture(1);
     pictures.FindCardPicture(2);
-    EXPECT_EQ(server.Requests.size(), 4);
+    EXPECT_EQ(server.Requests.size(), 4) << server.Requests.join(" ").toStdString();
     EXPECT_EQ(ReadFile(second).ValueOr({}), cut);
 }
 
