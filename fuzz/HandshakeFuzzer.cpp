@@ -42,7 +42,7 @@ extern "C" int LLVMFuzzerTestOneInput(const char* data, size_t size)
         std::abort();
     const Record received = Sent(*proof);
     if (!security.VerifyServerCheck(serverChallenge, clientChallenge, received.Text("SC"))
-        || received.Text("CR").compare(clientChallenge, Qt::CaseInsensitive) != 0)
+        || received.Text("CR") != clientChallenge)
         std::abort();
 
     // And the other key does not.
