@@ -1,5 +1,5 @@
 // A long message cut into lines that a server relays whole.
-// About 10,200 inputs a second with the sanitizers, over ten minutes.
+// About 6,400 inputs a second with the sanitizers, over ten minutes on a machine busy with other work.
 
 #include "chat/irc/protocol/Formatting.h"
 #include "chat/irc/protocol/MessageSplitter.h"

@@ -1,5 +1,5 @@
-// A received line read as text, and what we send read back. About 369,200 inputs a second with the sanitizers,
-// over ten minutes.
+// A received line read as text, and what we send read back. About 91,500 inputs a second with the sanitizers,
+// over ten minutes on a machine busy with other work.
 
 #include "chat/irc/protocol/WireText.h"
 #include "platform/Ansi.h"
