@@ -15,6 +15,15 @@ if(TAVRUNE_SANITIZE)
     add_link_options(-fsanitize=address,undefined)
 endif()
 
+if(TAVRUNE_FUZZERS)
+    # The compiler does not count the coverage ignorelist among a unit's inputs. With its digest on the command line a
+    # changed list builds every unit again, and ccache cannot hand back a unit built with the old one.
+    set(uncovered ${PROJECT_SOURCE_DIR}/fuzz/uncovered.txt)
+    set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${uncovered})
+    file(SHA1 ${uncovered} uncovered_digest)
+    add_compile_definitions(TAVRUNE_UNCOVERED=${uncovered_digest})
+endif()
+
 find_program(CCACHE ccache)
 if(CCACHE)
     # The sloppiness lets ccache work with precompiled headers; the base folder lets clones share one cache.

@@ -1,5 +1,5 @@
 // A line cut at its formatting codes for drawing, and its links found.
-// About 10,900 inputs a second with the sanitizers, over ten minutes.
+// About 9,000 inputs a second with the sanitizers, over ten minutes on a machine busy with other work.
 
 #include "chat/irc/protocol/Formatting.h"
 

@@ -1,4 +1,5 @@
-// About 23,800 inputs a second with the sanitizers, over ten minutes, of at most 256 bytes each.
+// About 23,300 inputs a second with the sanitizers, over ten minutes on a machine busy with other work, of at most
+// 256 bytes each.
 // An input's lines are the server's challenge record, the client's own challenge and the key that both know.
 
 #include "common/Handshake.h"
@@ -42,7 +43,7 @@ extern "C" int LLVMFuzzerTestOneInput(const char* data, size_t size)
         std::abort();
     const Record received = Sent(*proof);
     if (!security.VerifyServerCheck(serverChallenge, clientChallenge, received.Text("SC"))
-        || received.Text("CR").compare(clientChallenge, Qt::CaseInsensitive) != 0)
+        || received.Text("CR") != clientChallenge)
         std::abort();
 
     // And the other key does not.

@@ -1,5 +1,5 @@
 // Received bytes cut into lines and taken apart.
-// About 11,300 inputs a second with the sanitizers, over ten minutes.
+// About 10,100 inputs a second with the sanitizers, over ten minutes on a machine busy with other work.
 
 #include "chat/irc/protocol/LineFramer.h"
 #include "chat/irc/protocol/ParsedLine.h"

@@ -1,4 +1,5 @@
-// About 10,900 inputs a second with the sanitizers, over ten minutes, of at most 2048 bytes each.
+// About 11,300 inputs a second with the sanitizers, over ten minutes on a machine busy with other work, of at most 2048
+// bytes each.
 
 #include "fuzz/Application.h"
 #include "game/net/cards/CardInfoRecords.h"

@@ -1,35 +1,72 @@
 // A long message cut into lines that a server relays whole.
-// About 10,200 inputs a second with the sanitizers, over ten minutes.
+// About 6,400 inputs a second with the sanitizers, over ten minutes on a machine busy with other work.
 
 #include "chat/irc/protocol/Formatting.h"
 #include "chat/irc/protocol/MessageSplitter.h"
+#include "chat/irc/protocol/WireText.h"
 
 #include <QTextBoundaryFinder>
 
+#include <algorithm>
 #include <cstdlib>
+#include <optional>
 
 using namespace chat;
 
 namespace {
-
-/// The style as a line would leave it, without what only the drawing of one line needs.
-Style Comparable(Style style)
-{
-    style.ColorWasReset = false;
-    return style;
-}
-
-Style StyleAfter(QStringView text, Style style = {})
-{
-    style.ApplyAll(text);
-    return Comparable(style);
-}
 
 bool IsOneGrapheme(const QString& text)
 {
     QTextBoundaryFinder graphemes(QTextBoundaryFinder::Grapheme, text);
     return graphemes.toNextBoundary() == text.size();
 }
+
+/// Alike on screen: the mark of a colour reset since the line began shows only in a topic, which no message is.
+bool SameLook(Style one, Style other)
+{
+    one.ColorWasReset = other.ColorWasReset;
+    return one == other;
+}
+
+/// Walks the whole line as drawn, so that each piece, drawn alone, can be laid over its own span of it.
+class DrawnLine {
+public:
+    explicit DrawnLine(QStringView line)
+        : m_segments(SplitSegments(line))
+    {
+    }
+
+    /// Takes the next characters as `segment` shows them; false when they differ in text or in any style.
+    bool Take(const Segment& segment)
+    {
+        for (QStringView text = segment.Text; !text.isEmpty();) {
+            if (AtEnd())
+                return false;
+            const Segment& drawn = m_segments[m_segment];
+            const qsizetype length = std::min(text.size(), drawn.Text.size() - m_offset);
+            if (!SameLook(segment, drawn) || text.first(length) != QStringView(drawn.Text).sliced(m_offset, length))
+                return false;
+            text = text.sliced(length);
+            m_offset += length;
+        }
+        return true;
+    }
+
+    /// Every character has been taken.
+    bool AtEnd()
+    {
+        while (m_segment < m_segments.size() && m_offset == m_segments[m_segment].Text.size()) {
+            ++m_segment;
+            m_offset = 0;
+        }
+        return m_segment == m_segments.size();
+    }
+
+private:
+    QList<Segment> m_segments;
+    qsizetype m_segment = 0;
+    qsizetype m_offset = 0;
+};
 
 } // namespace
 
@@ -41,22 +78,34 @@ extern "C" int LLVMFuzzerTestOneInput(const char* data, size_t size)
     const qsizetype room = 40 + static_cast<unsigned char>(data[0]) * 2;
     const QString text = QString::fromUtf8(data + 1, static_cast<qsizetype>(size) - 1);
 
-    QString joined;
-    joined.reserve(text.size());
-    Style inForce;
-    for (const TextPiece& piece : SplitText(text, room)) {
-        if (Utf8Size(piece.Opening) + Utf8Size(piece.Text) > room && !IsOneGrapheme(piece.Text))
+    const QList<TextPiece> pieces = SplitText(text, room);
+    // A line sent as it is shows as it is: only one that is cut must be read again.
+    std::optional<DrawnLine> whole;
+    if (pieces.size() > 1 || !pieces.front().Opening.isEmpty())
+        whole.emplace(text);
+    qsizetype start = 0;
+    for (const TextPiece& piece : pieces) {
+        const QString line = piece.Whole();
+        // Measured as it goes out. Only a character that alone passes the room may pass it.
+        if (EncodeLine(line).size() > room && !IsOneGrapheme(piece.Text))
             std::abort();
-        if (piece.Text.isEmpty() != text.isEmpty())
+        // The pieces joined give the text back; only an empty text gives an empty piece.
+        if (piece.Text.isEmpty() != text.isEmpty() || !QStringView(text).sliced(start).startsWith(piece.Text))
             std::abort();
-        // Each piece opens with the style in force where it begins, and does not cut a character in two.
-        if (StyleAfter(piece.Opening) != inForce || (!text.isEmpty() && piece.Text.front().isLowSurrogate()))
+        // A piece may end inside a character of many code points, but not inside a pair of surrogates.
+        if (start > 0 && text[start - 1].isHighSurrogate() && piece.Text.front().isLowSurrogate())
             std::abort();
-        inForce = StyleAfter(piece.Text, inForce);
-        joined += piece.Text;
+        // Read alone, as a receiver reads it, the piece shows what the whole line shows there.
+        if (whole) {
+            for (const Segment& segment : SplitSegments(line)) {
+                if (!whole->Take(segment))
+                    std::abort();
+            }
+        }
+        start += piece.Text.size();
     }
-    // The pieces joined give the text back.
-    if (joined != text)
+    // Nothing is left out, of the text or of what it shows.
+    if (start != text.size() || (whole && !whole->AtEnd()))
         std::abort();
     return 0;
 }
