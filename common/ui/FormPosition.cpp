@@ -27,11 +27,10 @@ std::optional<QRect> ParseGeometry(const QString& position)
 /// What a window manager's frame adds at most, which is not known until the window is shown.
 constexpr QSize kFrameRoom(16, 40);
 
-/// The whole window stays on the screen: a place kept from a larger screen or another layout moves in, a size
-/// larger than the screen shrinks. A stored size of -1 asks for the whole screen.
-QRect OnScreen(const QRect& stored, const QRect& screen)
+/// The whole window stays on the screen, in the room from its top left: a place kept from a larger screen or another
+/// layout moves in, a size larger than the room shrinks. A stored size of -1 asks for the whole room.
+QRect OnScreen(const QRect& stored, const QRect& screen, QSize room)
 {
-    const QSize room = screen.size() - kFrameRoom;
     const QSize size(stored.width() < 0 ? room.width() : std::min(stored.width(), room.width()),
                      stored.height() < 0 ? room.height() : std::min(stored.height(), room.height()));
     const QPoint last = screen.topLeft() + QPoint(room.width() - size.width(), room.height() - size.height());
@@ -63,8 +62,17 @@ void ApplyFormPosition(QWidget& window, const QString& position)
     if (!stored)
         return;
 
-    const QScreen* screen = QGuiApplication::screenAt(stored->topLeft());
-    const QRect placed = OnScreen(*stored, (screen ? screen : window.screen())->availableGeometry());
+    QRect placed;
+    if (window.isWindow()) {
+        const QScreen* screen = QGuiApplication::screenAt(stored->topLeft());
+        const QRect available = (screen ? screen : window.screen())->availableGeometry();
+        placed = OnScreen(*stored, available, available.size() - kFrameRoom);
+    } else {
+        // A window inside another stays within it, though its place was kept while that one was larger. Its frame is
+        // its own, so it needs no room beyond.
+        const QRect inside = window.parentWidget()->rect();
+        placed = OnScreen(*stored, inside, inside.size());
+    }
     window.setWindowState(Qt::WindowNoState);
     window.move(placed.topLeft());
     window.resize(placed.size());

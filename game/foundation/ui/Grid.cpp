@@ -172,10 +172,9 @@ void Grid::SetMergeCells(bool merge)
 
 bool Grid::IsMergedWithAbove(int row, int column) const
 {
-    if (!m_mergeCells)
-        return false;
-    const QString text = m_model->Cell(row, column);
-    return !text.isEmpty() && text == m_model->Cell(row - 1, column);
+    // Empty cells merge as well, or each copy of a card would show as an empty box in them.
+    return m_mergeCells && row > 0 && row < m_model->RowCount()
+           && m_model->Cell(row, column) == m_model->Cell(row - 1, column);
 }
 
 void Grid::SetEmptyRowShown(bool shown)

@@ -272,6 +272,28 @@ TEST_F(ChatWindows, ClosingLeavesTheChannelAndKeepsThePosition)
     EXPECT_EQ(Titled("Channel: #x")->geometry(), QRect(30, 20, 500, 300));
 }
 
+TEST_F(ChatWindows, AWindowKeptFromALargerMainWindowComesBackWholeWithinThisOne)
+{
+    const QSize room = Area.viewport()->size();
+    const struct {
+        QRect Kept;
+        QRect Shown;
+    } cases[] = {
+        {{300, 200, 1100, 700}, {{0, 0}, room}},
+        {{700, 500, 500, 300}, {room.width() - 500, room.height() - 300, 500, 300}},
+    };
+    for (const auto& [kept, shown] : cases) {
+        Titled("Channel: #x")->setGeometry(kept);
+        Titled("Channel: #x")->close();
+        Hear(":me!u@h PART #x");
+        Enter("#x");
+        auto* window = static_cast<frmMDIChannel*>(Titled("Channel: #x"));
+        EXPECT_EQ(window->geometry(), shown) << kept.x();
+        const QRect names(window->lstNameList->mapTo(Area.viewport(), QPoint()), window->lstNameList->size());
+        EXPECT_TRUE(Area.viewport()->rect().contains(names)) << kept.x();
+    }
+}
+
 TEST_F(ChatWindows, TheNameListMenuFitsItsNick)
 {
     ListServer(*Globals, "a.invalid", "7", "game", "boss");

@@ -119,7 +119,24 @@ TEST_F(GridTest, OnlyEqualTextsOnTopOfEachOtherMerge)
     grid.SetMergeCells(true);
     EXPECT_TRUE(grid.IsMergedWithAbove(1, 1));
     EXPECT_FALSE(grid.IsMergedWithAbove(2, 1));
-    EXPECT_FALSE(grid.IsMergedWithAbove(1, 2));
+    EXPECT_FALSE(grid.IsMergedWithAbove(1, 0));
+}
+
+TEST_F(GridTest, CopiesReadAsOneCellInEveryColumnTheyShare)
+{
+    // Two copies without a version, then another card.
+    grid.Model().SetRows({{"1", "a", "", ""}, {"1", "a", "", ""}, {"2", "b", "", "B"}});
+    grid.SetMergeCells(true);
+    const int height = grid.verticalHeader()->defaultSectionSize();
+    const QImage shown = grid.viewport()->grab().toImage();
+    const auto lineUnder = [&](int row, int column) {
+        return shown.pixelColor(grid.columnViewportPosition(column) + 5, (row + 1) * height - 1);
+    };
+
+    EXPECT_EQ(lineUnder(0, 3), lineUnder(0, 1));
+    EXPECT_NE(lineUnder(1, 3), lineUnder(0, 3));
+    EXPECT_EQ(lineUnder(1, 3), lineUnder(1, 1));
+    EXPECT_EQ(lineUnder(2, 2), lineUnder(2, 3)) << "nothing merges below the last row";
 }
 
 TEST_F(GridTest, ATurnOfTheWheelScrollsAQuarterOfTheGridHoweverLargeItIs)
