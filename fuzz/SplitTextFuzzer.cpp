@@ -5,8 +5,6 @@
 #include "chat/irc/protocol/MessageSplitter.h"
 #include "chat/irc/protocol/WireText.h"
 
-#include <QTextBoundaryFinder>
-
 #include <algorithm>
 #include <cstdlib>
 #include <optional>
@@ -14,12 +12,6 @@
 using namespace chat;
 
 namespace {
-
-bool IsOneGrapheme(const QString& text)
-{
-    QTextBoundaryFinder graphemes(QTextBoundaryFinder::Grapheme, text);
-    return graphemes.toNextBoundary() == text.size();
-}
 
 /// Alike on screen: the mark of a colour reset since the line began shows only in a topic, which no message is.
 bool SameLook(Style one, Style other)
@@ -86,8 +78,8 @@ extern "C" int LLVMFuzzerTestOneInput(const char* data, size_t size)
     qsizetype start = 0;
     for (const TextPiece& piece : pieces) {
         const QString line = piece.Whole();
-        // Measured as it goes out. Only a character that alone passes the room may pass it.
-        if (EncodeLine(line).size() > room && !IsOneGrapheme(piece.Text))
+        // Measured as it goes out, every line fits: a character too long for one is cut between its code points.
+        if (EncodeLine(line).size() > room)
             std::abort();
         // The pieces joined give the text back; only an empty text gives an empty piece.
         if (piece.Text.isEmpty() != text.isEmpty() || !QStringView(text).sliced(start).startsWith(piece.Text))
