@@ -15,7 +15,8 @@ public:
     void AnnounceLoopback(SettingsStore& settings);
 
     QHash<QString, QByteArray> Pages;
-    /// Whole answers, status line and headers too, for the paths that need more than a page.
+    /// Whole answers, status line and headers too, for the paths that need more than a page. One without the length of
+    /// its body ends with the close of the connection.
     QHash<QString, QByteArray> Replies;
     /// The paths asked for, as they were on the wire.
     QStringList Requests;

@@ -124,18 +124,21 @@ TEST_F(Pictures, AnAnswerOfTheFirstSiteThatDoesNotLandGoesOnToTheSecond)
     };
     const QByteArray picture = PictureData();
     const QByteArray other = picture + "other";
-    const QByteArray ok = "HTTP/1.0 200 OK\r\n\r\n";
+    // Of a known length: a body that ends at the close may be asked for again by the client, unseen by the program.
+    const auto ok = [](const QByteArray& body) {
+        return "HTTP/1.0 200 OK\r\nContent-Length: " + QByteArray::number(body.size()) + "\r\n\r\n" + body;
+    };
     const Case cases[] = {
-        {"a picture", ok + picture, Meanwhile::Nothing, picture, 1},
-        {"a redirect", "HTTP/1.1 302 Found\r\nLocation: /moved.jpg\r\nContent-Length: 0\r\n\r\n", Meanwhile::Nothing,
-         picture, 1},
-        {"no picture", ok + "GIF89a but no more", Meanwhile::Nothing, other, 2},
-        {"a page", ok + " \r\n<html>Not here</html>", Meanwhile::Nothing, other, 2},
+        {"a picture", ok(picture), Meanwhile::Nothing, picture, 1},
+        {"a redirect", "HTTP/1.1 302 Found\r\nLocation: /moved.jpg\r\nContent-Length: 0\r\nConnection: close\r\n\r\n",
+         Meanwhile::Nothing, picture, 1},
+        {"no picture", ok("GIF89a but no more"), Meanwhile::Nothing, other, 2},
+        {"a page", ok(" \r\n<html>Not here</html>"), Meanwhile::Nothing, other, 2},
         {"too short", "HTTP/1.1 200 OK\r\nContent-Length: 99999\r\n\r\n" + picture, Meanwhile::Nothing, other, 2},
-        {"a cut picture", ok + CutPictureData(), Meanwhile::Nothing, other, 2},
-        {"a damaged file in its place", ok + picture, Meanwhile::DamagedFile, picture, 1},
-        {"a cut file in its place", ok + picture, Meanwhile::CutFile, picture, 1},
-        {"a write that fails", ok + picture, Meanwhile::Folder, {}, 2},
+        {"a cut picture", ok(CutPictureData()), Meanwhile::Nothing, other, 2},
+        {"a damaged file in its place", ok(picture), Meanwhile::DamagedFile, picture, 1},
+        {"a cut file in its place", ok(picture), Meanwhile::CutFile, picture, 1},
+        {"a write that fails", ok(picture), Meanwhile::Folder, {}, 2},
     };
     for (const Case& test : cases) {
         SCOPED_TRACE(test.Name);
@@ -160,7 +163,8 @@ TEST_F(Pictures, AnAnswerOfTheFirstSiteThatDoesNotLandGoesOnToTheSecond)
             QDir().mkpath(target);
         ASSERT_TRUE(
             WaitUntil([&] { return arrived.count() == 1 || startup.HistoryLines.contains("Download failed: Image"); }));
-        EXPECT_EQ(server.Requests.filter("/cards/").size() + server.Requests.filter("/site/").size(), test.Asked) << server.Requests.join(" ").toStdString();
+        EXPECT_EQ(server.Requests.filter("/cards/").size() + server.Requests.filter("/site/").size(), test.Asked)
+            << server.Requests.join(" ").toStdString();
         EXPECT_EQ(ReadFile(target).ValueOr({}), test.Stored);
         QDir(target).removeRecursively();
         QFile::remove(target);
