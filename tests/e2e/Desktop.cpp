@@ -304,12 +304,15 @@ QString Desktop::LogTails() const
     return tails;
 }
 
-/// Waits until the thing takes input: enabled, in the active window, and no longer moving.
+/// Waits until the thing takes input: enabled, in the window that both the program and the window manager hold
+/// active, and no longer moving. A program activates a window of its own accord, as when a dialog closes; the window
+/// manager then takes the next click for focusing it, and under load that can cost a double click its middle release
+/// and press.
 Thing Desktop::Reach(const Wanted& wanted)
 {
     std::optional<QPoint> lastSeen;
     return *Await(wanted, true, [&](const Thing& thing) {
-        if (!thing.Active && !thing.Popup) {
+        if (!thing.Popup && !(thing.Active && Ask("xdotool", {"getactivewindow"}) == thing.Window)) {
             Run("xdotool", {"windowactivate", thing.Window});
             return false;
         }
