@@ -286,8 +286,9 @@ std::optional<Thing> Desktop::Await(const Wanted& wanted, bool present, const st
         return present ? found && ready(*found) : !found;
     };
     if (!WaitUntil(look, kPatience)) {
+        const QString awaited = !present ? "go" : found ? "take input" : "come";
         Require(false, QString("Waited in vain for %1 = %2 to %3. On the screen:%4%5")
-                           .arg(wanted.Path, wanted.Text, present ? "come" : "go", Describe(screen), LogTails()));
+                           .arg(wanted.Path, wanted.Text, awaited, Describe(screen), LogTails()));
     }
     return found;
 }
