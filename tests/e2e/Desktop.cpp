@@ -97,8 +97,16 @@ Desktop::Desktop()
     m_environment.insert("QT_PLUGIN_PATH", BUILD_DIR "/tests/plugins");
     m_environment.insert("QT_QPA_GENERIC_PLUGINS", "probe:" + m_root.filePath("probes"));
 
+    // The window manager's usual settings hold every click on a window until it has focused and raised that window,
+    // and under load the pointer then loses the middle release and press of a double click. Here it only moves
+    // windows by their title bars: the tests activate a window before they click in it.
+    const QString settings = m_root.filePath("openbox.xml");
+    Require(bool(WriteLines(settings, {R"(<openbox_config xmlns="http://openbox.org/3.4/rc"><mouse>)",
+                                       R"(<context name="Titlebar"><mousebind button="Left" action="Drag">)",
+                                       R"(<action name="Move"/></mousebind></context>)", "</mouse></openbox_config>"})),
+            "Cannot write " + settings);
     const QString ready = m_root.filePath("ready");
-    Launch("openbox", {"--sm-disable", "--startup", "touch " + ready});
+    Launch("openbox", {"--sm-disable", "--config-file", settings, "--startup", "touch " + ready});
     Require(WaitUntil([&] { return QFile::exists(ready); }, kPatience), "The window manager does not start");
 }
 
@@ -306,9 +314,8 @@ QString Desktop::LogTails() const
 }
 
 /// Waits until the thing takes input: enabled, in the window that both the program and the window manager hold
-/// active, and no longer moving. A program activates a window of its own accord, as when a dialog closes; the window
-/// manager then takes the next click for focusing it, and under load that can cost a double click its middle release
-/// and press.
+/// active, and no longer moving. A program activates a window of its own accord, as when a dialog closes, and the
+/// window manager here focuses no window for a click.
 Thing Desktop::Reach(const Wanted& wanted)
 {
     std::optional<QPoint> lastSeen;
