@@ -1,8 +1,8 @@
 # shellcheck shell=bash
 # The Debian packages that the project needs, and a function that installs the missing ones.
 
-build_packages=(g++ cmake ninja-build pkg-config ccache mold libgl-dev qt6-base-dev qt6-multimedia-dev qt6-svg-dev
-    qt6-qpa-plugins qt6-translations-l10n libqt6sql6-sqlite libsqlite3-dev mdbtools-dev libsodium-dev
+build_packages=(g++ cmake ninja-build pkg-config ccache mold libgl-dev libxcb1-dev qt6-base-dev qt6-multimedia-dev
+    qt6-svg-dev qt6-qpa-plugins qt6-translations-l10n libqt6sql6-sqlite libsqlite3-dev mdbtools-dev libsodium-dev
     fonts-liberation ca-certificates xdg-utils)
 
 test_packages=(clang-format libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth x11-utils openbox xdotool wmctrl

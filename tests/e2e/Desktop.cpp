@@ -19,6 +19,19 @@ namespace {
 constexpr auto kPatience = 60s;
 constexpr int kPatienceMs = std::chrono::milliseconds(kPatience).count();
 constexpr qsizetype kLoggedLines = 20;
+// The lower displays are left to servers that people start by hand.
+constexpr int kFirstDisplay = 100;
+constexpr int kLastDisplay = 999;
+
+/// The desktops of the running test, so that a failed wait can tell what each program noted last.
+std::vector<const Desktop*>& Desktops()
+{
+    static std::vector<const Desktop*> desktops;
+    return desktops;
+}
+
+/// The desktop that was given the last input: a wait on one desktop is often for what a click on another did.
+const Desktop* lastActed = nullptr;
 
 void Require(bool holds, const QString& otherwise)
 {
@@ -74,24 +87,34 @@ QStringList MoveTo(QPoint point)
 Desktop::Desktop()
     : m_environment(QProcessEnvironment::systemEnvironment())
 {
+    Desktops().push_back(this);
     Run(CMAKE_COMMAND, {"--install", BUILD_DIR, "--prefix", File({})});
     QDir(m_root.path()).mkdir("probes");
 
-    QProcess& server = Launch("Xvfb", {"-displayfd", "1", "-screen", "0", "1440x900x24", "-noreset"});
-    Require(WaitUntil([&] { return server.canReadLine(); }, kPatience), "Xvfb does not start");
-    m_environment.insert("DISPLAY", ":" + server.readLine().trimmed());
+    m_environment.insert("DISPLAY", StartXServer());
     m_environment.insert("XDG_CONFIG_HOME", m_root.filePath("config"));
     m_environment.insert("QT_QPA_PLATFORM", "xcb");
     m_environment.insert("QT_PLUGIN_PATH", BUILD_DIR "/tests/plugins");
     m_environment.insert("QT_QPA_GENERIC_PLUGINS", "probe:" + m_root.filePath("probes"));
 
+    // The window manager's usual settings hold every click on a window until it has focused and raised that window,
+    // and under load the pointer then loses the middle release and press of a double click. Here it only moves
+    // windows by their title bars: the tests activate a window before they click in it.
+    const QString settings = m_root.filePath("openbox.xml");
+    Require(bool(WriteLines(settings, {R"(<openbox_config xmlns="http://openbox.org/3.4/rc"><mouse>)",
+                                       R"(<context name="Titlebar"><mousebind button="Left" action="Drag">)",
+                                       R"(<action name="Move"/></mousebind></context>)", "</mouse></openbox_config>"})),
+            "Cannot write " + settings);
     const QString ready = m_root.filePath("ready");
-    Launch("openbox", {"--sm-disable", "--startup", "touch " + ready});
+    Launch("openbox", {"--sm-disable", "--config-file", settings, "--startup", "touch " + ready});
     Require(WaitUntil([&] { return QFile::exists(ready); }, kPatience), "The window manager does not start");
 }
 
 Desktop::~Desktop()
 {
+    std::erase(Desktops(), this);
+    if (lastActed == this)
+        lastActed = nullptr;
     // Among them are the games that the chat program started. An id counts only while it runs from our folder.
     for (const QString& id : ProbedProcesses()) {
         if (QFile::symLinkTarget("/proc/" + id + "/exe").startsWith(QDir(m_root.path()).canonicalPath()))
@@ -101,6 +124,21 @@ Desktop::~Desktop()
         m_processes.back()->terminate();
         m_processes.back()->waitForFinished();
     }
+}
+
+QString Desktop::StartXServer()
+{
+    for (int display = kFirstDisplay; display <= kLastDisplay; ++display) {
+        QProcess& server = Launch(
+            "Xvfb", {":" + QString::number(display), "-displayfd", "1", "-screen", "0", "1440x900x24", "-noreset"});
+        // A display in use makes the server quit at once. Binding its socket decides, so no two servers share one.
+        const auto decided = [&] { return server.canReadLine() || server.state() == QProcess::NotRunning; };
+        Require(WaitUntil(decided, kPatience), "Xvfb does not start");
+        if (server.canReadLine())
+            return ":" + server.readLine().trimmed();
+        m_processes.pop_back();
+    }
+    throw std::runtime_error("No free display for Xvfb");
 }
 
 QProcess& Desktop::Start(const QString& program, const QStringList& arguments)
@@ -142,32 +180,32 @@ void Desktop::SeeNo(const Wanted& wanted)
 
 void Desktop::Click(const Wanted& wanted)
 {
-    Run("xdotool", MoveTo(Reach(wanted).Centre) << "click"
-                                                << "1");
+    Act(MoveTo(Reach(wanted).Centre) << "click"
+                                     << "1");
 }
 
 void Desktop::RightClick(const Wanted& wanted)
 {
-    Run("xdotool", MoveTo(Reach(wanted).Centre) << "click"
-                                                << "3");
+    Act(MoveTo(Reach(wanted).Centre) << "click"
+                                     << "3");
 }
 
 void Desktop::DoubleClick(const Wanted& wanted)
 {
-    Run("xdotool", MoveTo(Reach(wanted).Centre) + QStringList{"click", "--repeat", "2", "--delay", "1", "1"});
+    Act(MoveTo(Reach(wanted).Centre) + QStringList{"click", "--repeat", "2", "--delay", "1", "1"});
 }
 
 void Desktop::Hover(const Wanted& wanted)
 {
     const QPoint centre = Reach(wanted).Centre;
-    Run("xdotool", MoveTo(centre + QPoint(1, 1)) + MoveTo(centre));
+    Act(MoveTo(centre + QPoint(1, 1)) + MoveTo(centre));
 }
 
 void Desktop::Drag(const Wanted& wanted, QPoint offset)
 {
     const QPoint start = Reach(wanted).Centre;
-    Run("xdotool", MoveTo(start) + QStringList{"mousedown", "1"} + MoveTo(start + offset / 2) + MoveTo(start + offset)
-                       + QStringList{"mouseup", "1"});
+    Act(MoveTo(start) + QStringList{"mousedown", "1"} + MoveTo(start + offset / 2) + MoveTo(start + offset)
+        + QStringList{"mouseup", "1"});
 }
 
 void Desktop::Choose(const QStringList& items)
@@ -183,12 +221,12 @@ void Desktop::Fill(const Wanted& wanted, const QString& text)
 {
     Click(wanted);
     Press("ctrl+a");
-    Run("xdotool", {"type", "--delay", "1", "--", text});
+    Act({"type", "--delay", "1", "--", text});
 }
 
 void Desktop::Press(const QString& key)
 {
-    Run("xdotool", {"key", key});
+    Act({"key", key});
 }
 
 QProcess& Desktop::Launch(const QString& program, const QStringList& arguments)
@@ -201,6 +239,12 @@ QProcess& Desktop::Launch(const QString& program, const QStringList& arguments)
     process.start(program, arguments);
     Require(process.waitForStarted(), "Cannot start " + program);
     return process;
+}
+
+void Desktop::Act(const QStringList& arguments)
+{
+    lastActed = this;
+    Run("xdotool", arguments);
 }
 
 void Desktop::Run(const QString& program, const QStringList& arguments)
@@ -250,19 +294,33 @@ std::optional<Thing> Desktop::Await(const Wanted& wanted, bool present, const st
         return present ? found && ready(*found) : !found;
     };
     if (!WaitUntil(look, kPatience)) {
+        const QString awaited = !present ? "go" : found ? "take input" : "come";
         Require(false, QString("Waited in vain for %1 = %2 to %3. On the screen:%4%5")
-                           .arg(wanted.Path, wanted.Text, present ? "come" : "go", Describe(screen),
-                                LogTail(File("Tavrune.log"))));
+                           .arg(wanted.Path, wanted.Text, awaited, Describe(screen), LogTails()));
     }
     return found;
 }
 
-/// Waits until the thing takes input: enabled, in the active window, and no longer moving.
+QString Desktop::LogTails() const
+{
+    QString tails = "\nThe log on this desktop:" + LogTail(File("Tavrune.log"));
+    for (const Desktop* desktop : Desktops()) {
+        if (desktop != this)
+            tails += (desktop == lastActed ? "\nThe log on the desktop that was given the last input:"
+                                           : "\nThe log on another desktop:")
+                     + LogTail(desktop->File("Tavrune.log"));
+    }
+    return tails;
+}
+
+/// Waits until the thing takes input: enabled, in the window that both the program and the window manager hold
+/// active, and no longer moving. A program activates a window of its own accord, as when a dialog closes, and the
+/// window manager here focuses no window for a click.
 Thing Desktop::Reach(const Wanted& wanted)
 {
     std::optional<QPoint> lastSeen;
     return *Await(wanted, true, [&](const Thing& thing) {
-        if (!thing.Active && !thing.Popup) {
+        if (!thing.Popup && !(thing.Active && Ask("xdotool", {"getactivewindow"}) == thing.Window)) {
             Run("xdotool", {"windowactivate", thing.Window});
             return false;
         }

@@ -69,12 +69,17 @@ public:
     void Press(const QString& key);
 
 private:
+    /// Yields the display, the first free one of ours.
+    QString StartXServer();
     QProcess& Launch(const QString& program, const QStringList& arguments);
     void Run(const QString& program, const QStringList& arguments);
+    /// Gives input through xdotool.
+    void Act(const QStringList& arguments);
     QStringList ProbedProcesses() const;
     std::optional<QList<Thing>> Survey() const;
     std::optional<Thing> Await(const Wanted& wanted, bool present, const std::function<bool(const Thing&)>& ready);
     Thing Reach(const Wanted& wanted);
+    QString LogTails() const;
 
     QTemporaryDir m_root;
     QProcessEnvironment m_environment;

@@ -46,6 +46,11 @@ bool WaitUntil(const std::function<bool()>& condition, std::chrono::seconds limi
     return true;
 }
 
+bool WaitUntilActive(QWidget* window)
+{
+    return window && WaitUntil([window] { return window->isActiveWindow(); });
+}
+
 QWidgetList VisibleWindows()
 {
     QWidgetList windows = QApplication::topLevelWidgets();

@@ -33,6 +33,9 @@ MATCHER_P(HasText, part, "contains " + QString(part).toStdString())
 [[nodiscard]] bool WaitUntil(const std::function<bool()>& condition,
                              std::chrono::seconds limit = std::chrono::seconds(30));
 
+/// Waits as long as WaitUntil for the window manager to hand the window the input: a busy one is slow to.
+[[nodiscard]] bool WaitUntilActive(QWidget* window);
+
 /// The control of that name; the test fails when there is none.
 template <typename Control>
 Control& Find(const QObject& parent, const QString& name)

@@ -7,10 +7,13 @@
 #include "platform/Units.h"
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QEvent>
 #include <QScreen>
 #include <QWidget>
 #include <QWindow>
+
+#include <xcb/xproto.h>
 
 #include <algorithm>
 
@@ -109,6 +112,7 @@ void WindowModes::Start(bool minimized)
     if (minimized)
         Minimize();
     m_window.installEventFilter(this);
+    QCoreApplication::instance()->installNativeEventFilter(this);
     connect(&m_table, &Table::PlayAreaChanged, this, &WindowModes::FollowPlayArea);
 }
 
@@ -139,7 +143,7 @@ void WindowModes::Place()
     const QRect client = ClientRect(m_mode);
     m_placedFrame = Frame();
     if (m_window.windowFlags().testFlag(Qt::FramelessWindowHint) == HasTitleBar(m_mode) || !m_window.isVisible())
-        m_window.setWindowFlags(FlagsOf(m_mode));
+        SetFlags(FlagsOf(m_mode));
 
     // A window manager gives the whole screen only to a window that may be resized.
     const bool fixed = m_mode != WindowMode::Windowed && m_mode != WindowMode::FullScreen;
@@ -151,6 +155,18 @@ void WindowModes::Place()
     if (m_mode == WindowMode::FullScreen)
         m_window.setWindowState(Qt::WindowFullScreen);
     m_window.setVisible(true);
+}
+
+void WindowModes::SetFlags(Qt::WindowFlags flags)
+{
+    // The widget's own way hides the window and shows it again at once, and a busy window manager may then keep the
+    // old frame or none. A shown window changes its frame in place.
+    if (m_window.isVisible() && m_window.windowHandle()) {
+        m_window.overrideWindowFlags(flags);
+        m_window.windowHandle()->setFlags(flags);
+    } else {
+        m_window.setWindowFlags(flags);
+    }
 }
 
 QRect WindowModes::ClientRect(WindowMode mode) const
@@ -216,12 +232,29 @@ bool WindowModes::eventFilter(QObject*, QEvent* event)
     if (event->type() == QEvent::WindowStateChange && event->spontaneous() && m_window.isVisible()
         && m_window.isMinimized() != m_minimized)
         QMetaObject::invokeMethod(this, &WindowModes::FollowWindowState, Qt::QueuedConnection);
-    // A window that had no frame learns the size of its new one only once the window manager has put it on, which it
-    // does before it lets the window take the input.
-    const bool framed = event->type() == QEvent::WindowActivate || event->type() == QEvent::Move;
-    if (framed && FitsInsideFrame(m_mode) && !m_minimized && Frame() != m_placedFrame)
-        QMetaObject::invokeMethod(this, &WindowModes::Place, Qt::QueuedConnection);
+    if (event->type() == QEvent::WindowActivate || event->type() == QEvent::Move)
+        QMetaObject::invokeMethod(this, &WindowModes::FollowFrame, Qt::QueuedConnection);
     return false;
+}
+
+bool WindowModes::nativeEventFilter(const QByteArray& eventType, void* message, qintptr*)
+{
+    // A window that had no frame learns the size of its new one only once the window manager has put it on, and the
+    // manager tells that in a property of the window; no event of the toolkit follows when the window stays where it
+    // is. The toolkit reads the property after this filter, so the check is queued.
+    if (eventType != "xcb_generic_event_t")
+        return false;
+    const auto& event = *static_cast<const xcb_generic_event_t*>(message);
+    if ((event.response_type & ~0x80) == XCB_PROPERTY_NOTIFY
+        && static_cast<const xcb_property_notify_event_t*>(message)->window == m_window.internalWinId())
+        QMetaObject::invokeMethod(this, &WindowModes::FollowFrame, Qt::QueuedConnection);
+    return false;
+}
+
+void WindowModes::FollowFrame()
+{
+    if (FitsInsideFrame(m_mode) && !m_minimized && Frame() != m_placedFrame)
+        Place();
 }
 
 void WindowModes::FollowWindowState()

@@ -2,6 +2,7 @@
 
 #include "game/table/ui/Tray.h"
 
+#include <QAbstractNativeEventFilter>
 #include <QMargins>
 #include <QObject>
 #include <QRect>
@@ -17,7 +18,7 @@ class Table;
 enum class WindowMode { FullScreen = 0, Titlebar = 2, PlayArea = 3, Windowed = 4, Startbar = 5 };
 
 /// The frame, place and caption of the table window, and its way to the task bar or the notification area.
-class WindowModes : public QObject {
+class WindowModes : public QObject, public QAbstractNativeEventFilter {
     Q_OBJECT
 
 public:
@@ -51,11 +52,15 @@ signals:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
+    bool nativeEventFilter(const QByteArray& eventType, void* message, qintptr* result) override;
 
 private:
     void CreateActions();
     void RememberWindowedGeometry();
     void Place();
+    void SetFlags(Qt::WindowFlags flags);
+    /// Places the window anew once the window manager's frame turns out other than allowed for.
+    void FollowFrame();
     QRect ClientRect(WindowMode mode) const;
     QMargins Frame() const;
     void NoteMinimized();

@@ -76,7 +76,7 @@ TEST_F(Options, AutoJoinsAreChannelsListedOnceAndTheDefaultComesBack)
 TEST_F(Options, ControlTabGoesRoundThePagesWhileEscapeAndTypingDoNothing)
 {
     Open();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(dialog.get()));
+    ASSERT_TRUE(WaitUntilActive(dialog.get()));
     for (const int page : {1, 2, 3, 0}) {
         QTest::keyClick(dialog->windowHandle(), Qt::Key_Tab, Qt::ControlModifier);
         EXPECT_EQ(Find<QTabBar>(*dialog, "tbsOptions").currentIndex(), page);

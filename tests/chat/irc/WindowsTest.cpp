@@ -71,7 +71,7 @@ protected:
     {
         Area.resize(900, 600);
         Area.show();
-        EXPECT_TRUE(QTest::qWaitForWindowActive(&Area));
+        EXPECT_TRUE(WaitUntilActive(&Area));
         Welcome();
         Enter("#x");
         Window = &Find<frmMDIChannel>(Area, "frmMDIChannel");

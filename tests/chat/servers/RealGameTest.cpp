@@ -81,7 +81,7 @@ protected:
         ada.Window.activateWindow();
         EXPECT_TRUE(WaitUntil([this] { return ada.Window.isActiveWindow() && !VisibleWindow<frmUsers>(); }));
         ada.ChooseForServer(0, "mnuServerListUsers");
-        EXPECT_TRUE(QTest::qWaitForWindowActive(VisibleWindow<frmUsers>()));
+        EXPECT_TRUE(WaitUntilActive(VisibleWindow<frmUsers>()));
         return Find<QTreeWidget>(*VisibleWindow<frmUsers>(), name);
     }
 

@@ -108,7 +108,7 @@ TEST_F(Panel, TheUsersWindowFollowsTheServerAndBansOnlyWhenConfirmed)
     LogIn();
     ada.ChooseForServer(0, "mnuServerListUsers");
     const QPointer users = VisibleWindow<frmUsers>();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(users));
+    ASSERT_TRUE(WaitUntilActive(users));
     for (const char* line : {"Players:", "Al \t#10.0.0.1", "Al \t#10.0.0.2", "Spectators:", "Banned IPs:"})
         game.Say(line);
     ASSERT_TRUE(ada.Shows({"2 0 Connected"}));

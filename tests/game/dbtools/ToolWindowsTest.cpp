@@ -80,7 +80,7 @@ TEST_F(ToolWindows, TheConsoleShowsRowsAndAsksBeforeAChange)
     auto& tables = Find<QListWidget>(console, "lstTables");
     const auto run = [&](const QString& sql) {
         console.activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(&console));
+        ASSERT_TRUE(WaitUntilActive(&console));
         statement.setPlainText(sql);
         QTest::keyClick(&statement, Qt::Key_F5);
     };

@@ -50,7 +50,7 @@ protected:
     {
         windows.cmdDeckEditor_Click();
         window = VisibleWindow<frmDataEnv>();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+        ASSERT_TRUE(WaitUntilActive(window));
         form = window->findChild<DataEnvForm*>();
     }
 

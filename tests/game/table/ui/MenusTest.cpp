@@ -68,7 +68,7 @@ struct PlayedTable : testing::Test {
     {
         startup.Options.PlayerName = "Ann";
         window.Start();
-        EXPECT_TRUE(QTest::qWaitForWindowActive(&window));
+        EXPECT_TRUE(WaitUntilActive(&window));
         link.SeatPlayer(1, "Bob");
         startup.AddCard(100, "Fox");
         Given({"=A;P=0;I=1;L=100,100,100,100,100,100,100,100,100;S=100", "=A;P=1;I=11;L=100,100;S=",
