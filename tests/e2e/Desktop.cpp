@@ -313,14 +313,13 @@ QString Desktop::LogTails() const
     return tails;
 }
 
-/// Waits until the thing takes input: enabled, in the window that both the program and the window manager hold
-/// active, and no longer moving. A program activates a window of its own accord, as when a dialog closes, and the
-/// window manager here focuses no window for a click.
+/// Waits until the thing takes input: enabled, in the active window, and no longer moving. The window manager here
+/// focuses no window for a click, so no click is spent on that.
 Thing Desktop::Reach(const Wanted& wanted)
 {
     std::optional<QPoint> lastSeen;
     return *Await(wanted, true, [&](const Thing& thing) {
-        if (!thing.Popup && !(thing.Active && Ask("xdotool", {"getactivewindow"}) == thing.Window)) {
+        if (!thing.Active && !thing.Popup) {
             Run("xdotool", {"windowactivate", thing.Window});
             return false;
         }

@@ -5,15 +5,13 @@
 #include "game/foundation/ui/FormLayout.h"
 #include "game/table/Table.h"
 #include "platform/Units.h"
+#include "platform/WindowProperties.h"
 
 #include <QAction>
-#include <QCoreApplication>
 #include <QEvent>
 #include <QScreen>
 #include <QWidget>
 #include <QWindow>
-
-#include <xcb/xproto.h>
 
 #include <algorithm>
 
@@ -112,7 +110,9 @@ void WindowModes::Start(bool minimized)
     if (minimized)
         Minimize();
     m_window.installEventFilter(this);
-    QCoreApplication::instance()->installNativeEventFilter(this);
+    // A window that had no frame learns the size of its new one only once the window manager has put it on.
+    const auto* frameWatch = new WindowPropertyWatch([this] { return m_window.internalWinId(); }, this);
+    connect(frameWatch, &WindowPropertyWatch::Changed, this, &WindowModes::FollowFrame);
     connect(&m_table, &Table::PlayAreaChanged, this, &WindowModes::FollowPlayArea);
 }
 
@@ -233,20 +233,6 @@ bool WindowModes::eventFilter(QObject*, QEvent* event)
         && m_window.isMinimized() != m_minimized)
         QMetaObject::invokeMethod(this, &WindowModes::FollowWindowState, Qt::QueuedConnection);
     if (event->type() == QEvent::WindowActivate || event->type() == QEvent::Move)
-        QMetaObject::invokeMethod(this, &WindowModes::FollowFrame, Qt::QueuedConnection);
-    return false;
-}
-
-bool WindowModes::nativeEventFilter(const QByteArray& eventType, void* message, qintptr*)
-{
-    // A window that had no frame learns the size of its new one only once the window manager has put it on, and the
-    // manager tells that in a property of the window; no event of the toolkit follows when the window stays where it
-    // is. The toolkit reads the property after this filter, so the check is queued.
-    if (eventType != "xcb_generic_event_t")
-        return false;
-    const auto& event = *static_cast<const xcb_generic_event_t*>(message);
-    if ((event.response_type & ~0x80) == XCB_PROPERTY_NOTIFY
-        && static_cast<const xcb_property_notify_event_t*>(message)->window == m_window.internalWinId())
         QMetaObject::invokeMethod(this, &WindowModes::FollowFrame, Qt::QueuedConnection);
     return false;
 }

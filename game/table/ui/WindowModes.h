@@ -2,7 +2,6 @@
 
 #include "game/table/ui/Tray.h"
 
-#include <QAbstractNativeEventFilter>
 #include <QMargins>
 #include <QObject>
 #include <QRect>
@@ -18,7 +17,7 @@ class Table;
 enum class WindowMode { FullScreen = 0, Titlebar = 2, PlayArea = 3, Windowed = 4, Startbar = 5 };
 
 /// The frame, place and caption of the table window, and its way to the task bar or the notification area.
-class WindowModes : public QObject, public QAbstractNativeEventFilter {
+class WindowModes : public QObject {
     Q_OBJECT
 
 public:
@@ -52,7 +51,6 @@ signals:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
-    bool nativeEventFilter(const QByteArray& eventType, void* message, qintptr* result) override;
 
 private:
     void CreateActions();
