@@ -4,6 +4,7 @@
 
 #include <deque>
 #include <ranges>
+#include <tuple>
 
 using namespace chat;
 using namespace std::chrono_literals;
@@ -73,11 +74,12 @@ private:
     QString m_challenge;
 };
 
-class Lobby : public testing::TestWithParam<std::string> {
+/// A server, and whether it limits floods: without limits a stranger's flood reaches us at full speed.
+class Lobby : public testing::TestWithParam<std::tuple<std::string, FloodLimits>> {
 protected:
     void SetUp() override
     {
-        Server = Network(GetParam(), FloodLimits::Off);
+        Server = Network(std::get<0>(GetParam()), std::get<1>(GetParam()));
         // Five servers, one of them hosted by two copies.
         for (int copy = 0; copy < 30; ++copy) {
             const QString hosted = copy < 6 ? "game" + QString::number(copy % 5) + ".tavrune.invalid:1001" : QString();
@@ -133,7 +135,13 @@ protected:
 
 } // namespace
 
-INSTANTIATE_TEST_SUITE_P(On, Lobby, testing::Values("ngIRCd", "InspIRCd"), [](const auto& info) { return info.param; });
+INSTANTIATE_TEST_SUITE_P(On, Lobby,
+                         testing::Combine(testing::Values("ngIRCd", "InspIRCd"),
+                                          testing::Values(FloodLimits::Off, FloodLimits::AsShipped)),
+                         [](const auto& info) {
+                             const bool limited = std::get<1>(info.param) == FloodLimits::AsShipped;
+                             return std::get<0>(info.param) + (limited ? "AsShipped" : "WithoutLimits");
+                         });
 INSTANTIATE_TEST_SUITE_P(On, StockServer, testing::Values("ngIRCd", "InspIRCd"),
                          [](const auto& info) { return info.param; });
 
