@@ -199,7 +199,8 @@ TEST_F(CatalogueOpening, AnAccessFileIsCopiedOnceAndLeftAlone)
     EXPECT_EQ(
         catalogue.Count("trelDecks_Cards JOIN tblDecks USING (DeckID) WHERE DeckTitle = 'embers' AND Sideboard = 0"),
         5);
-    EXPECT_EQ(Db.DbLookup("SELECT RulesText FROM tblCards WHERE CardTitle = 'ærial wisp'"), "Drifts — never blocks.");
+    EXPECT_EQ(Db.DbLookup("SELECT RulesText FROM tblCards WHERE CardTitle = 'ærial wisp' COLLATE CASELESS"),
+              "Drifts — never blocks.");
     EXPECT_GT(Db.DbLookup("SELECT RulesText FROM tblCards WHERE CardID = 103").size(), 16384);
     EXPECT_EQ(catalogue.AddDeck("Mine", {101}), 3);
 
