@@ -13,6 +13,16 @@ constexpr std::array<char16_t, kLastSpecial - kFirstSpecial + 1> kSpecials = {
     0x2039, 0x0152, 0x008D, 0x017D, 0x008F, 0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
     0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
 
+// Every byte's character: a look-up, with no test on the way, as every byte of every line passes through it.
+constexpr std::array<QChar, 256> kCharacters = [] {
+    std::array<QChar, 256> characters{};
+    for (int code = 0; code < 256; ++code) {
+        const bool special = code >= kFirstSpecial && code <= kLastSpecial;
+        characters[code] = QChar(special ? kSpecials[code - kFirstSpecial] : static_cast<char16_t>(code));
+    }
+    return characters;
+}();
+
 char ToByte(char16_t code)
 {
     if (code < kFirstSpecial || (code > kLastSpecial && code <= 0xFF))
@@ -42,17 +52,12 @@ QString ThroughAnsi(const QString& text)
 
 QChar FromAnsi(char byte)
 {
-    const auto code = static_cast<uchar>(byte);
-    return code < kFirstSpecial || code > kLastSpecial ? QChar(code) : QChar(kSpecials[code - kFirstSpecial]);
+    return kCharacters[static_cast<uchar>(byte)];
 }
 
 QString FromAnsi(QByteArrayView bytes)
 {
     QString text(bytes.size(), Qt::Uninitialized);
-    // Few texts hold a byte from 0x80 to 0x9F: only those need the table.
-    std::transform(bytes.begin(), bytes.end(), text.data(), [](char byte) {
-        const auto code = static_cast<uchar>(byte);
-        return code < kFirstSpecial || code > kLastSpecial ? QChar(code) : QChar(kSpecials[code - kFirstSpecial]);
-    });
+    std::transform(bytes.begin(), bytes.end(), text.data(), [](char byte) { return FromAnsi(byte); });
     return text;
 }

@@ -215,7 +215,7 @@ qsizetype Style::Apply(QStringView text)
         return 0;
     QStringView rest = text.sliced(1);
     // Every character of a line is asked about, so one look decides.
-    switch (const char16_t control = text[0].unicode()) {
+    switch (text[0].unicode()) {
     case kColor:
         ApplyColorCode(rest, *this);
         break;
@@ -227,16 +227,23 @@ qsizetype Style::Apply(QStringView text)
         ResetColor(*this);
         break;
     case kBold:
-    case kItalic:
-    case kUnderline:
-    case kStrikethrough:
-    case kMonospace:
-    case kReverse: {
-        bool Style::*const flag =
-            std::ranges::find(kToggles, control, &std::pair<char16_t, bool Style::*>::first)->second;
-        this->*flag = !(this->*flag);
+        Bold = !Bold;
         break;
-    }
+    case kItalic:
+        Italic = !Italic;
+        break;
+    case kUnderline:
+        Underline = !Underline;
+        break;
+    case kStrikethrough:
+        Strikethrough = !Strikethrough;
+        break;
+    case kMonospace:
+        Monospace = !Monospace;
+        break;
+    case kReverse:
+        Reverse = !Reverse;
+        break;
     default:
         return 0;
     }
@@ -279,8 +286,8 @@ QList<Segment> SplitSegments(QStringView line)
     // Each code opens a segment; reserving for them spares the copies of growing.
     const auto isControl = [](QChar character) { return character.unicode() < 0x20; };
     segments.reserve(1 + std::count_if(line.begin(), line.end(), isControl));
-    segments.emplaceBack();
     Style style;
+    Segment current;
     const QChar* const end = line.data() + line.size();
     const QChar* start = line.data();
     for (const QChar* next = start; (next = std::find_if(next, end, kMayBeSpecial)) != end;) {
@@ -289,13 +296,16 @@ QList<Segment> SplitSegments(QStringView line)
             ++next;
             continue;
         }
-        segments.last().Text.append(QStringView(start, next));
-        if (length > 0)
-            segments.append({style, {}});
+        current.Text.append(QStringView(start, next));
+        if (length > 0) {
+            segments.append(std::move(current));
+            current = {style, {}};
+        }
         next += std::max<qsizetype>(length, 1);
         start = next;
     }
-    segments.last().Text.append(QStringView(start, end));
+    current.Text.append(QStringView(start, end));
+    segments.append(std::move(current));
     return segments;
 }
 
