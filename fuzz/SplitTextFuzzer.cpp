@@ -1,5 +1,5 @@
 // A long message cut into lines that a server relays whole.
-// About 6,400 inputs a second with the sanitizers, over ten minutes on a machine busy with other work.
+// About 7,400 inputs a second with the sanitizers, over ten minutes beside one other fuzzer, of at most 600 bytes each.
 
 #include "chat/irc/protocol/Formatting.h"
 #include "chat/irc/protocol/MessageSplitter.h"
