@@ -215,7 +215,7 @@ qsizetype Style::Apply(QStringView text)
         return 0;
     QStringView rest = text.sliced(1);
     // Every character of a line is asked about, so one look decides.
-    switch (text[0].unicode()) {
+    switch (const char16_t control = text[0].unicode()) {
     case kColor:
         ApplyColorCode(rest, *this);
         break;
@@ -227,23 +227,16 @@ qsizetype Style::Apply(QStringView text)
         ResetColor(*this);
         break;
     case kBold:
-        Bold = !Bold;
-        break;
     case kItalic:
-        Italic = !Italic;
-        break;
     case kUnderline:
-        Underline = !Underline;
-        break;
     case kStrikethrough:
-        Strikethrough = !Strikethrough;
-        break;
     case kMonospace:
-        Monospace = !Monospace;
+    case kReverse: {
+        bool Style::*const flag =
+            std::ranges::find(kToggles, control, &std::pair<char16_t, bool Style::*>::first)->second;
+        this->*flag = !(this->*flag);
         break;
-    case kReverse:
-        Reverse = !Reverse;
-        break;
+    }
     default:
         return 0;
     }
