@@ -28,10 +28,11 @@ ServerInfo ParseServerInfo(const QString& text, const PasswordVault& vault)
 
 QString ServerInfoLine(const ServerInfo& info, const PasswordVault& vault)
 {
+    const QStringList stored = vault.ProtectAll({info.Password, info.AdminPassword});
     const QStringList fields{info.IpAddress,
                              info.Port,
-                             vault.Protect(info.Password),
-                             vault.Protect(info.AdminPassword),
+                             stored[0],
+                             stored[1],
                              QString::number(info.Players),
                              QString::number(info.Spectators)};
     return fields.join(u'\t');

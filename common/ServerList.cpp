@@ -36,11 +36,18 @@ QList<SavedServer> ParseServerList(const QString& text, const PasswordVault& vau
 
 QStringList ServerListLines(const QList<SavedServer>& servers, const PasswordVault& vault)
 {
+    QStringList passwords;
+    passwords.reserve(2 * servers.size());
+    for (const SavedServer& server : servers)
+        passwords << server.Password << server.AdminPassword;
+    const QStringList stored = vault.ProtectAll(passwords);
+
     QStringList lines;
     lines.reserve(servers.size());
-    for (const SavedServer& server : servers) {
-        lines << server.IpAddress % u'\t' % server.Port % u'\t' % vault.Protect(server.Password) % u'\t'
-                     % vault.Protect(server.AdminPassword) % u'\t' % server.Notes;
+    for (qsizetype index = 0; index < servers.size(); ++index) {
+        const SavedServer& server = servers[index];
+        lines << server.IpAddress % u'\t' % server.Port % u'\t' % stored[2 * index] % u'\t' % stored[2 * index + 1]
+                     % u'\t' % server.Notes;
     }
     return lines;
 }

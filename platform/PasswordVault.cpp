@@ -9,6 +9,8 @@
 
 #include <sodium.h>
 
+#include <algorithm>
+
 namespace {
 
 constexpr QLatin1StringView kPrefix("$box1$");
@@ -21,6 +23,21 @@ uchar* Bytes(QByteArray& array)
     return reinterpret_cast<uchar*>(array.data());
 }
 
+/// Read through constData, so that a key shared with the vault is not copied.
+const uchar* KeyBytes(const QByteArray& key)
+{
+    return reinterpret_cast<const uchar*>(key.constData());
+}
+
+QString Seal(const QString& password, const QByteArray& key)
+{
+    QByteArray clear = password.toUtf8();
+    QByteArray box(kOverhead + clear.size(), 0);
+    randombytes_buf(box.data(), kNonceSize);
+    crypto_secretbox_easy(Bytes(box) + kNonceSize, Bytes(clear), clear.size(), Bytes(box), KeyBytes(key));
+    return kPrefix % QLatin1StringView(box.toBase64(kBase64));
+}
+
 } // namespace
 
 PasswordVault::PasswordVault(QString keyPath)
@@ -30,15 +47,19 @@ PasswordVault::PasswordVault(QString keyPath)
 
 QString PasswordVault::Protect(const QString& password) const
 {
-    QByteArray key = password.isEmpty() ? QByteArray() : LoadOrMakeKey();
-    if (key.isEmpty())
-        return {};
+    return ProtectAll({password}).front();
+}
 
-    QByteArray clear = password.toUtf8();
-    QByteArray box(kOverhead + clear.size(), 0);
-    randombytes_buf(box.data(), kNonceSize);
-    crypto_secretbox_easy(Bytes(box) + kNonceSize, Bytes(clear), clear.size(), Bytes(box), Bytes(key));
-    return kPrefix % QLatin1StringView(box.toBase64(kBase64));
+QStringList PasswordVault::ProtectAll(const QStringList& passwords) const
+{
+    const bool anyPassword =
+        std::ranges::any_of(passwords, [](const QString& password) { return !password.isEmpty(); });
+    const QByteArray key = anyPassword ? LoadOrMakeKey() : QByteArray();
+    QStringList stored;
+    stored.reserve(passwords.size());
+    for (const QString& password : passwords)
+        stored << (password.isEmpty() || key.isEmpty() ? QString() : Seal(password, key));
+    return stored;
 }
 
 QString PasswordVault::Reveal(const QString& stored) const
@@ -46,13 +67,13 @@ QString PasswordVault::Reveal(const QString& stored) const
     if (!stored.startsWith(kPrefix))
         return stored;
 
-    QByteArray key = LoadKey();
+    const QByteArray key = LoadKey();
     QByteArray box = QByteArray::fromBase64(QStringView(stored).sliced(kPrefix.size()).toLatin1(), kBase64);
     if (key.isEmpty() || box.size() < kOverhead)
         return {};
     QByteArray clear(box.size() - kOverhead, 0);
     const int failed = crypto_secretbox_open_easy(Bytes(clear), Bytes(box) + kNonceSize, box.size() - kNonceSize,
-                                                  Bytes(box), Bytes(key));
+                                                  Bytes(box), KeyBytes(key));
     return failed ? QString() : QString::fromUtf8(clear);
 }
 

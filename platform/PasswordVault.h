@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QString>
+#include <QStringList>
 
 /// Protects stored passwords with a key that only this user can read. The key is made on first use.
 class PasswordVault {
@@ -10,6 +10,8 @@ public:
     /// The protected form holds only letters, digits and "$-_". An empty password stays empty, and so does one
     /// for which no key can be had: it is better forgotten than stored in the clear.
     QString Protect(const QString& password) const;
+    /// The same for each of the passwords of one save, which reads the key once.
+    QStringList ProtectAll(const QStringList& passwords) const;
     /// A value that is not in the protected form is a clear password. One protected with another key is empty.
     QString Reveal(const QString& stored) const;
 
