@@ -1,6 +1,6 @@
-// About 13,400 inputs a second with the sanitizers, over ten minutes, of at most 128 bytes each.
 // Each line of an input is at once a typed command line and a reply that a game server sends its administrator; the
-// whole input is the argument of a command.
+// whole input is the argument of a command. About 12,300 inputs a second with the sanitizers, over ten minutes with
+// eleven fuzzers running at once, of at most 128 bytes each.
 
 #include "chat/foundation/clsServer.h"
 #include "chat/servers/ServerCommands.h"

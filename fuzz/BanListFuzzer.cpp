@@ -1,4 +1,5 @@
-// About 62,000 inputs a second with the sanitizers, over ten minutes, of at most 256 bytes each.
+// About 40,600 inputs a second with the sanitizers, over ten minutes with ten fuzzers running at once, of at most 256
+// bytes each.
 
 #include "game/admin/BanList.h"
 #include "platform/Ansi.h"

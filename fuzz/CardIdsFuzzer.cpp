@@ -1,4 +1,5 @@
-// About 36,300 inputs a second with the sanitizers, over ten minutes, of at most 256 bytes each.
+// About 34,700 inputs a second with the sanitizers, over ten minutes with eleven fuzzers running at once, of at most
+// 256 bytes each.
 
 #include "game/dbtools/CardIdCheck.h"
 #include "platform/Ansi.h"

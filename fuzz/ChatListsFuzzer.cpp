@@ -1,4 +1,5 @@
-// About 25,900 inputs a second with the sanitizers, over ten minutes, of at most 256 bytes each.
+// About 16,400 inputs a second with the sanitizers, over ten minutes with ten fuzzers running at once, of at most 256
+// bytes each.
 
 #include "chat/foundation/SavedLists.h"
 #include "platform/Ansi.h"

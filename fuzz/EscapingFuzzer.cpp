@@ -1,4 +1,5 @@
-// About 72,700 inputs a second with the sanitizers, over ten minutes, of at most 256 bytes each.
+// About 67,500 inputs a second with the sanitizers, over ten minutes with ten fuzzers running at once, of at most 256
+// bytes each.
 
 #include "common/Escaping.h"
 #include "platform/Ansi.h"

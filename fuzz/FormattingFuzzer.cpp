@@ -1,5 +1,6 @@
 // A line cut at its formatting codes for drawing, and its links found.
-// About 9,000 inputs a second with the sanitizers, over ten minutes on a machine busy with other work.
+// About 10,500 inputs a second with the sanitizers, over ten minutes alone from the seeds, and 8,900 with eleven
+// fuzzers running at once; of at most 512 bytes each.
 
 #include "chat/irc/protocol/Formatting.h"
 

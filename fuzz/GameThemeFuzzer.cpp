@@ -1,4 +1,5 @@
-// About 26,100 inputs a second with the sanitizers, over ten minutes, of at most 512 bytes each.
+// About 24,100 inputs a second with the sanitizers, over ten minutes with eleven fuzzers running at once, of at most
+// 512 bytes each.
 
 #include "fuzz/Application.h"
 #include "game/foundation/theme/ThemeValues.h"

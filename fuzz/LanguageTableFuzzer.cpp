@@ -1,4 +1,5 @@
-// About 27,900 inputs a second with the sanitizers, over ten minutes, of at most 256 bytes each.
+// About 18,100 inputs a second with the sanitizers, over ten minutes with eleven fuzzers running at once, of at most
+// 256 bytes each.
 
 #include "common/LanguageTable.h"
 

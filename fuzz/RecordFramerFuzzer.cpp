@@ -1,4 +1,5 @@
-// About 49,800 inputs a second with the sanitizers, over ten minutes, of at most 1024 bytes each.
+// About 39,900 inputs a second with the sanitizers, over ten minutes with ten fuzzers running at once, of at most 1024
+// bytes each.
 
 #include "common/RecordFramer.h"
 

@@ -1,5 +1,5 @@
-// About 11,300 inputs a second with the sanitizers, over ten minutes on a machine busy with other work, of at most 2048
-// bytes each.
+// About 10,000 inputs a second with the sanitizers, over ten minutes alone from the seeds, and 10,200 with eleven
+// fuzzers running at once; of at most 2048 bytes each.
 
 #include "fuzz/Application.h"
 #include "game/net/cards/CardInfoRecords.h"

@@ -1,4 +1,5 @@
-// About 31,500 inputs a second with the sanitizers, over ten minutes, of at most 512 bytes each.
+// About 24,600 inputs a second with the sanitizers, over ten minutes with eleven fuzzers running at once, of at most
+// 512 bytes each.
 
 #include "game/decks/search/SearchFile.h"
 #include "platform/Ansi.h"

@@ -1,4 +1,5 @@
-// About 72,600 inputs a second with the sanitizers, over ten minutes, of at most 256 bytes each.
+// About 40,100 inputs a second with the sanitizers, over ten minutes with ten fuzzers running at once, of at most 256
+// bytes each.
 
 #include "common/ServerInfo.h"
 #include "fuzz/Vault.h"

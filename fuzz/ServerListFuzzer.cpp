@@ -1,4 +1,5 @@
-// About 20,100 inputs a second with the sanitizers, over ten minutes, of at most 128 bytes each.
+// About 16,600 inputs a second with the sanitizers, over ten minutes with ten fuzzers running at once, of at most 128
+// bytes each.
 
 #include "common/ServerList.h"
 #include "fuzz/Vault.h"

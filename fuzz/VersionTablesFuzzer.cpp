@@ -1,4 +1,5 @@
-// About 41,400 inputs a second with the sanitizers, over ten minutes, of at most 256 bytes each.
+// About 49,700 inputs a second with the sanitizers, over ten minutes with ten fuzzers running at once, of at most 256
+// bytes each.
 
 #include "game/admin/VersionTables.h"
 #include "game/foundation/FeatureSet.h"

@@ -1,5 +1,5 @@
-// A received line read as text, and what we send read back. About 91,500 inputs a second with the sanitizers,
-// over ten minutes on a machine busy with other work.
+// A received line read as text, and what we send read back. About 116,700 inputs a second with the sanitizers, over ten
+// minutes with eleven fuzzers running at once.
 
 #include "chat/irc/protocol/WireText.h"
 #include "platform/Ansi.h"
