@@ -1,6 +1,6 @@
 // Each line of an input is at once a typed command line and a reply that a game server sends its administrator; the
-// whole input is the argument of a command. About 12,300 inputs a second with the sanitizers, over ten minutes with
-// eleven fuzzers running at once, of at most 128 bytes each.
+// whole input is the argument of a command. About 13,600 inputs a second with the sanitizers, over ten minutes with
+// fifteen fuzzers running at once from grown corpora, of at most 128 bytes each.
 
 #include "chat/foundation/clsServer.h"
 #include "chat/servers/ServerCommands.h"

@@ -1,5 +1,5 @@
-// About 40,600 inputs a second with the sanitizers, over ten minutes with ten fuzzers running at once, of at most 256
-// bytes each.
+// About 33,700 inputs a second with the sanitizers, over ten minutes with fifteen fuzzers running at once from grown
+// corpora, of at most 256 bytes each.
 
 #include "game/admin/BanList.h"
 #include "platform/Ansi.h"

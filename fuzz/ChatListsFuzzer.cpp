@@ -1,5 +1,5 @@
-// About 16,400 inputs a second with the sanitizers, over ten minutes with ten fuzzers running at once, of at most 256
-// bytes each.
+// About 16,900 inputs a second with the sanitizers, over ten minutes with fifteen fuzzers running at once from grown
+// corpora, of at most 256 bytes each.
 
 #include "chat/foundation/SavedLists.h"
 #include "platform/Ansi.h"

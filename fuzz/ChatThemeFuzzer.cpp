@@ -1,5 +1,5 @@
-// About 15,300 inputs a second with the sanitizers, over ten minutes with ten fuzzers running at once, of at most 256
-// bytes each.
+// About 18,400 inputs a second with the sanitizers, over ten minutes with fifteen fuzzers running at once from grown
+// corpora, of at most 256 bytes each.
 
 #include "chat/foundation/Modthemes.h"
 #include "fuzz/Application.h"

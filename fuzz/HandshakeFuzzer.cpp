@@ -1,6 +1,6 @@
 // An input's lines are the server's challenge record, the client's own challenge and the key that both know.
-// About 22,200 inputs a second with the sanitizers, over ten minutes with ten fuzzers running at once, of at most 256
-// bytes each.
+// About 21,400 inputs a second with the sanitizers, over ten minutes with fifteen fuzzers running at once from grown
+// corpora, of at most 256 bytes each.
 
 #include "common/Handshake.h"
 #include "common/RecordFramer.h"

@@ -1,5 +1,5 @@
-// About 18,100 inputs a second with the sanitizers, over ten minutes with eleven fuzzers running at once, of at most
-// 256 bytes each.
+// About 24,000 inputs a second with the sanitizers, over ten minutes with fifteen fuzzers running at once from grown
+// corpora, of at most 256 bytes each.
 
 #include "common/LanguageTable.h"
 

@@ -1,5 +1,5 @@
-// About 39,900 inputs a second with the sanitizers, over ten minutes with ten fuzzers running at once, of at most 1024
-// bytes each.
+// About 48,900 inputs a second with the sanitizers, over ten minutes with thirteen fuzzers running at once from grown
+// corpora, of at most 1024 bytes each.
 
 #include "common/RecordFramer.h"
 

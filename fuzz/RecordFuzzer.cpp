@@ -1,5 +1,5 @@
-// About 16,500 inputs a second with the sanitizers, over ten minutes with ten fuzzers running at once, of at most 256
-// bytes each.
+// About 17,500 inputs a second with the sanitizers, over ten minutes with fifteen fuzzers running at once from grown
+// corpora, of at most 256 bytes each.
 
 #include "common/Record.h"
 #include "common/RecordFramer.h"

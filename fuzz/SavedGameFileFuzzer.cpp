@@ -1,5 +1,5 @@
-// About 10,000 inputs a second with the sanitizers, over ten minutes alone from the seeds, and 10,200 with eleven
-// fuzzers running at once; of at most 2048 bytes each.
+// About 11,700 inputs a second with the sanitizers, over ten minutes with thirteen fuzzers running at once from grown
+// corpora, and 12,700 with four running at once from the seeds, of at most 2048 bytes each.
 
 #include "fuzz/Application.h"
 #include "game/net/cards/CardInfoRecords.h"

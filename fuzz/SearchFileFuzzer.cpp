@@ -1,5 +1,5 @@
-// About 24,600 inputs a second with the sanitizers, over ten minutes with eleven fuzzers running at once, of at most
-// 512 bytes each.
+// About 40,200 inputs a second with the sanitizers, over ten minutes with thirteen fuzzers running at once from grown
+// corpora, of at most 512 bytes each.
 
 #include "game/decks/search/SearchFile.h"
 #include "platform/Ansi.h"

@@ -1,5 +1,5 @@
-// About 16,600 inputs a second with the sanitizers, over ten minutes with ten fuzzers running at once, of at most 128
-// bytes each.
+// About 15,000 inputs a second with the sanitizers, over ten minutes with thirteen fuzzers running at once from grown
+// corpora, of at most 128 bytes each.
 
 #include "common/ServerList.h"
 #include "fuzz/Vault.h"

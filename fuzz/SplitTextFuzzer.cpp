@@ -1,6 +1,6 @@
 // A long message cut into lines that a server relays whole.
-// About 10,100 inputs a second with the sanitizers, over ten minutes alone from the seeds, and 10,000 with eleven
-// fuzzers running at once; of at most 600 bytes each.
+// About 12,600 inputs a second with the sanitizers, over ten minutes with thirteen fuzzers running at once from grown
+// corpora, and 13,000 with four running at once from the seeds, of at most 600 bytes each.
 
 #include "chat/irc/protocol/Formatting.h"
 #include "chat/irc/protocol/MessageSplitter.h"

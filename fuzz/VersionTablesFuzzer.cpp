@@ -1,5 +1,5 @@
-// About 49,700 inputs a second with the sanitizers, over ten minutes with ten fuzzers running at once, of at most 256
-// bytes each.
+// About 42,200 inputs a second with the sanitizers, over ten minutes with thirteen fuzzers running at once from grown
+// corpora, of at most 256 bytes each.
 
 #include "game/admin/VersionTables.h"
 #include "game/foundation/FeatureSet.h"

@@ -1,5 +1,5 @@
-// A received line read as text, and what we send read back. About 116,700 inputs a second with the sanitizers, over ten
-// minutes with eleven fuzzers running at once.
+// A received line read as text, and what we send read back. About 120,100 inputs a second with the sanitizers, over ten
+// minutes with thirteen fuzzers running at once from grown corpora.
 
 #include "chat/irc/protocol/WireText.h"
 #include "platform/Ansi.h"
