@@ -6,7 +6,7 @@ build_packages=(g++ cmake ninja-build pkg-config ccache mold libgl-dev libxcb1-d
     fonts-liberation ca-certificates xdg-utils)
 
 test_packages=(clang-format libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth x11-utils openbox xdotool wmctrl
-    scrot trayer ngircd inspircd atheme-services sqlite3)
+    scrot trayer ngircd inspircd atheme-services sqlite3 python3)
 
 clang_packages=(clang clang-tidy libclang-rt-dev llvm)
 
