@@ -15,6 +15,8 @@
 #include <QDir>
 #include <QProcess>
 
+#include <csignal>
+
 using testing::ElementsAre;
 using testing::IsEmpty;
 
@@ -54,9 +56,16 @@ protected:
     /// Of every copy that has started, in the one log of their shared folder.
     qsizetype LoggedStarts() const
     {
-        const QStringList lines = ReadLines(m_folder.File("Tavrune.log")).ValueOr({});
+        const QStringList lines = Log();
         return std::ranges::count_if(lines, [](const QString& line) { return line.contains(": Program Starts: "); });
     }
+
+    /// Of every file that a server leaves for the chat program to find.
+    QStringList InfoFiles() const { return QDir(m_folder.Folder().Path()).entryList({"*.svi", "*.rsi"}); }
+
+    QStringList Log() const { return ReadLines(m_folder.File("Tavrune.log")).ValueOr({}); }
+
+    SettingsStore& Settings() { return m_settings; }
 
     static void Order(int port, const QString& word)
     {
@@ -106,6 +115,27 @@ TEST_F(UnattendedServerTest, ARestartComesBackOnTheSamePort)
     ASSERT_TRUE(
         WaitUntil([this] { return Process.state() == QProcess::NotRunning && !Ports().isEmpty(); }, kTimeToStart));
     EXPECT_THAT(Ports(), ElementsAre(FirstPort));
+}
+
+TEST_F(UnattendedServerTest, ASignalToEndEndsTheServerAsDownDoes)
+{
+    Settings().SetBoolean("MakeServerInfoFile", true);
+    Settings().Sync();
+    for (const int signal : {SIGTERM, SIGINT, SIGHUP}) {
+        Start("-SERVE -STARTPORT %1");
+        ASSERT_TRUE(WaitUntil([this] { return InfoFiles().size() == 2; }, kTimeToStart)) << signal;
+        RawPeer player(FirstPort);
+        player.Sit("Bob");
+
+        ASSERT_EQ(::kill(pid_t(Process.processId()), signal), 0);
+        EXPECT_TRUE(player.IsClosedByServer()) << signal;
+        ASSERT_TRUE(WaitUntil([this] { return Process.state() == QProcess::NotRunning; })) << signal;
+        EXPECT_EQ(Process.exitStatus(), QProcess::NormalExit) << signal;
+        EXPECT_THAT(InfoFiles(), IsEmpty()) << signal;
+        const QStringList log = Log();
+        ASSERT_FALSE(log.isEmpty());
+        EXPECT_THAT(log.last(), HasText(": Program Closes: ")) << signal;
+    }
 }
 
 } // namespace
