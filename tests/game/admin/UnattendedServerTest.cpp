@@ -15,6 +15,7 @@
 #include <QDir>
 #include <QProcess>
 
+#include <algorithm>
 #include <csignal>
 
 using testing::ElementsAre;
@@ -154,8 +155,21 @@ TEST_F(UnattendedServerTest, TheServersOfOneFolderKeepEachOthersBans)
     first->Send(AdminCommandRecord("SHOWBANLIST").ToText());
     EXPECT_THAT(first->Take(3).sliced(1), ElementsAre("=H;T=203.0.113.2", "=H;T=203.0.113.3"));
 
+    // Both at once: neither loses a ban of the other's.
+    QStringList expected = {"203.0.113.2", "203.0.113.3"};
+    for (int i = 10; i < 30; ++i) {
+        expected << QString("203.0.113.%1").arg(i);
+        (i % 2 ? *first : *second).Send(AdminCommandRecord("BANIP", expected.last()).ToText());
+    }
+    first->Take(10);
+    second->Take(10);
+    std::ranges::sort(expected);
+    QStringList found = ReadLines(banned).ValueOr({});
+    std::ranges::sort(found);
+    EXPECT_EQ(found, expected);
+
     // As an older copy in the folder could have banned it: the computer that every connection here comes from.
-    ASSERT_TRUE(WriteLines(banned, {"203.0.113.2", "203.0.113.3", "127.0.0.1"}));
+    ASSERT_TRUE(WriteLines(banned, {"127.0.0.1"}));
     for (const int port : Ports()) {
         RawPeer refused(port);
         EXPECT_TRUE(refused.IsClosedByServer()) << port;
