@@ -15,14 +15,14 @@ namespace {
 
 constexpr int kSignals[] = {SIGTERM, SIGINT, SIGHUP};
 
-// A handler may touch nothing but this: it only writes the signal's number for the event loop to read.
+// A handler may touch nothing but this: it only writes a byte for the event loop to read.
 volatile std::sig_atomic_t g_writeEnd = -1;
 
-extern "C" void WriteSignal(int signal)
+extern "C" void WriteSignal(int)
 {
     const int saved = errno;
-    const char number = static_cast<char>(signal);
-    [[maybe_unused]] const ssize_t written = ::write(g_writeEnd, &number, 1);
+    const char byte = 1;
+    [[maybe_unused]] const ssize_t written = ::write(g_writeEnd, &byte, 1);
     errno = saved;
 }
 
@@ -75,8 +75,8 @@ TerminationSignals::~TerminationSignals()
 
 void TerminationSignals::Take()
 {
-    char number = 0;
-    if (::read(m_readEnd, &number, 1) == 1)
+    char byte = 0;
+    if (::read(m_readEnd, &byte, 1) == 1)
         emit Received();
 }
 
