@@ -5,6 +5,7 @@
 #include "game/foundation/Startup.h"
 #include "game/foundation/ui/Boot.h"
 #include "game/table/ui/frmMain.h"
+#include "platform/TerminationSignals.h"
 
 #include <cstdlib>
 
@@ -24,6 +25,9 @@ int main(int, char** argv)
     // The program ends with the table, and only with it: while that is in the tray, any dialog is the last window.
     QApplication::setQuitOnLastWindowClosed(false);
     QObject::connect(&window, &game::frmMain::Closed, [] { QApplication::exit(EXIT_SUCCESS); });
+    // Ended by the system, a server still says goodbye, logs its end and takes back its server-info files.
+    const TerminationSignals ending;
+    QObject::connect(&ending, &TerminationSignals::Received, &window, &QWidget::close);
     window.Start();
     for (const game::ConnectRequest& server : line->Servers)
         game.Session.Connect(server.Host, server.Port, server.Password, line->Spectate);

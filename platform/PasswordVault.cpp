@@ -10,6 +10,8 @@
 #include <sodium.h>
 
 #include <algorithm>
+#include <optional>
+#include <utility>
 
 namespace {
 
@@ -36,6 +38,18 @@ QString Seal(const QString& password, const QByteArray& key)
     randombytes_buf(box.data(), kNonceSize);
     crypto_secretbox_easy(Bytes(box) + kNonceSize, Bytes(clear), clear.size(), Bytes(box), KeyBytes(key));
     return kPrefix % QLatin1StringView(box.toBase64(kBase64));
+}
+
+/// Nothing for a value that this key did not protect.
+std::optional<QString> Open(const QString& stored, const QByteArray& key)
+{
+    QByteArray box = QByteArray::fromBase64(QStringView(stored).sliced(kPrefix.size()).toLatin1(), kBase64);
+    if (key.isEmpty() || box.size() < kOverhead)
+        return std::nullopt;
+    QByteArray clear(box.size() - kOverhead, 0);
+    const int failed = crypto_secretbox_open_easy(Bytes(clear), Bytes(box) + kNonceSize, box.size() - kNonceSize,
+                                                  Bytes(box), KeyBytes(key));
+    return failed ? std::nullopt : std::optional(QString::fromUtf8(clear));
 }
 
 } // namespace
@@ -67,14 +81,20 @@ QString PasswordVault::Reveal(const QString& stored) const
     if (!stored.startsWith(kPrefix))
         return stored;
 
-    const QByteArray key = LoadKey();
-    QByteArray box = QByteArray::fromBase64(QStringView(stored).sliced(kPrefix.size()).toLatin1(), kBase64);
-    if (key.isEmpty() || box.size() < kOverhead)
-        return {};
-    QByteArray clear(box.size() - kOverhead, 0);
-    const int failed = crypto_secretbox_open_easy(Bytes(clear), Bytes(box) + kNonceSize, box.size() - kNonceSize,
-                                                  Bytes(box), KeyBytes(key));
-    return failed ? QString() : QString::fromUtf8(clear);
+    return Open(stored, LoadKey()).value_or(QString());
+}
+
+QString PasswordVault::Reseal(const QString& stored) const
+{
+    if (!stored.startsWith(kPrefix) || m_replacedKey.isEmpty() || Open(stored, m_key))
+        return stored;
+    const std::optional<QString> password = Open(stored, m_replacedKey);
+    return password ? Seal(*password, m_key) : stored;
+}
+
+void PasswordVault::WhenKeyReplaced(std::function<void()> handler)
+{
+    m_keyReplaced = std::move(handler);
 }
 
 QByteArray PasswordVault::LoadKey() const
@@ -94,8 +114,16 @@ QByteArray PasswordVault::LoadOrMakeKey() const
     const Expected<QByteArray> onDisk = ReadFile(m_keyPath);
     if (sodium_init() < 0)
         return {};
-    if (onDisk && onDisk->size() == crypto_secretbox_KEYBYTES)
-        return m_key = *onDisk;
+    if (onDisk && onDisk->size() == crypto_secretbox_KEYBYTES) {
+        if (m_key.isEmpty() || *onDisk == m_key)
+            return m_key = *onDisk;
+        // Another key was put in its place: what this run protected is sealed again with it, so that neither what
+        // this run stored nor what was stored with the file's key is lost.
+        m_replacedKey = std::exchange(m_key, *onDisk);
+        if (m_keyReplaced)
+            m_keyReplaced();
+        return m_key;
+    }
 
     // The key in use goes back to the file, so that what this run has stored with it stays readable.
     QByteArray key = m_key;

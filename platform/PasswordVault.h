@@ -2,6 +2,8 @@
 
 #include <QStringList>
 
+#include <functional>
+
 /// Protects stored passwords with a key that only this user can read. The key is made on first use.
 class PasswordVault {
 public:
@@ -15,6 +17,11 @@ public:
     /// A value that is not in the protected form is a clear password. One protected with another key is empty.
     QString Reveal(const QString& stored) const;
 
+    /// Runs when a save finds the file holding another key than the one in use, which the file's then replaces.
+    void WhenKeyReplaced(std::function<void()> handler);
+    /// A value protected with the key that was in use before, protected again with the file's; any other as it is.
+    QString Reseal(const QString& stored) const;
+
 private:
     QByteArray LoadKey() const;
     QByteArray LoadOrMakeKey() const;
@@ -22,4 +29,6 @@ private:
     QString m_keyPath;
     /// Once read, since every stored password of a list needs it.
     mutable QByteArray m_key;
+    mutable QByteArray m_replacedKey;
+    std::function<void()> m_keyReplaced;
 };

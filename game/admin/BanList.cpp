@@ -6,7 +6,10 @@
 #include "platform/Files.h"
 #include "platform/Sockets.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QLockFile>
 
 namespace game {
 namespace {
@@ -20,6 +23,7 @@ constexpr int kTextLoadedOne = 9079;
 constexpr int kTextLoadedSeveral = 9080;
 constexpr int kTextNotSaved = 9355;
 constexpr int kTextOwnAddress = 9375;
+constexpr int kLockWaitMs = 5000;
 
 Result RemoveIfThere(const QString& path)
 {
@@ -44,35 +48,42 @@ BanList::BanList(Startup& startup, const Server& server)
 
 void BanList::LoadBanList()
 {
-    const Expected<QString> text = ReadTextFile(Path());
-    if (!text)
+    if (!QFileInfo::exists(Path()) || !Refresh())
         return;
-    m_bannedIPs += ParseBanList(*text);
     const qsizetype count = m_bannedIPs.size();
     m_startup.History.AddText(m_startup.GetLangText(count > 1 ? kTextLoadedSeveral : kTextLoadedOne, count));
 }
 
-void BanList::BanIP(const QString& text, const AdminReply& reply)
+bool BanList::IsIPBanned(const QString& address)
 {
-    if (text.contains(u'.')) {
-        // A line break would come back from the file as two entries.
-        const QString address = QString(text).remove(u'\r').remove(u'\n');
-        if (!RefuseOwnAddress(address, reply))
-            m_bannedIPs << address;
-    } else {
-        for (const QString& address : AddressesOf(text)) {
-            if (RefuseOwnAddress(address, reply))
-                continue;
-            m_bannedIPs << address;
+    // Before every connection, so that a ban that another server of the folder has saved holds here as well.
+    if (const Result refreshed = Refresh(); !refreshed)
+        m_startup.WriteLog("Ban list not read: " + refreshed.Error());
+    return m_bannedIPs.contains(address);
+}
+
+bool BanList::BanIP(const QString& text, const AdminReply& reply)
+{
+    const bool byName = !text.contains(u'.');
+    // A line break would come back from the file as two entries.
+    const QStringList named = byName ? AddressesOf(text) : QStringList{QString(text).remove(u'\r').remove(u'\n')};
+    QStringList banned;
+    for (const QString& address : named) {
+        if (RefuseOwnAddress(address, reply))
+            continue;
+        banned << address;
+        if (byName)
             reply.Say(kTextBanned, {address}, address + "\t! Banned");
-        }
     }
-    SaveBanList(reply);
+    if (banned.isEmpty() && !named.isEmpty())
+        return false;
+    ReportCount(Change([&](QStringList& entries) { entries += banned; }), reply);
+    return true;
 }
 
 bool BanList::RefuseOwnAddress(const QString& address, const AdminReply& reply) const
 {
-    // Such a ban would shut out whoever plays on the server's own computer, from every later server of this folder.
+    // Such a ban would shut out whoever plays on the server's own computer, from every server of this folder.
     if (!IsOwnAddress(address))
         return false;
     // As a plain line, since an older client has no text of this id.
@@ -82,13 +93,17 @@ bool BanList::RefuseOwnAddress(const QString& address, const AdminReply& reply) 
 
 void BanList::UnbanIP(const QString& address, const AdminReply& reply)
 {
-    while (m_bannedIPs.removeOne(address))
+    qsizetype removed = 0;
+    const Result changed = Change([&](QStringList& entries) { removed = entries.removeAll(address); });
+    for (qsizetype i = 0; i < removed; ++i)
         reply.Say(kTextUnbanned, {address}, address + "\t# Unbanned");
-    SaveBanList(reply);
+    ReportCount(changed, reply);
 }
 
-void BanList::ShowBanList(const AdminReply& reply) const
+void BanList::ShowBanList(const AdminReply& reply)
 {
+    if (const Result refreshed = Refresh(); !refreshed)
+        m_startup.WriteLog("Ban list not read: " + refreshed.Error());
     reply.Say(kTextHeading, {}, "Banned IPs:");
     for (const QString& address : m_bannedIPs)
         reply.Line(address);
@@ -108,15 +123,65 @@ QStringList BanList::AddressesOf(const QString& name) const
     return addresses;
 }
 
-void BanList::SaveBanList(const AdminReply& reply) const
+Result BanList::Refresh()
 {
-    if (const Result saved = m_bannedIPs.isEmpty() ? RemoveIfThere(Path()) : WriteLines(Path(), m_bannedIPs); !saved) {
-        m_startup.History.AddText(m_startup.GetLangText(kTextNotSaved, saved.Error()));
+    // Taken before the reading, so that a change made while it reads shows at the next question.
+    const Stamp now = StampNow();
+    if (now == m_stamp)
+        return {};
+    QStringList entries;
+    if (now.Size >= 0) {
+        const Expected<QString> text = ReadTextFile(Path());
+        if (!text)
+            return Failure(text.Error());
+        entries = ParseBanList(*text);
+    }
+    m_bannedIPs = entries;
+    m_stamp = now;
+    return {};
+}
+
+Result BanList::Change(const std::function<void(QStringList&)>& edit)
+{
+    const QString path = Path();
+    QDir().mkpath(QFileInfo(path).path());
+    // Another server holds it only while it reads and writes these few lines, and one that died leaves it stale.
+    QLockFile lock(path + ".lock");
+    Result result;
+    if (lock.tryLock(kLockWaitMs)) {
+        m_stamp.reset();
+        result = Refresh();
+    } else {
+        const bool held = lock.error() == QLockFile::LockFailedError;
+        result = Failure(path + (held ? ": another server has held its lock too long" : ": its lock cannot be made"));
+    }
+
+    // The change holds on this server even when the file cannot take it, until the file changes.
+    const QStringList before = m_bannedIPs;
+    edit(m_bannedIPs);
+    if (!result || m_bannedIPs == before)
+        return result;
+    result = m_bannedIPs.isEmpty() ? RemoveIfThere(path) : WriteLines(path, m_bannedIPs);
+    if (result)
+        m_stamp = StampNow();
+    return result;
+}
+
+void BanList::ReportCount(const Result& changed, const AdminReply& reply) const
+{
+    if (!changed) {
+        m_startup.History.AddText(m_startup.GetLangText(kTextNotSaved, changed.Error()));
         return;
     }
     const qsizetype count = m_bannedIPs.size();
     reply.Say(count > 1 ? kTextSavedSeveral : kTextSavedOne, {QString::number(count)},
               QString("Saved %1 banned IP%2").arg(count).arg(count == 1 ? "" : "s"));
+}
+
+BanList::Stamp BanList::StampNow() const
+{
+    const QFileInfo file(Path());
+    return file.exists() ? Stamp{file.size(), file.lastModified()} : Stamp{};
 }
 
 QString BanList::Path() const

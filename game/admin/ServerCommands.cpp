@@ -24,6 +24,7 @@ constexpr int kTextNoLoginNeeded = 9057;
 constexpr int kTextNothingToDisconnect = 9058;
 constexpr int kTextLoggedInAgain = 9059;
 constexpr int kTextAdminBans = 9060;
+constexpr int kTextAdminBanRefused = 9376;
 constexpr int kTextAdminUnbans = 9061;
 constexpr int kTextAdminKicks = 9062;
 constexpr int kTextAdminKicksAll = 9063;
@@ -69,7 +70,8 @@ const ServerCommands::Word* ServerCommands::FindWord(const QString& token)
 {
     static constexpr Word words[] = {
         {"ADMIN", &ServerCommands::Admin, kTextLoggedInAgain},
-        {"BANIP", &ServerCommands::BanIP, kTextAdminBans, true},
+        // BANIP says what came of it.
+        {"BANIP", &ServerCommands::BanIP, 0, true},
         {"UNBANIP", &ServerCommands::UnbanIP, kTextAdminUnbans, true},
         {"KICK", &ServerCommands::Kick, kTextAdminKicks, true},
         {"KICKALL", &ServerCommands::KickAll, kTextAdminKicksAll},
@@ -231,7 +233,10 @@ void ServerCommands::Admin(const Command& command)
 
 void ServerCommands::BanIP(const Command& command)
 {
-    m_bans.BanIP(command.Argument.value_or(QString()), ReplyTo(command.Socket));
+    const QString text = command.Argument.value_or(QString());
+    const bool banned = m_bans.BanIP(text, ReplyTo(command.Socket));
+    if (!command.IsLocal())
+        Tell(banned ? kTextAdminBans : kTextAdminBanRefused, kSilent, text);
 }
 
 void ServerCommands::UnbanIP(const Command& command)

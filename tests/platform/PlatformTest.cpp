@@ -160,21 +160,26 @@ TEST(Settings, PasswordsSurviveWhateverHappensToTheKeyFile)
         const QTemporaryDir folder;
         const QString key = folder.filePath("Tavrune.key");
         const QString other = folder.filePath("other.key");
-        ASSERT_FALSE(PasswordVault(other).Protect("x").isEmpty());
+        const PasswordVault otherVault(other);
 
         SettingsStore settings(folder.filePath("s.conf"));
         settings.SetPassword("Before", "one");
+        settings.SetPassword("Chat/Settings/NickPassword", "nick");
+        // As another program that already had the other key would have stored it.
+        settings.SetText("Theirs", otherVault.Protect("three"));
         each.Change(key, other);
         settings.SetPassword("After", "two");
         settings.Sync();
 
         const SettingsStore restarted(folder.filePath("s.conf"));
-        EXPECT_EQ(restarted.Password("After"), "two") << each.Name;
+        const bool otherKey = each.Name == std::string_view("another key restored");
+        for (const auto& [name, password] : {std::pair{"Before", "one"},
+                                             {"Chat/Settings/NickPassword", "nick"},
+                                             {"After", "two"},
+                                             {"Theirs", otherKey ? "three" : ""}})
+            EXPECT_EQ(restarted.Password(name), QString(password)) << each.Name << ": " << name;
         EXPECT_TRUE(QFileInfo::exists(key)) << each.Name;
         EXPECT_FALSE(QFile::permissions(key) & (QFile::ReadGroup | QFile::ReadOther)) << each.Name;
-        if (each.Name != std::string_view("another key restored")) {
-            EXPECT_EQ(restarted.Password("Before"), "one") << each.Name;
-        }
     }
 }
 

@@ -83,10 +83,11 @@ TEST_F(AdministrationTest, EveryReplyHasItsTwoForms)
          {"Players:", "Host \t#127.0.0.1", "B%3Bob \t#127.0.0.1", "Lost(Disc.) \t#127.0.0.1",
           "Spectators:", "Wat\t# 127.0.0.1"},
          {"·9081:@", "", "", "", "·9082:@", ""}},
-        // Everybody here comes from the server's own computer, which is never banned, by name or by address.
-        {"BANIP", "B;ob", {kOwn, "Saved 0 banned IPs"}, {"", "·9077:@:0"}},
+        // Everybody here comes from the server's own computer, which is never banned, by name or by address; such a
+        // ban saves nothing.
+        {"BANIP", "B;ob", {kOwn}, {""}},
         {"BANIP", "192.0.2.9", {"Saved 1 banned IP"}, {"·9077:@:1"}},
-        {"BANIP", "127.0.0.1", {kOwn, "Saved 1 banned IP"}, {"", "·9077:@:1"}},
+        {"BANIP", "127.0.0.1", {kOwn}, {""}},
         {"BANIP", "192.0.2.9", {"Saved 2 banned IPs"}, {"·9078:@:2"}},
         {"BANIP", {}, {}, {}},
         {"BANIP", "Lost", {"Saved 2 banned IPs"}, {"·9078:@:2"}},
@@ -114,6 +115,8 @@ TEST_F(AdministrationTest, EveryReplyHasItsTwoForms)
     }
     EXPECT_EQ(Host.Options.GamePassword, "a:b");
     EXPECT_FALSE(QFile::exists(Host.File("db/BannedIps.txt")));
+    EXPECT_TRUE(Host.Said("The administrator's ban of 127.0.0.1 is refused"));
+    EXPECT_FALSE(Host.Said("The administrator bans 127.0.0.1"));
     EXPECT_THAT(bob.Sync(), Each(Not(HasText("SRVCOMMAND"))));
 
     Host.Run("=SETLIFE;I=0;VALUE=1");

@@ -15,6 +15,9 @@
 #include <QDir>
 #include <QProcess>
 
+#include <algorithm>
+#include <csignal>
+
 using testing::ElementsAre;
 using testing::IsEmpty;
 
@@ -54,16 +57,31 @@ protected:
     /// Of every copy that has started, in the one log of their shared folder.
     qsizetype LoggedStarts() const
     {
-        const QStringList lines = ReadLines(m_folder.File("Tavrune.log")).ValueOr({});
+        const QStringList lines = Log();
         return std::ranges::count_if(lines, [](const QString& line) { return line.contains(": Program Starts: "); });
+    }
+
+    /// Of every file that a server leaves for the chat program to find.
+    QStringList InfoFiles() const { return QDir(m_folder.Folder().Path()).entryList({"*.svi", "*.rsi"}); }
+
+    QString File(const QString& name) const { return m_folder.File(name); }
+    QStringList Log() const { return ReadLines(File("Tavrune.log")).ValueOr({}); }
+
+    SettingsStore& Settings() { return m_settings; }
+
+    static std::unique_ptr<RawPeer> Administrator(int port)
+    {
+        auto admin = std::make_unique<RawPeer>(port);
+        admin->Verify().Send(AdminCommandRecord("ADMIN", MD5String(u"boss")).ToText());
+        admin->Take(1);
+        return admin;
     }
 
     static void Order(int port, const QString& word)
     {
-        RawPeer admin(port);
-        admin.Verify().Send(AdminCommandRecord("ADMIN", MD5String(u"boss")).ToText());
-        admin.Send(AdminCommandRecord(word).ToText());
-        EXPECT_TRUE(admin.IsClosedByServer());
+        const auto admin = Administrator(port);
+        admin->Send(AdminCommandRecord(word).ToText());
+        EXPECT_TRUE(admin->IsClosedByServer());
     }
 
 private:
@@ -106,6 +124,82 @@ TEST_F(UnattendedServerTest, ARestartComesBackOnTheSamePort)
     ASSERT_TRUE(
         WaitUntil([this] { return Process.state() == QProcess::NotRunning && !Ports().isEmpty(); }, kTimeToStart));
     EXPECT_THAT(Ports(), ElementsAre(FirstPort));
+}
+
+TEST_F(UnattendedServerTest, TheServersOfOneFolderKeepEachOthersBans)
+{
+    Start("-SERVE -ADMIN boss -STARTPORT %1 -INSTANCES 2");
+    ASSERT_TRUE(WaitUntil([this] { return Ports().size() == 2; }, kTimeToStart));
+    const auto first = Administrator(FirstPort);
+    const auto second = Administrator(FirstPort + 1);
+
+    const struct {
+        RawPeer& Admin;
+        const char* Word;
+        const char* Address;
+        int Replies;
+    } steps[] = {
+        {*first, "BANIP", "203.0.113.1", 1},
+        {*first, "BANIP", "203.0.113.2", 1},
+        {*second, "BANIP", "203.0.113.3", 1},
+        {*second, "UNBANIP", "203.0.113.1", 2},
+        // Refused, as an address of the server's own computer.
+        {*first, "BANIP", "127.0.0.1", 1},
+    };
+    for (const auto& step : steps) {
+        step.Admin.Send(AdminCommandRecord(step.Word, step.Address).ToText());
+        step.Admin.Take(step.Replies);
+    }
+    const QString banned = File("db/BannedIps.txt");
+    EXPECT_THAT(ReadLines(banned).ValueOr({}), ElementsAre("203.0.113.2", "203.0.113.3"));
+    first->Send(AdminCommandRecord("SHOWBANLIST").ToText());
+    EXPECT_THAT(first->Take(3).sliced(1), ElementsAre("=H;T=203.0.113.2", "=H;T=203.0.113.3"));
+
+    // Both at once: neither loses a ban of the other's.
+    QStringList expected = {"203.0.113.2", "203.0.113.3"};
+    for (int i = 10; i < 30; ++i) {
+        expected << QString("203.0.113.%1").arg(i);
+        (i % 2 ? *first : *second).Send(AdminCommandRecord("BANIP", expected.last()).ToText());
+    }
+    first->Take(10);
+    second->Take(10);
+    std::ranges::sort(expected);
+    QStringList found = ReadLines(banned).ValueOr({});
+    std::ranges::sort(found);
+    EXPECT_EQ(found, expected);
+
+    // As an older copy in the folder could have banned it: the computer that every connection here comes from.
+    ASSERT_TRUE(WriteLines(banned, {"127.0.0.1"}));
+    for (const int port : Ports()) {
+        RawPeer refused(port);
+        EXPECT_TRUE(refused.IsClosedByServer()) << port;
+        EXPECT_THAT(refused.Received, IsEmpty()) << port;
+    }
+
+    for (RawPeer* admin : {first.get(), second.get()})
+        admin->Send(AdminCommandRecord("DOWN").ToText());
+    EXPECT_TRUE(WaitUntil([this] { return Copies.Count() == 0 && Process.state() == QProcess::NotRunning; }));
+}
+
+TEST_F(UnattendedServerTest, ASignalToEndEndsTheServerAsDownDoes)
+{
+    Settings().SetBoolean("MakeServerInfoFile", true);
+    Settings().Sync();
+    for (const int signal : {SIGTERM, SIGINT, SIGHUP}) {
+        Start("-SERVE -STARTPORT %1");
+        ASSERT_TRUE(WaitUntil([this] { return InfoFiles().size() == 2; }, kTimeToStart)) << signal;
+        RawPeer player(FirstPort);
+        player.Sit("Bob");
+
+        ASSERT_EQ(::kill(pid_t(Process.processId()), signal), 0);
+        EXPECT_TRUE(player.IsClosedByServer()) << signal;
+        ASSERT_TRUE(WaitUntil([this] { return Process.state() == QProcess::NotRunning; })) << signal;
+        EXPECT_EQ(Process.exitStatus(), QProcess::NormalExit) << signal;
+        EXPECT_THAT(InfoFiles(), IsEmpty()) << signal;
+        const QStringList log = Log();
+        ASSERT_FALSE(log.isEmpty());
+        EXPECT_THAT(log.last(), HasText(": Program Closes: ")) << signal;
+    }
 }
 
 } // namespace
