@@ -23,7 +23,7 @@ QString TitleOr(const QString& title)
     return title.isEmpty() ? QApplication::applicationName() : title;
 }
 
-/// What the box leaves its text of the width at which it wraps it, beside the icon and within the margins.
+/// The width at which the box wraps its text, less what its icon and margins take of it.
 int TextWidth(const QMessageBox& box)
 {
     const auto& grid = static_cast<const QGridLayout&>(*box.layout());
