@@ -26,7 +26,7 @@ void AdminLink::Open(std::chrono::milliseconds timeLimit)
 {
     if (InUse())
         ConnectStop();
-    m_heldByAnother = false;
+    m_heldByAnother = m_passwordRefused = false;
     m_server->GotPlayerIndex = Handshake::Waiting;
     m_attemptTimer.start(timeLimit);
 
@@ -109,6 +109,11 @@ void AdminLink::LogIn(const QString& text)
     case Reply::AdminAlreadyConnected:
         m_heldByAnother = true;
         ConnectStop();
+        break;
+    case Reply::PasswordRefused:
+        // The server hangs up next, and the panel says why.
+        m_passwordRefused = true;
+        emit Refused(text);
         break;
     case Reply::PasswordAccepted:
         m_server->Connected = true;

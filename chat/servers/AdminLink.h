@@ -28,6 +28,8 @@ public:
     bool InUse() const { return m_connection != nullptr; }
     /// The server turned the last login down because it has another administrator.
     bool HeldByAnother() const { return m_heldByAnother; }
+    /// The server turned the last login down for a wrong password.
+    bool PasswordRefused() const { return m_passwordRefused; }
 
     /// Does nothing unless the server has taken the password.
     void SendServerCommand(AdminWord word, const std::optional<QString>& argument = {});
@@ -38,6 +40,8 @@ signals:
     /// The state of the link or the record's lists have changed.
     void Changed();
     void TextReceived(const QString& text);
+    /// The refusal of the password, which is not among the texts received.
+    void Refused(const QString& text);
     /// A refused Save or Load: also among the texts received.
     void SavedGameRefused(const QString& text);
     void Broken(int error, const QString& description);
@@ -56,6 +60,7 @@ private:
     ConnectionPtr m_connection;
     QTimer m_attemptTimer;
     bool m_heldByAnother = false;
+    bool m_passwordRefused = false;
 };
 
 } // namespace chat

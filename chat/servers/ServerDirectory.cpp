@@ -115,7 +115,9 @@ ServerState ServerDirectory::StateOf(const clsServer& server) const
         return ServerState::Public;
     if (server.Connected)
         return ServerState::Connected;
-    return link->HeldByAnother() ? ServerState::AdminAlreadyConnected : ServerState::Disconnected;
+    if (link->HeldByAnother())
+        return ServerState::AdminAlreadyConnected;
+    return link->PasswordRefused() ? ServerState::PasswordRefused : ServerState::Disconnected;
 }
 
 void ServerDirectory::Tick()
@@ -146,6 +148,8 @@ void ServerDirectory::AddLink(const ServerPtr& server, int index)
         if (server->Listen)
             emit TextReceived(server, text);
     });
+    connect(link.get(), &AdminLink::Refused, this,
+            [this, server](const QString& text) { emit TextReceived(server, text); });
     connect(link.get(), &AdminLink::SavedGameRefused, this,
             [this, server](const QString& text) { emit SavedGameRefused(server, text); });
     connect(link.get(), &AdminLink::Broken, this, [this, server](int error, const QString& description) {

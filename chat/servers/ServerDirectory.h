@@ -10,7 +10,7 @@
 
 namespace chat {
 
-enum class ServerState { Public, Connected, Disconnected, AdminAlreadyConnected };
+enum class ServerState { Public, Connected, Disconnected, AdminAlreadyConnected, PasswordRefused };
 
 /// The known game servers with their administration links. Links are opened one after the other.
 class ServerDirectory : public QObject {
@@ -47,7 +47,8 @@ signals:
     void ServerChanged(const chat::ServerPtr& server);
     void ServerRemoved(const chat::ServerPtr& server);
     void PanelWanted();
-    /// The next two come only from a server that is listened to.
+    /// The next two come only from a server that is listened to, but for the refusal of the password, which the
+    /// administrator hears of in any case.
     void TextReceived(const chat::ServerPtr& server, const QString& text);
     void LinkBroken(const chat::ServerPtr& server, int error, const QString& description);
     void LocalServerUnreachable(const chat::ServerPtr& server);

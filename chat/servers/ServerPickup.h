@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QElapsedTimer>
+#include <QHash>
 #include <QObject>
 #include <QStringList>
 #include <QTimer>
@@ -14,7 +16,9 @@ class ServerDirectory;
 struct modGlobals;
 
 /// Watches for the server-info files that game servers on this computer leave, and offers each once, one at a time.
-/// A server that does not answer on its port has ended without taking its files along: they go, unoffered.
+/// A server that refuses the connection on every address it may listen on has ended without taking its files along:
+/// they go, unoffered. One that lets the probe time out may only be slow, or this program held up, so it is probed
+/// again for a while; it writes its files only once.
 class ServerPickup : public QObject {
     Q_OBJECT
 
@@ -31,9 +35,18 @@ signals:
     void Offered();
 
 private:
+    /// A file whose server let its probes time out.
+    struct Unanswered {
+        QElapsedTimer Since;
+        int Probes = 0;
+    };
+
+    QString NextToProbe() const;
     void Probe(const QString& path);
-    void TryHost(const QStringList& hosts, int port);
+    void TryNextHost();
+    void DropProbe();
     void EndProbe(bool answered);
+    void KeepUnanswered(const QString& path);
     void Remove(const QString& path);
     void Loadserverinfo(const QString& path);
 
@@ -41,9 +54,14 @@ private:
     ServerDirectory& m_directory;
     QString m_offered;
     QString m_probed;
+    QStringList m_hostsLeft;
+    int m_port = 0;
+    bool m_allRefused = true;
     std::unique_ptr<QTcpSocket> m_probe;
     QTimer m_probeTimer;
-    QStringList m_undeletable;
+    QHash<QString, Unanswered> m_unanswered;
+    /// Files that cannot be deleted, and those whose server neither answered nor refused for long enough.
+    QStringList m_passedOver;
     QTimer m_timer;
 };
 

@@ -18,6 +18,7 @@ constexpr Wording kWordings[] = {
     {Reply::PasswordWanted, 9122, "Please send Admin password"},
     {Reply::AdminAlreadyConnected, 9120, "Admin already Connected!"},
     {Reply::PasswordAccepted, 9084, "Admin Password Accepted"},
+    {Reply::PasswordRefused, 9085, "Password Incorrect"},
     {Reply::PlayersHeading, 9081, "Players"},
     {Reply::SpectatorsHeading, 9082, "Spectators"},
     {Reply::BansHeading, 9076, "Banned IPs"},

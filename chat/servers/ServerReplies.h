@@ -12,6 +12,7 @@ enum class Reply {
     PasswordWanted,
     AdminAlreadyConnected,
     PasswordAccepted,
+    PasswordRefused,
     PlayersHeading,
     SpectatorsHeading,
     BansHeading,

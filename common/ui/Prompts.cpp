@@ -4,6 +4,7 @@
 #include "common/ui/LongText.h"
 
 #include <QApplication>
+#include <QGridLayout>
 #include <QInputDialog>
 #include <QLabel>
 #include <QLineEdit>
@@ -22,6 +23,33 @@ QString TitleOr(const QString& title)
     return title.isEmpty() ? QApplication::applicationName() : title;
 }
 
+/// The width at which the box wraps its text, less what its icon and margins take of it.
+int TextWidth(const QMessageBox& box)
+{
+    const auto& grid = static_cast<const QGridLayout&>(*box.layout());
+    const QMargins margins = grid.contentsMargins();
+    const auto* icon = box.findChild<QLabel*>("qt_msgboxex_icon_label");
+    const int aside =
+        margins.left() + margins.right() + (icon ? icon->sizeHint().width() + grid.horizontalSpacing() : 0);
+    return qMin(box.screen()->availableGeometry().width() / 2, kWidestText) - aside;
+}
+
+/// The window manager sets the title in a bold face of its own, often a wider one, between an icon and up to three
+/// buttons, each about as wide as the bar is high, and may centre it in the whole bar: so half as much again as the
+/// title in our bold face, and the room of four buttons on either side.
+void LeaveRoomForTitle(QMessageBox& box)
+{
+    QFont bold = box.font();
+    bold.setBold(true);
+    const QFontMetrics metrics(bold);
+    const int wanted = metrics.horizontalAdvance(box.windowTitle()) * 3 / 2 + 2 * 4 * metrics.height();
+    auto& grid = static_cast<QGridLayout&>(*box.layout());
+    const QMargins margins = grid.contentsMargins();
+    const int width = qMin(wanted, box.screen()->availableGeometry().width()) - margins.left() - margins.right();
+    grid.addItem(new QSpacerItem(width, 0, QSizePolicy::Fixed, QSizePolicy::Minimum), grid.rowCount(), 0, 1,
+                 grid.columnCount());
+}
+
 QMessageBox* MakeBox(QWidget* parent, const Message& message)
 {
     auto* box = new QMessageBox(message.Icon, TitleOr(message.Title), {}, message.Buttons, parent);
@@ -29,7 +57,8 @@ QMessageBox* MakeBox(QWidget* parent, const Message& message)
     box->setText(QString(message.Text).replace("\r\n", "\n").replace(u'\r', u'\n'));
     box->setDefaultButton(message.Default);
     if (auto* label = box->findChild<QLabel*>("qt_msgbox_label"))
-        ScrollIfTooTall(*label, qMin(box->screen()->availableGeometry().width() / 2, kWidestText));
+        ScrollIfTooTall(*label, TextWidth(*box));
+    LeaveRoomForTitle(*box);
     return box;
 }
 

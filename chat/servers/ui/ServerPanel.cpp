@@ -25,7 +25,8 @@ constexpr std::pair<const char*, int> kColumns[] = {
 
 QString StateText(ServerState state)
 {
-    static constexpr std::array kTexts = {"Public Server:", "Connected", "Disconnected", "Admin Already Connected"};
+    static constexpr std::array kTexts = {"Public Server:", "Connected", "Disconnected", "Admin Already Connected",
+                                          "Admin Password Refused"};
     return kTexts[static_cast<size_t>(state)];
 }
 

@@ -99,6 +99,25 @@ TEST_F(Link, AnotherAdministratorIsBelievedOnlyBeforeTheLogin)
     EXPECT_FALSE(globals->ConnectBusy);
 }
 
+TEST_F(Link, ARefusedPasswordIsSaidOnceAndHoldsUntilTheNextAttempt)
+{
+    ScriptedServer game(globals->Proofs, Stage::Handshake);
+    const ServerPtr server = Manage(game, "wrong");
+    ASSERT_TRUE(WaitUntil([&] { return server->Authenticated; }));
+    server->Listen = true;
+    const QSignalSpy texts(&directory, &ServerDirectory::TextReceived);
+    game.Say("·9085");
+    game.Drop();
+    ASSERT_TRUE(Reaches(server, ServerState::PasswordRefused));
+    EXPECT_EQ(texts.size(), 1);
+
+    game.Last = Stage::Login;
+    Manage(game, "right");
+    ASSERT_TRUE(Reaches(server, ServerState::Connected));
+    game.Drop();
+    EXPECT_TRUE(Reaches(server, ServerState::Disconnected));
+}
+
 TEST_F(Link, TheTimerRefreshesAndReconnectsOnlyWhenAsked)
 {
     ScriptedServer game(globals->Proofs);

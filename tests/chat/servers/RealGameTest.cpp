@@ -173,12 +173,12 @@ TEST_P(RealGame, ThereIsOneAdministratorWhoOutlastsARestart)
     bob.Manage("127.0.0.1", Server().Port.toInt(), "wrong");
     ASSERT_TRUE(bob.Shows({"0 0 Admin Already Connected"}));
 
+    // A wrong password is said in the panel and in the server's window, though nobody listens to the server.
     ada.ChooseForServer(0, "mnuServerListDisconnect");
     ASSERT_TRUE(ada.Shows({"0 1 Disconnected"}));
-    bob.Globals->GameServers.At(0)->Listen = true;
     bob.ChooseForServer(0, "mnuServerListReconnect");
-    EXPECT_TRUE(Hears("ncorrect"));
-    EXPECT_TRUE(bob.Shows({"0 0 Disconnected"}));
+    EXPECT_TRUE(Hears("Password Incorrect"));
+    EXPECT_TRUE(bob.Shows({"0 0 Admin Password Refused"}));
 
     ada.ChooseForServer(0, "mnuServerListReconnect");
     ASSERT_TRUE(ada.Shows({"0 1 Connected"}));

@@ -16,6 +16,10 @@
 #include <QTextBlock>
 #include <QTreeView>
 
+#include <arpa/inet.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
 using namespace testing;
 using namespace std::chrono_literals;
 
@@ -164,6 +168,56 @@ TEST_F(Panel, LocalServersAreOfferedOnceAndOneAtATimeWhileTheyAnswer)
         [&] { return !QFile::exists(info(closed.First(), "svi")) && !QFile::exists(info(closed.First(), "rsi")); }));
     const auto offers = ada.Window.findChildren<QMessageBox*>();
     EXPECT_TRUE(std::ranges::none_of(offers, [](const QMessageBox* box) { return box->isVisible(); }));
+}
+
+/// A server whose program is held up: the one connection it has not taken fills its backlog, so every further
+/// attempt is dropped unanswered, and times out, until that one is taken.
+class HeldUpServer {
+public:
+    HeldUpServer()
+        : m_socket(::socket(AF_INET, SOCK_STREAM, 0))
+    {
+        sockaddr_in address{.sin_family = AF_INET, .sin_port = 0, .sin_addr = {htonl(INADDR_LOOPBACK)}, .sin_zero = {}};
+        socklen_t size = sizeof address;
+        EXPECT_EQ(::bind(m_socket, reinterpret_cast<sockaddr*>(&address), size), 0);
+        EXPECT_EQ(::listen(m_socket, 0), 0);
+        EXPECT_EQ(::getsockname(m_socket, reinterpret_cast<sockaddr*>(&address), &size), 0);
+        m_port = ntohs(address.sin_port);
+        m_first.connectToHost(QHostAddress::LocalHost, quint16(m_port));
+        EXPECT_TRUE(WaitUntil([this] { return m_first.state() == QAbstractSocket::ConnectedState; }));
+    }
+    ~HeldUpServer() { ::close(m_socket); }
+    HeldUpServer(const HeldUpServer&) = delete;
+    HeldUpServer& operator=(const HeldUpServer&) = delete;
+
+    int Port() const { return m_port; }
+    void Resume() { ::close(::accept(m_socket, nullptr, nullptr)); }
+
+private:
+    int m_socket;
+    int m_port = 0;
+    QTcpSocket m_first;
+};
+
+TEST_F(Panel, OnlyARefusalOnEveryAddressTakesALocalServersFiles)
+{
+    HeldUpServer slow;
+    const PortBlock closed;
+    // Probed in the order of their names.
+    const auto file = [&](const char* name) { return ada.Globals.Files.File(name); };
+    for (const auto& [name, port] : {std::pair("ServerA", slow.Port()), std::pair("ServerB", closed.First())}) {
+        for (const char* extension : {".svi", ".rsi"}) {
+            ASSERT_TRUE(WriteServerInfo(file(name) + extension, {"127.0.0.1", QString::number(port)},
+                                        ada.Globals->Store.Vault()));
+        }
+    }
+
+    // The refused one goes only once the slow one's probe has ended, by its time limit.
+    ASSERT_TRUE(WaitUntil([&] { return !QFile::exists(file("ServerB.svi")) && !QFile::exists(file("ServerB.rsi")); }));
+    EXPECT_TRUE(QFile::exists(file("ServerA.svi")) && QFile::exists(file("ServerA.rsi")));
+    slow.Resume();
+    ada.Answer("would you like to Manage it?", QMessageBox::No);
+    EXPECT_FALSE(QFile::exists(file("ServerA.svi")));
 }
 
 TEST(ServerText, IsColouredResolvedAndBounded)

@@ -1,5 +1,6 @@
 #include "game/table/ui/panel/HistoryView.h"
 
+#include <QKeyEvent>
 #include <QScrollBar>
 #include <QTextBlock>
 
@@ -50,6 +51,17 @@ void HistoryView::AddLine(const QList<HistorySegment>& segments)
         m_batch.start();
 }
 
+void HistoryView::keyPressEvent(QKeyEvent* event)
+{
+    // Read-only, the box has no cursor to move, and takes only the plain Home and End for the view.
+    if (event == QKeySequence::MoveToEndOfDocument)
+        verticalScrollBar()->triggerAction(QAbstractSlider::SliderToMaximum);
+    else if (event == QKeySequence::MoveToStartOfDocument)
+        verticalScrollBar()->triggerAction(QAbstractSlider::SliderToMinimum);
+    else
+        QPlainTextEdit::keyPressEvent(event);
+}
+
 void HistoryView::resizeEvent(QResizeEvent* event)
 {
     const bool following = ShowsNewestLine();
@@ -60,8 +72,13 @@ void HistoryView::resizeEvent(QResizeEvent* event)
 
 void HistoryView::AppendWaitingLines()
 {
-    // Whoever has scrolled back is reading, and is left there.
+    // Whoever has scrolled back is reading, and keeps the same lines in view until they are cut themselves.
     const bool following = ShowsNewestLine();
+    const QTextBlock top = firstVisibleBlock();
+    const int topNumber = top.blockNumber();
+    // The view counts wrapped lines, and keeps its number when the lines above it go.
+    const int linesIntoTop = verticalScrollBar()->value() - top.firstLineNumber();
+    int cut = 0;
 
     QTextCursor cursor(document());
     cursor.movePosition(QTextCursor::End);
@@ -72,6 +89,7 @@ void HistoryView::AppendWaitingLines()
         InsertLine(cursor, line);
     }
     if (const int excess = document()->blockCount() - kMaxLines; excess > 0) {
+        cut = excess;
         QTextCursor oldest(document());
         oldest.setPosition(document()->findBlockByNumber(excess).position(), QTextCursor::KeepAnchor);
         oldest.removeSelectedText();
@@ -80,6 +98,10 @@ void HistoryView::AppendWaitingLines()
 
     if (following)
         ShowNewestLine();
+    else if (cut > topNumber)
+        verticalScrollBar()->setValue(0);
+    else if (cut > 0)
+        verticalScrollBar()->setValue(document()->findBlockByNumber(topNumber - cut).firstLineNumber() + linesIntoTop);
 }
 
 bool HistoryView::ShowsNewestLine() const

@@ -20,6 +20,7 @@ public:
     void AddLine(const QList<HistorySegment>& segments);
 
 protected:
+    void keyPressEvent(QKeyEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
 
 private:
