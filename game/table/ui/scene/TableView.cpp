@@ -76,7 +76,8 @@ void TableView::FitPlayArea()
     // The pixel allows for the rounding of the panel's width on a scaled screen.
     const double fit = std::min((width() + 1) / wanted.width(), (height() + 1) / wanted.height());
     const double scale = m_screenScale * std::clamp(fit, kSmallestFit, 1.0);
-    const Qt::ScrollBarPolicy scrolling = fit < kSmallestFit ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff;
+    m_wholeInSight = fit >= kSmallestFit;
+    const Qt::ScrollBarPolicy scrolling = m_wholeInSight ? Qt::ScrollBarAlwaysOff : Qt::ScrollBarAsNeeded;
     setHorizontalScrollBarPolicy(scrolling);
     setVerticalScrollBarPolicy(scrolling);
 
@@ -91,17 +92,23 @@ void TableView::FitPlayArea()
 void TableView::drawBackground(QPainter* painter, const QRectF& exposed)
 {
     const QRect table = viewportTransform().mapRect(sceneRect()).toRect();
-    const QSize pixels = table.size() * devicePixelRatio();
-    if (!m_background.isNull() && m_stretched.size() != pixels)
-        m_stretched = QPixmap::fromImage(PicRotate::StretchPicture(m_background, pixels, true));
-
     painter->fillRect(exposed, kBeyondTable);
     painter->save();
     painter->resetTransform();
-    if (m_background.isNull())
+    if (m_background.isNull()) {
         painter->fillRect(table, kCloth);
-    else
+    } else if (m_wholeInSight) {
+        const QSize pixels = table.size() * devicePixelRatio();
+        if (m_stretched.size() != pixels)
+            m_stretched = QPixmap::fromImage(PicRotate::StretchPicture(m_background, pixels, true));
         painter->drawPixmap(table, m_stretched);
+    } else {
+        // Stretched as it is drawn, and only where it shows: the whole of a table far larger than its window, as a
+        // copy without a screen has, would not fit in memory.
+        m_stretched = {};
+        painter->setRenderHint(QPainter::SmoothPixmapTransform);
+        painter->drawImage(table, m_background);
+    }
     const QRect edge = table.adjusted(0, 0, 1, 1);
     painter->setPen(kEdgeLine);
     painter->drawLine(edge.topRight(), edge.bottomRight());

@@ -31,6 +31,7 @@ private:
     void FitPlayArea();
 
     double m_screenScale;
+    bool m_wholeInSight = true;
     QImage m_background;
     QPixmap m_stretched;
 };

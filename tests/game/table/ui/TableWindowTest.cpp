@@ -3,6 +3,8 @@
 #include "game/table/ui/panel/BarButton.h"
 #include "game/table/ui/panel/ChatInput.h"
 #include "game/table/ui/panel/HistoryView.h"
+#include "game/table/ui/scene/TableLook.h"
+#include "game/table/ui/scene/TableView.h"
 #include "platform/Files.h"
 #include "tests/support/Testing.h"
 #include "tests/support/game/TestStartup.h"
@@ -10,6 +12,7 @@
 #include <QComboBox>
 #include <QDir>
 #include <QLabel>
+#include <QRegularExpression>
 #include <QScrollBar>
 #include <QSignalSpy>
 #include <QTest>
@@ -100,6 +103,31 @@ TEST_F(TableWindow, ButtonsAndBackgroundFollowTheTheme)
         EXPECT_EQ(button.CaptionColor(), QColor(64, 0, 0));
     }
     EXPECT_EQ(startup.Theme.Background, "");
+}
+
+TEST_F(TableWindow, ATableFarLargerThanItsWindowHoldsOnlyTheBackgroundInSight)
+{
+    const auto residentMegabytes = [] {
+        const QString status = QString::fromLatin1(ReadFile("/proc/self/status").ValueOr({}));
+        return QRegularExpression(R"(VmRSS:\s*(\d+))").match(status).captured(1).toDouble() / 1024;
+    };
+    QImage halves(64, 64, QImage::Format_RGB32);
+    halves.fill(Qt::red);
+    for (int y = 0; y < halves.height(); ++y)
+        std::fill_n(reinterpret_cast<QRgb*>(halves.scanLine(y)) + 32, 32, qRgb(0, 0, 255));
+    ASSERT_TRUE(halves.save(startup.File("halves.png")));
+    // A copy without a screen keeps its table larger than any other.
+    startup.Screen.NoScreen = true;
+    game.Table.CalcPlayArea();
+    Open();
+    startup.Theme.Background = startup.File("halves.png");
+    emit startup.Theme.Changed();
+
+    const double before = residentMegabytes();
+    const QImage shown = window->View().grab().toImage();
+    EXPECT_LT(residentMegabytes() - before, 100);
+    const QPoint inside = window->View().mapFromScene(SceneRect(game.Table.PlayArea()).topLeft() + QPointF(40, 40));
+    EXPECT_EQ(shown.pixelColor(inside), QColor(Qt::red));
 }
 
 TEST_F(TableWindow, AServerStartsMinimisedAndCleansUpWhenClosed)
