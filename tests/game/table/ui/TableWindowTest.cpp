@@ -3,7 +3,6 @@
 #include "game/table/ui/panel/BarButton.h"
 #include "game/table/ui/panel/ChatInput.h"
 #include "game/table/ui/panel/HistoryView.h"
-#include "game/table/ui/scene/TableLook.h"
 #include "game/table/ui/scene/TableView.h"
 #include "platform/Files.h"
 #include "tests/support/Testing.h"
@@ -12,6 +11,7 @@
 #include <QComboBox>
 #include <QDir>
 #include <QLabel>
+#include <QPainter>
 #include <QRegularExpression>
 #include <QScrollBar>
 #include <QSignalSpy>
@@ -113,8 +113,7 @@ TEST_F(TableWindow, ATableFarLargerThanItsWindowHoldsOnlyTheBackgroundInSight)
     };
     QImage halves(64, 64, QImage::Format_RGB32);
     halves.fill(Qt::red);
-    for (int y = 0; y < halves.height(); ++y)
-        std::fill_n(reinterpret_cast<QRgb*>(halves.scanLine(y)) + 32, 32, qRgb(0, 0, 255));
+    QPainter(&halves).fillRect(32, 0, 32, 64, Qt::blue);
     ASSERT_TRUE(halves.save(startup.File("halves.png")));
     // A copy without a screen keeps its table larger than any other.
     startup.Screen.NoScreen = true;
@@ -126,8 +125,10 @@ TEST_F(TableWindow, ATableFarLargerThanItsWindowHoldsOnlyTheBackgroundInSight)
     const double before = residentMegabytes();
     const QImage shown = window->View().grab().toImage();
     EXPECT_LT(residentMegabytes() - before, 100);
-    const QPoint inside = window->View().mapFromScene(SceneRect(game.Table.PlayArea()).topLeft() + QPointF(40, 40));
-    EXPECT_EQ(shown.pixelColor(inside), QColor(Qt::red));
+    // All in sight lies in the picture's left half, stretched to the whole table.
+    const QRect sight = window->View().viewport()->geometry().adjusted(20, 20, -20, -20);
+    for (const QPoint point : {sight.topLeft(), sight.bottomRight()})
+        EXPECT_EQ(shown.pixelColor(point), QColor(Qt::red));
 }
 
 TEST_F(TableWindow, AServerStartsMinimisedAndCleansUpWhenClosed)
