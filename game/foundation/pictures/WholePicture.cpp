@@ -5,6 +5,8 @@
 #include <QImage>
 #include <QImageReader>
 
+#include <array>
+
 namespace game {
 namespace {
 
@@ -34,6 +36,26 @@ bool DecodesWhole(QIODevice& device)
     return decoded && !g_warned;
 }
 
+// A file of these formats that was cut short lacks the mark that closes it.
+struct Closing {
+    QByteArray Start;
+    QByteArray End;
+};
+const std::array<Closing, 2> kClosings = {{
+    {"\xFF\xD8", "\xFF\xD9"},
+    {"\x89PNG\r\n\x1A\n", QByteArray("\0\0\0\0IEND\xAE\x42\x60\x82", 12)},
+}};
+
+bool EndsAsWhole(QFile& file)
+{
+    const QByteArray start = file.peek(8);
+    for (const Closing& format : kClosings) {
+        if (start.startsWith(format.Start) && file.size() >= format.Start.size() + format.End.size())
+            return file.seek(file.size() - format.End.size()) && file.read(format.End.size()) == format.End;
+    }
+    return false;
+}
+
 } // namespace
 
 bool IsWholePicture(const QByteArray& bytes)
@@ -46,7 +68,10 @@ bool IsWholePicture(const QByteArray& bytes)
 bool IsWholePictureFile(const QString& path)
 {
     QFile file(path);
-    return file.open(QIODevice::ReadOnly) && DecodesWhole(file);
+    if (!file.open(QIODevice::ReadOnly))
+        return false;
+    // Decoding every picture shown would take a table of many cards twice as long to come up.
+    return EndsAsWhole(file) || (file.seek(0) && DecodesWhole(file));
 }
 
 } // namespace game

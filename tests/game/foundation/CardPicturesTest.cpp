@@ -1,3 +1,4 @@
+#include "game/foundation/pictures/WholePicture.h"
 #include "platform/Files.h"
 #include "tests/support/Testing.h"
 #include "tests/support/WebServer.h"
@@ -24,7 +25,7 @@ QByteArray PictureData()
 }
 
 // Large enough that a third of it lacks most of the picture.
-QByteArray CutPictureData()
+QByteArray PatternData(const char* format = "JPEG")
 {
     QImage picture(96, 96, QImage::Format_RGB32);
     for (int y = 0; y < picture.height(); ++y) {
@@ -32,8 +33,14 @@ QByteArray CutPictureData()
             picture.setPixel(x, y, qRgb(x * 2, y * 2, (x * y) % 256));
     }
     QBuffer buffer;
-    picture.save(&buffer, "JPEG");
-    return buffer.data().first(buffer.data().size() / 3);
+    picture.save(&buffer, format);
+    return buffer.data();
+}
+
+QByteArray CutPictureData(const char* format = "JPEG")
+{
+    const QByteArray whole = PatternData(format);
+    return whole.first(whole.size() / 3);
 }
 
 // Has a picture only below /site/, and keeps the paths that it was asked for.
@@ -197,6 +204,25 @@ TEST_F(Pictures, ACutPictureInPlaceIsShownAndFetchedAgainOnceInARun)
     pictures.FindCardPicture(2);
     EXPECT_EQ(server.Requests.size(), 4) << server.Requests.join(" ").toStdString();
     EXPECT_EQ(ReadFile(second).ValueOr({}), cut);
+}
+
+TEST_F(Pictures, AFileIsWholeUnlessSomethingIsCutFromIt)
+{
+    const struct {
+        const char* Name;
+        QByteArray Data;
+        bool Whole;
+    } cases[] = {
+        {"a JPEG file", PatternData(), true},
+        {"a PNG file", PatternData("PNG"), true},
+        {"a BMP file", PatternData("BMP"), true},
+        {"a JPEG file with more behind its end", PatternData() + "more", true},
+        {"a cut JPEG file", CutPictureData(), false},
+        {"a cut PNG file", CutPictureData("PNG"), false},
+        {"the first bytes of a JPEG file", PatternData().first(4), false},
+    };
+    for (const auto& test : cases)
+        EXPECT_EQ(IsWholePictureFile(Put("pictures/large/1.jpg", test.Data)), test.Whole) << test.Name;
 }
 
 TEST_F(Pictures, TheWebSourcesAreTriedInTurnAndOnce)

@@ -4,6 +4,7 @@
 #include "game/table/ui/scene/TableScene.h"
 
 #include <QApplication>
+#include <QPainter>
 #include <QPixmapCache>
 #include <QScrollBar>
 
@@ -47,6 +48,7 @@ void TableView::SetBackground(const QImage& picture)
 {
     m_background = picture;
     m_stretched = {};
+    m_stretchedTable = {};
     viewport()->update();
 }
 
@@ -76,7 +78,8 @@ void TableView::FitPlayArea()
     // The pixel allows for the rounding of the panel's width on a scaled screen.
     const double fit = std::min((width() + 1) / wanted.width(), (height() + 1) / wanted.height());
     const double scale = m_screenScale * std::clamp(fit, kSmallestFit, 1.0);
-    const Qt::ScrollBarPolicy scrolling = fit < kSmallestFit ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff;
+    m_wholeInSight = fit >= kSmallestFit;
+    const Qt::ScrollBarPolicy scrolling = m_wholeInSight ? Qt::ScrollBarAlwaysOff : Qt::ScrollBarAsNeeded;
     setHorizontalScrollBarPolicy(scrolling);
     setVerticalScrollBarPolicy(scrolling);
 
@@ -91,22 +94,44 @@ void TableView::FitPlayArea()
 void TableView::drawBackground(QPainter* painter, const QRectF& exposed)
 {
     const QRect table = viewportTransform().mapRect(sceneRect()).toRect();
-    const QSize pixels = table.size() * devicePixelRatio();
-    if (!m_background.isNull() && m_stretched.size() != pixels)
-        m_stretched = QPixmap::fromImage(PicRotate::StretchPicture(m_background, pixels, true));
-
     painter->fillRect(exposed, kBeyondTable);
     painter->save();
     painter->resetTransform();
-    if (m_background.isNull())
+    if (m_background.isNull()) {
         painter->fillRect(table, kCloth);
-    else
-        painter->drawPixmap(table, m_stretched);
+    } else {
+        const QRect shown = m_wholeInSight ? table : table & viewport()->rect();
+        if (!shown.isEmpty())
+            painter->drawPixmap(shown, Stretched(table.size(), shown.translated(-table.topLeft())));
+    }
     const QRect edge = table.adjusted(0, 0, 1, 1);
     painter->setPen(kEdgeLine);
     painter->drawLine(edge.topRight(), edge.bottomRight());
     painter->drawLine(edge.bottomLeft(), edge.bottomRight());
     painter->restore();
+}
+
+const QPixmap& TableView::Stretched(const QSize& table, const QRect& part)
+{
+    if (table == m_stretchedTable && part == m_stretchedPart)
+        return m_stretched;
+    m_stretchedTable = table;
+    m_stretchedPart = part;
+    const qreal ratio = devicePixelRatio();
+    if (part == QRect({}, table)) {
+        m_stretched = QPixmap::fromImage(PicRotate::StretchPicture(m_background, table * ratio, true));
+        return m_stretched;
+    }
+
+    // Only the part in sight: the whole of a table far larger than its window, as a copy without a screen has, would
+    // not fit in memory.
+    QImage stretched(part.size() * ratio, QImage::Format_RGB32);
+    QPainter painter(&stretched);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    painter.drawImage(QRectF(QPointF(-part.topLeft()) * ratio, QSizeF(table) * ratio), m_background);
+    painter.end();
+    m_stretched = QPixmap::fromImage(std::move(stretched));
+    return m_stretched;
 }
 
 } // namespace game

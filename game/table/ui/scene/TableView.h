@@ -29,10 +29,15 @@ protected:
 
 private:
     void FitPlayArea();
+    /// The background stretched to a table of that size, and of it the part given, in the table's pixels.
+    const QPixmap& Stretched(const QSize& table, const QRect& part);
 
     double m_screenScale;
+    bool m_wholeInSight = true;
     QImage m_background;
     QPixmap m_stretched;
+    QSize m_stretchedTable;
+    QRect m_stretchedPart;
 };
 
 } // namespace game

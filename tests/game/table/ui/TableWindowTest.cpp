@@ -3,6 +3,7 @@
 #include "game/table/ui/panel/BarButton.h"
 #include "game/table/ui/panel/ChatInput.h"
 #include "game/table/ui/panel/HistoryView.h"
+#include "game/table/ui/scene/TableView.h"
 #include "platform/Files.h"
 #include "tests/support/Testing.h"
 #include "tests/support/game/TestStartup.h"
@@ -10,6 +11,8 @@
 #include <QComboBox>
 #include <QDir>
 #include <QLabel>
+#include <QPainter>
+#include <QRegularExpression>
 #include <QScrollBar>
 #include <QSignalSpy>
 #include <QTest>
@@ -125,6 +128,32 @@ TEST_F(TableWindow, ButtonsAndBackgroundFollowTheTheme)
         EXPECT_EQ(button.CaptionColor(), QColor(64, 0, 0));
     }
     EXPECT_EQ(startup.Theme.Background, "");
+}
+
+TEST_F(TableWindow, ATableFarLargerThanItsWindowHoldsOnlyTheBackgroundInSight)
+{
+    const auto residentMegabytes = [] {
+        const QString status = QString::fromLatin1(ReadFile("/proc/self/status").ValueOr({}));
+        return QRegularExpression(R"(VmRSS:\s*(\d+))").match(status).captured(1).toDouble() / 1024;
+    };
+    QImage halves(64, 64, QImage::Format_RGB32);
+    halves.fill(Qt::red);
+    QPainter(&halves).fillRect(32, 0, 32, 64, Qt::blue);
+    ASSERT_TRUE(halves.save(startup.File("halves.png")));
+    // A copy without a screen keeps its table larger than any other.
+    startup.Screen.NoScreen = true;
+    game.Table.CalcPlayArea();
+    Open();
+    startup.Theme.Background = startup.File("halves.png");
+    emit startup.Theme.Changed();
+
+    const double before = residentMegabytes();
+    const QImage shown = window->View().grab().toImage();
+    EXPECT_LT(residentMegabytes() - before, 100);
+    // All in sight lies in the picture's left half, stretched to the whole table.
+    const QRect sight = window->View().viewport()->geometry().adjusted(20, 20, -20, -20);
+    for (const QPoint point : {sight.topLeft(), sight.bottomRight()})
+        EXPECT_EQ(shown.pixelColor(point), QColor(Qt::red));
 }
 
 TEST_F(TableWindow, AServerStartsMinimisedAndCleansUpWhenClosed)
