@@ -66,6 +66,10 @@ package_status() {
 
 install_as_root() {
     local package services=() stop='' status=0
+    if is_our_policy && ! policy_left_behind; then
+        echo "Another run is installing packages; run again once it has ended" >&2
+        exit 1
+    fi
     remove_left_policy
     disable_noted_services
     (($#)) || return 0
@@ -129,7 +133,8 @@ process_mark() {
     read -r stat 2>/dev/null <"/proc/$1/stat" || return 0
     # The fields after the command's name, which may hold blanks, start with the state: the start time is the 20th.
     read -r -a stat <<<"${stat##*) }"
-    echo "$1 ${stat[19]}"
+    # A process killed outright lingers as a zombie until its parent notices.
+    [[ ${stat[0]} == Z ]] || echo "$1 ${stat[19]}"
 }
 
 write_policy() {

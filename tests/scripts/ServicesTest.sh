@@ -110,7 +110,7 @@ left-policy)
     said=$(run inspircd)
     [[ ! -e $scratch/policy-rc.d && $said == Removed* ]] || fail "our left policy stayed: $said"
 
-    # Ours, of a run that is still installing, or not ours: left as it is.
+    # Ours, of a run that is still installing: the next run waits for it. Not ours: the install goes on beside it.
     for policy in running foreign; do
         if [[ $policy == running ]]; then
             our_policy $$
@@ -118,9 +118,17 @@ left-policy)
             printf '#!/bin/sh\n# The administrator'"'"'s\nexit 101\n' >"$scratch/policy-rc.d"
         fi
         before=$(cat "$scratch/policy-rc.d")
-        run inspircd >/dev/null
+        status=0
+        said=$(run ngircd 2>&1) || status=$?
         [[ $(cat "$scratch/policy-rc.d" 2>/dev/null) == "$before" ]] || fail "the $policy policy was touched"
+        if [[ $policy == running ]]; then
+            [[ $status != 0 && $said == "Another run is installing"* && ! -e $calls ]] ||
+                fail "the run went on beside another: $said"
+        else
+            [[ $said == *"disabled the system service ngircd"* ]] || fail "ngircd was left enabled: $said"
+        fi
     done
+    rm "$scratch/policy-rc.d" "$scratch/installed/ngircd"
 
     # Ours, of a killed run whose package manager goes on: removed once that has ended.
     setsid sleep 300 &
