@@ -164,7 +164,7 @@ policy_manager_runs() {
     for stat in /proc/[0-9]*/stat; do
         read -r stat 2>/dev/null <"$stat" || continue
         read -r -a stat <<<"${stat##*) }"
-        [[ ${stat[3]} != "$session" ]] || return 0
+        [[ ${stat[0]} == Z || ${stat[3]} != "$session" ]] || return 0
     done
     return 1
 }
