@@ -123,8 +123,9 @@ say_what_is_left() {
     for note in "$service_notes"/*; do
         [[ ! -e $note ]] || left+=("${note##*/}")
     done
-    echo "Stopped on SIG$signal once the package manager had ended, with status $2." \
-        "${left[*]:+The next run disables the system services ${left[*]}.}" >&2
+    local message="Stopped on SIG$signal once the package manager had ended, with status $2."
+    ((${#left[@]} == 0)) || message+=" The next run disables the system services ${left[*]}."
+    echo "$message" >&2
 }
 
 # "PID START" of a running process, where START tells it from a later one with the same id; nothing for none.
