@@ -91,39 +91,50 @@ install_as_root() {
         return
     fi
     # Until the package manager has ended, a signal only stops the run after it; a run killed outright leaves the
-    # policy to the next one.
+    # policy to the next one. A signal to the run's process group also ends the commands that it runs meanwhile, so
+    # none of their failures ends the run, and it compares marks without starting any.
+    local own manager=''
+    own=$(process_mark $$)
     trap 'stop=1' HUP
     trap 'stop=2' INT
     trap 'stop=15' TERM
-    trap 'drop_policy "$$"' EXIT
-    write_policy "$$"
-    # In a session of its own the package manager gets no hang-up or interrupt meant for the run.
-    setsid --wait env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "$@" &
-    local manager=$!
-    write_policy "$$" "$manager"
-    while [[ -e /proc/$manager ]]; do
-        wait "$manager" || true
-    done
-    wait "$manager" || status=$?
-    drop_policy "$$"
+    trap 'await_manager "$manager"; drop_policy "$own"' EXIT
+    if write_policy "$own" && [[ -z $stop ]]; then
+        # In a session of its own the package manager gets no signal meant for the run.
+        setsid --wait env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "$@" &
+        manager=$!
+        write_policy "$own" "$manager" || true
+        await_manager "$manager"
+        wait "$manager" || status=$?
+    fi
+    drop_policy "$own" || true
     trap - HUP INT TERM EXIT
     if [[ -n $stop ]]; then
         disable_noted_services || true
-        say_what_is_left "$stop" "$status"
+        say_what_is_left "$stop" "${manager:+$status}"
         exit $((128 + stop))
     fi
     ((status == 0)) || exit "$status"
     disable_noted_services
 }
 
+# Waits for the package manager that this run started, if it did, through any signal.
+await_manager() {
+    [[ -n $1 ]] || return 0
+    while [[ -e /proc/$1 ]]; do
+        wait "$1" || true
+    done
+}
+
 # Tells, after a signal, how the install ended and which services the next run disables.
 say_what_is_left() {
-    local signal note left=()
+    local signal note left=() message
     signal=$(kill -l "$1")
     for note in "$service_notes"/*; do
         [[ ! -e $note ]] || left+=("${note##*/}")
     done
-    local message="Stopped on SIG$signal once the package manager had ended, with status $2."
+    message="Stopped on SIG$signal before the package manager started."
+    [[ -z $2 ]] || message="Stopped on SIG$signal once the package manager had ended, with status $2."
     ((${#left[@]} == 0)) || message+=" The next run disables the system services ${left[*]}."
     echo "$message" >&2
 }
@@ -138,19 +149,23 @@ process_mark() {
     [[ ${stat[0]} == Z ]] || echo "$1 ${stat[19]}"
 }
 
+# Writes the policy for the run of that mark, and the session of its package manager once it has one.
 write_policy() {
-    printf '#!/bin/sh\n%s: run %s, package manager %s\nexit 101\n' "$policy_mark" "$(process_mark "$1")" \
-        "${2:-none}" >"$service_policy.new"
-    chmod 755 "$service_policy.new"
-    mv -f "$service_policy.new" "$service_policy"
+    [[ -n $1 ]] || return 1
+    printf '#!/bin/sh\n%s: run %s, package manager %s\nexit 101\n' "$policy_mark" "$1" "${2:-none}" \
+        >"$service_policy.new" && chmod 755 "$service_policy.new" && mv -f "$service_policy.new" "$service_policy"
 }
 
-# Whether the policy is ours, and with an owner also whether it is that run's.
+# The line of the policy that says whose it is, read without starting a command.
+read_policy_owner() {
+    { read -r policy_owner && read -r policy_owner; } 2>/dev/null <"$service_policy"
+}
+
+# Whether the policy is ours, and with a run's mark also whether it is that run's.
 is_our_policy() {
-    local mark
-    mark=$(sed -n 2p "$service_policy" 2>/dev/null) || return 1
-    [[ $mark == "$policy_mark: run "* ]] || return 1
-    [[ -z ${1:-} || $mark == *": run $(process_mark "$1"), "* ]]
+    local policy_owner
+    read_policy_owner || return 1
+    [[ $policy_owner == "$policy_mark: run "* && (-z ${1:-} || $policy_owner == *": run $1, "*) ]]
 }
 
 drop_policy() {
@@ -159,9 +174,10 @@ drop_policy() {
 
 # Whether a process of the session of the package manager that the policy names still runs.
 policy_manager_runs() {
-    local session stat
-    session=$(sed -n 's/.*package manager \([0-9]*\)$/\1/p' "$service_policy" 2>/dev/null)
-    [[ -n $session ]] || return 1
+    local policy_owner session stat
+    read_policy_owner || return 1
+    session=${policy_owner##*package manager }
+    [[ $session =~ ^[0-9]+$ ]] || return 1
     for stat in /proc/[0-9]*/stat; do
         read -r stat 2>/dev/null <"$stat" || continue
         read -r -a stat <<<"${stat##*) }"
@@ -172,10 +188,11 @@ policy_manager_runs() {
 
 # Whether the policy is one of ours whose run has ended, killed before it could remove it.
 policy_left_behind() {
-    local owner
-    is_our_policy || return 1
-    owner=$(sed -n 2p "$service_policy" | sed -n 's/.*: run \([0-9]*\) \([0-9]*\), .*/\1 \2/p')
-    [[ -z $owner || $(process_mark "${owner% *}") != "$owner" ]]
+    local policy_owner owner
+    is_our_policy && read_policy_owner || return 1
+    owner=${policy_owner#"$policy_mark: run "}
+    owner=${owner%%,*}
+    [[ -z $owner || $(process_mark "${owner%% *}") != "$owner" ]]
 }
 
 remove_left_policy() {

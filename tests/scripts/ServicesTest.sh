@@ -54,7 +54,7 @@ await() {
     fail "Waited in vain for: $*"
 }
 # A policy as a run of ours writes it, for the process given and the package manager's session given.
-our_policy() { bash -c 'source "$1/scripts/packages.sh"; write_policy "$2" "$3"' policy "$source_dir" "$@"; }
+our_policy() { bash -c 'source "$1/scripts/packages.sh"; write_policy "$(process_mark "$2")" "$3"' policy "$source_dir" "$@"; }
 # The policy forbade starting services from the start of the install to its end.
 held_through_the_install() { [[ $(grep policy "$calls") == $'begins policy 101\nends policy 101' ]]; }
 no_trace_of_ngircd() {
@@ -135,7 +135,7 @@ left-policy)
     manager=$!
     killed_run $manager
     run inspircd >"$scratch/said" &
-    await grep -q Waiting "$scratch/said"
+    await grep -qs Waiting "$scratch/said"
     [[ -e $scratch/policy-rc.d ]] || fail "the policy went while the package manager ran"
     kill $manager
     wait $!
