@@ -99,7 +99,10 @@ install_as_root() {
     trap 'stop=2' INT
     trap 'stop=15' TERM
     trap 'await_manager "$manager"; drop_policy "$own"' EXIT
-    if write_policy "$own" && [[ -z $stop ]]; then
+    if ! write_policy "$own"; then
+        [[ -n $stop ]] || echo "Could not write $service_policy, which keeps the services from starting" >&2
+        status=1
+    elif [[ -z $stop ]]; then
         # In a session of its own the package manager gets no signal meant for the run.
         setsid --wait env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "$@" &
         manager=$!
