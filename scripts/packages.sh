@@ -19,73 +19,215 @@ service_packages=(ngircd inspircd atheme-services)
 # installed before is never noted, and its service is left as the user has it.
 service_notes=${TAVRUNE_SERVICE_NOTES:-/var/lib/tavrune/test-services}
 
+# While the service packages go in, a policy forbids starting any service. It names the run that wrote it and the
+# session of its package manager, so that a later run knows one left behind and never touches another's.
+service_policy=${TAVRUNE_SERVICE_POLICY:-/usr/sbin/policy-rc.d}
+policy_mark="# Written by Tavrune's set-up while it installs packages"
+
+# Run as a command, this file installs the packages that it is given, as root or through sudo.
+packages_script=$(realpath "${BASH_SOURCE[0]}")
+
 install_missing() {
-    local package missing=() services=() as_root=() notes=()
+    local package missing=() notes=() left_policy=''
     for package in "$@"; do
-        [[ $(dpkg-query -W -f='${db:Status-Status}' "$package" 2>/dev/null) == installed ]] || missing+=("$package")
+        [[ $(package_status "$package") == installed ]] || missing+=("$package")
     done
     for package in "$service_notes"/*; do
         [[ ! -e $package ]] || notes+=("$package")
     done
-    ((${#missing[@]} + ${#notes[@]})) || return 0
+    ! policy_left_behind || left_policy=$service_policy
+    ((${#missing[@]} + ${#notes[@]})) || [[ -n $left_policy ]] || return 0
 
-    if ((EUID != 0)); then
-        # A user whom sudo does not let in would learn so only after typing a password.
-        if ! command -v sudo >/dev/null || [[ $(LC_ALL=C sudo -n -v 2>&1) == *"may not run sudo"* ]]; then
-            if ((${#missing[@]} == 0)); then
-                echo "Disabling the system services ${notes[*]##*/} needs root or sudo" >&2
-                return 0
-            fi
-            echo "Installing packages needs root or sudo; as root, run: apt-get install --no-install-recommends" \
-                "${missing[*]}" >&2
-            exit 1
-        fi
-        as_root=(sudo)
+    if [[ $(id -u) == 0 ]]; then
+        install_as_root "${missing[@]}"
+        return
     fi
+    # A user whom sudo does not let in would learn so only after typing a password.
+    if command -v sudo >/dev/null && [[ $(LC_ALL=C sudo -n -v 2>&1) != *"may not run sudo"* ]]; then
+        sudo bash "$packages_script" "${missing[@]}"
+        return
+    fi
+    if ((${#missing[@]} == 0)); then
+        local left=("${notes[@]##*/}")
+        [[ -z $left_policy ]] || left+=("$left_policy")
+        echo "Disabling or removing what a broken-off install left (${left[*]}) needs root or sudo; as root, run:" \
+            "bash $packages_script" >&2
+        return 0
+    fi
+    # The line keeps the IRC servers among the packages from starting, and disables them, as a run with sudo does.
+    echo "Installing packages needs root or sudo; as root, run: bash $packages_script ${missing[*]}" >&2
+    exit 1
+}
+
+# The state of a package, such as "installed", or nothing for one that dpkg does not know.
+package_status() {
+    dpkg-query -W -f='${db:Status-Status}' "$1" 2>/dev/null || true
+}
+
+install_as_root() {
+    local package services=() stop='' status=0
+    if is_our_policy && ! policy_left_behind; then
+        echo "Another run is installing packages; run again once it has ended" >&2
+        exit 1
+    fi
+    remove_left_policy
     disable_noted_services
-    ((${#missing[@]})) || return 0
-    for package in "${missing[@]}"; do
+    (($#)) || return 0
+    for package; do
         [[ " ${service_packages[*]} " != *" $package "* ]] || services+=("$package")
     done
 
     if ((${#services[@]})); then
-        "${as_root[@]}" mkdir -p "$service_notes"
+        mkdir -p "$service_notes"
         for package in "${services[@]}"; do
-            "${as_root[@]}" touch "$service_notes/$package"
+            touch "$service_notes/$package"
         done
     fi
-    echo "Installing ${missing[*]}"
-    "${as_root[@]}" apt-get update -qq
-    # A policy that forbids starting services keeps them from listening even for the time of the install.
-    local policy=/usr/sbin/policy-rc.d own_policy=false
-    if ((${#services[@]})) && [[ ! -e $policy ]]; then
-        own_policy=true
-        # shellcheck disable=SC2064 # the command is fixed now, while the variables are in scope
-        trap "${as_root[*]} rm -f $policy" EXIT
-        printf '#!/bin/sh\nexit 101\n' | "${as_root[@]}" tee "$policy" >/dev/null
-        "${as_root[@]}" chmod 755 "$policy"
+    echo "Installing $*"
+    apt-get update -qq
+    if ((${#services[@]} == 0)) || [[ -e $service_policy ]]; then
+        env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "$@"
+        disable_noted_services
+        return
     fi
-    "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${missing[@]}"
-    if $own_policy; then
-        "${as_root[@]}" rm -f "$policy"
-        trap - EXIT
+    # Until the package manager has ended, a signal only stops the run after it; a run killed outright leaves the
+    # policy to the next one. A signal to the run's process group also ends the commands that it runs meanwhile, so
+    # none of their failures ends the run, and it compares marks without starting any.
+    local own manager=''
+    own=$(process_mark $$)
+    trap 'stop=1' HUP
+    trap 'stop=2' INT
+    trap 'stop=15' TERM
+    trap 'await_manager "$manager"; drop_policy "$own"' EXIT
+    if ! write_policy "$own"; then
+        [[ -n $stop ]] || echo "Could not write $service_policy, which keeps the services from starting" >&2
+        status=1
+    elif [[ -z $stop ]]; then
+        # In a session of its own the package manager gets no signal meant for the run.
+        setsid --wait env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "$@" &
+        manager=$!
+        write_policy "$own" "$manager" || true
+        await_manager "$manager"
+        wait "$manager" || status=$?
     fi
+    drop_policy "$own" || true
+    trap - HUP INT TERM EXIT
+    if [[ -n $stop ]]; then
+        disable_noted_services || true
+        say_what_is_left "$stop" "${manager:+$status}"
+        exit $((128 + stop))
+    fi
+    ((status == 0)) || exit "$status"
     disable_noted_services
 }
 
-# Disables the noted services whose packages are in place. Called by install_missing, whose as_root it uses.
+# Waits for the package manager that this run started, if it did, through any signal.
+await_manager() {
+    [[ -n $1 ]] || return 0
+    while [[ -e /proc/$1 ]]; do
+        wait "$1" || true
+    done
+}
+
+# Tells, after a signal, how the install ended and which services the next run disables.
+say_what_is_left() {
+    local signal note left=() message
+    signal=$(kill -l "$1")
+    for note in "$service_notes"/*; do
+        [[ ! -e $note ]] || left+=("${note##*/}")
+    done
+    message="Stopped on SIG$signal before the package manager started."
+    [[ -z $2 ]] || message="Stopped on SIG$signal once the package manager had ended, with status $2."
+    ((${#left[@]} == 0)) || message+=" The next run disables the system services ${left[*]}."
+    echo "$message" >&2
+}
+
+# "PID START" of a running process, where START tells it from a later one with the same id; nothing for none.
+process_mark() {
+    local stat
+    read -r stat 2>/dev/null <"/proc/$1/stat" || return 0
+    # The fields after the command's name, which may hold blanks, start with the state: the start time is the 20th.
+    read -r -a stat <<<"${stat##*) }"
+    # A process killed outright lingers as a zombie until its parent notices.
+    [[ ${stat[0]} == Z ]] || echo "$1 ${stat[19]}"
+}
+
+# Writes the policy for the run of that mark, and the session of its package manager once it has one.
+write_policy() {
+    [[ -n $1 ]] || return 1
+    printf '#!/bin/sh\n%s: run %s, package manager %s\nexit 101\n' "$policy_mark" "$1" "${2:-none}" \
+        >"$service_policy.new" && chmod 755 "$service_policy.new" && mv -f "$service_policy.new" "$service_policy"
+}
+
+# The line of the policy that says whose it is, read without starting a command.
+read_policy_owner() {
+    { read -r policy_owner && read -r policy_owner; } 2>/dev/null <"$service_policy"
+}
+
+# Whether the policy is ours, and with a run's mark also whether it is that run's.
+is_our_policy() {
+    local policy_owner
+    read_policy_owner || return 1
+    [[ $policy_owner == "$policy_mark: run "* && (-z ${1:-} || $policy_owner == *": run $1, "*) ]]
+}
+
+drop_policy() {
+    ! is_our_policy "$1" || rm -f "$service_policy"
+}
+
+# Whether a process of the session of the package manager that the policy names still runs.
+policy_manager_runs() {
+    local policy_owner session stat
+    read_policy_owner || return 1
+    session=${policy_owner##*package manager }
+    [[ $session =~ ^[0-9]+$ ]] || return 1
+    for stat in /proc/[0-9]*/stat; do
+        read -r stat 2>/dev/null <"$stat" || continue
+        read -r -a stat <<<"${stat##*) }"
+        [[ ${stat[0]} == Z || ${stat[3]} != "$session" ]] || return 0
+    done
+    return 1
+}
+
+# Whether the policy is one of ours whose run has ended, killed before it could remove it.
+policy_left_behind() {
+    local policy_owner owner
+    is_our_policy && read_policy_owner || return 1
+    owner=${policy_owner#"$policy_mark: run "}
+    owner=${owner%%,*}
+    [[ -z $owner || $(process_mark "${owner%% *}") != "$owner" ]]
+}
+
+remove_left_policy() {
+    policy_left_behind || return 0
+    if policy_manager_runs; then
+        echo "Waiting for the package manager of a broken-off install to end before removing $service_policy"
+        while policy_manager_runs; do
+            sleep 1
+        done
+    fi
+    rm -f "$service_policy"
+    echo "Removed $service_policy, which a broken-off install had left"
+}
+
+# Disables the noted services whose packages are in place.
 disable_noted_services() {
     local note service
     for note in "$service_notes"/*; do
         service=${note##*/}
         [[ -e $note ]] || continue
-        # The run that noted a package not in place never installed it; one that does notes it again.
-        if [[ $(dpkg-query -W -f='${db:Status-Status}' "$service" 2>/dev/null) != installed ]]; then
-            "${as_root[@]}" rm -f "$note"
-            continue
-        fi
+        case $(package_status "$service") in
+            installed | triggers-*) ;;
+            # The run that noted a package not in place never installed it; one that does notes it again.
+            '' | not-installed | config-files)
+                rm -f "$note"
+                continue
+                ;;
+            # Half installed: the note stays for the run after the package manager has finished it.
+            *) continue ;;
+        esac
         if disable_service "$service"; then
-            "${as_root[@]}" rm -f "$note"
+            rm -f "$note"
             echo "Stopped and disabled the system service $service: the tests start their own"
         else
             echo "Could not disable the system service $service" >&2
@@ -93,23 +235,27 @@ disable_noted_services() {
     done
 }
 
-# Stops a service and keeps it from starting at boot, with or without a running systemd. Called by
-# disable_noted_services, with its caller's as_root.
+# Stops a service and keeps it from starting at boot, with or without a running systemd.
 disable_service() {
     local service=$1 unit=/lib/systemd/system/$1.service
     if [[ -d /run/systemd/system ]]; then
-        "${as_root[@]}" systemctl disable --now --quiet "$service"
+        systemctl disable --now --quiet "$service"
         return
     fi
     # Without a running systemd the init script's links go, and the unit's too, for a later boot with it.
     if [[ -e /etc/init.d/$service ]]; then
-        "${as_root[@]}" invoke-rc.d --quiet "$service" stop || true
+        invoke-rc.d --quiet "$service" stop || true
         # Where systemctl is installed, it says that the script has no unit.
-        "${as_root[@]}" update-rc.d "$service" disable >/dev/null 2>&1 || return
+        update-rc.d "$service" disable >/dev/null 2>&1 || return
     fi
     if [[ -e $unit ]] && command -v systemctl >/dev/null; then
-        "${as_root[@]}" systemctl disable --quiet "$service"
+        systemctl disable --quiet "$service"
     elif [[ -e $unit ]]; then
-        "${as_root[@]}" find /etc/systemd/system -type l -name "${unit##*/}" -delete
+        find /etc/systemd/system -type l -name "${unit##*/}" -delete
     fi
 }
+
+if [[ ${BASH_SOURCE[0]} == "$0" ]]; then
+    set -euo pipefail
+    install_missing "$@"
+fi

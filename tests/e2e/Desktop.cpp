@@ -17,7 +17,6 @@ using namespace std::chrono_literals;
 namespace {
 
 constexpr auto kPatience = 60s;
-constexpr int kPatienceMs = std::chrono::milliseconds(kPatience).count();
 constexpr qsizetype kLoggedLines = 20;
 // The lower displays are left to servers that people start by hand.
 constexpr int kFirstDisplay = 100;
@@ -157,7 +156,7 @@ void Desktop::StartTray()
 QString Desktop::Ask(const QString& program, const QStringList& arguments)
 {
     QProcess& process = Launch(program, arguments);
-    Require(process.waitForFinished(kPatienceMs), program + " hangs");
+    Require(process.waitForFinished(int(Patience(kPatience).count())), program + " hangs");
     const QString output = QString::fromLocal8Bit(process.readAllStandardOutput()).trimmed();
     m_processes.pop_back();
     return output;
@@ -250,7 +249,7 @@ void Desktop::Act(const QStringList& arguments)
 void Desktop::Run(const QString& program, const QStringList& arguments)
 {
     QProcess& process = Launch(program, arguments);
-    Require(process.waitForFinished(kPatienceMs), program + " hangs");
+    Require(process.waitForFinished(int(Patience(kPatience).count())), program + " hangs");
     m_processes.pop_back();
 }
 
@@ -268,7 +267,7 @@ std::optional<QList<Thing>> Desktop::Survey() const
         socket.connectToServer(m_root.filePath("probes/" + id));
         if (!socket.waitForConnected())
             continue;
-        while (socket.waitForReadyRead(kPatienceMs)) {
+        while (socket.waitForReadyRead(int(Patience(kPatience).count()))) {
         }
         const QJsonDocument answer = QJsonDocument::fromJson(socket.readAll());
         if (!answer.isArray())

@@ -2,8 +2,13 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QFile>
 #include <QInputDialog>
 #include <QTest>
+
+#include <algorithm>
+#include <cmath>
+#include <thread>
 
 using namespace std::chrono_literals;
 
@@ -32,12 +37,37 @@ std::ostream& operator<<(std::ostream& out, const QString& text)
     return out << text.toStdString();
 }
 
+double Slowness()
+{
+    static const double slowness = [] {
+        constexpr double kMost = 8;
+        bool given = false;
+        const double set = qEnvironmentVariable("TAVRUNE_TEST_SLOWNESS").toDouble(&given);
+        if (given)
+            return std::clamp(set, 1.0, kMost);
+        // The larger of the last minute's and five minutes' loads: one lags a rise, the other a fall.
+        QFile averages("/proc/loadavg");
+        const QList<QByteArray> loads =
+            averages.open(QIODevice::ReadOnly) ? averages.readLine().split(' ') : QList<QByteArray>();
+        if (loads.size() < 2)
+            return 1.0;
+        const double load = std::max(loads[0].toDouble(), loads[1].toDouble());
+        return std::clamp(load / std::max(1U, std::thread::hardware_concurrency()), 1.0, kMost);
+    }();
+    return slowness;
+}
+
+std::chrono::milliseconds Patience(std::chrono::milliseconds limit)
+{
+    return std::chrono::milliseconds(std::llround(double(limit.count()) * Slowness()));
+}
+
 bool WaitUntil(const std::function<bool()>& condition, std::chrono::seconds limit)
 {
     // Wakes the loop for conditions that no event announces, such as a file appearing.
     QTimer heartbeat;
     heartbeat.start(5ms);
-    for (const QDeadlineTimer deadline(limit); !condition();) {
+    for (const QDeadlineTimer deadline(Patience(limit)); !condition();) {
         if (deadline.hasExpired())
             return false;
         QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);

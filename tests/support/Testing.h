@@ -29,7 +29,15 @@ MATCHER_P(HasText, part, "contains " + QString(part).toStdString())
     return arg.contains(part);
 }
 
-/// Runs the event loop until the condition holds. The limit only ends a test that has failed.
+/// How many times longer than on a quiet machine a wait for a real program may take here: TAVRUNE_TEST_SLOWNESS,
+/// or else the load per core when the test started, so that a crowded machine fails no test while a hang still does.
+double Slowness();
+
+/// A limit for a wait on real programs, stretched by the slowness.
+std::chrono::milliseconds Patience(std::chrono::milliseconds limit);
+
+/// Runs the event loop until the condition holds. The limit, stretched by the slowness, only ends a test that has
+/// failed.
 [[nodiscard]] bool WaitUntil(const std::function<bool()>& condition,
                              std::chrono::seconds limit = std::chrono::seconds(30));
 
