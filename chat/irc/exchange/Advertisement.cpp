@@ -63,7 +63,7 @@ void Advertise(IrcSession& session, ChannelConversation& channel)
 
     if (parts.size() == 1) {
         if (session.Settings.QueryServers)
-            session.ProbeChannel(channel.Name());
+            session.ProbeChannel(channel);
         return;
     }
     const QString head = NoticeLine(channel.Name(), {});
@@ -96,7 +96,7 @@ QString AdvertisedHost(const clsServer& server, const modGlobals& globals)
 void TickAdvertisement(IrcSession& session, ChannelConversation& channel)
 {
     if (std::exchange(channel.AskForServers, false))
-        session.ProbeChannel(channel.Name());
+        session.ProbeChannel(channel);
 
     ++channel.TicksSinceAdvert;
     // A server that is just being connected has no counts yet.

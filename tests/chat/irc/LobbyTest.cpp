@@ -210,3 +210,26 @@ TEST_P(StockServer, APasteArrivesWholeAndInOrderAndTheUserStays)
     Alice.Type("still here", AtFlood);
     EXPECT_TRUE(Other->Receives("PRIVMSG #flood :still here"));
 }
+
+TEST_P(StockServer, StrangersWhoSayTheyAreCopiesAreNotWrittenTo)
+{
+    std::deque<IrcPeer> strangers;
+    for (int stranger = 0; stranger < 20; ++stranger) {
+        IrcPeer& peer = strangers.emplace_back(*Server, "stranger" + QString::number(stranger));
+        peer.Send("NOTICE alice :\1VERSION Tavrune Chat:1.0.0:WIN32\1");
+        peer.Send("NOTICE alice :that was all");
+    }
+    ASSERT_TRUE(WaitUntil([&] {
+        return std::ranges::all_of(std::views::iota(0, 20), [&](int stranger) {
+            return !Alice.Lines("stranger" + QString::number(stranger)).filter("that was all").isEmpty();
+        });
+    }));
+    EXPECT_THAT(Alice.Session.AskedForServers, IsEmpty());
+
+    // Nor does any of them hear from her while she talks in the channel.
+    Alice.Type("after the strangers", AtFlood);
+    ASSERT_TRUE(Other->Receives("PRIVMSG #flood :after the strangers"));
+    for (const IrcPeer& peer : strangers)
+        EXPECT_THAT(peer.Received(":alice!"), IsEmpty());
+    EXPECT_TRUE(Alice.Client.IsConnected());
+}
