@@ -8,9 +8,12 @@
 
 namespace chat {
 
-void IrcSession::ProbeChannel(ChannelConversation& channel)
+void IrcSession::ProbeChannel(ChannelConversation& channel, Probe probe)
 {
-    AskedForServers.removeIf([&channel](const QString& nick) { return channel.ChatParticipants.Lists(nick); });
+    if (probe == Probe::Everyone)
+        AskedForServers.removeIf([&channel](const QString& nick) { return channel.ChatParticipants.Lists(nick); });
+    channel.JoinedSinceProbe = false;
+    channel.TicksSinceProbe = 0;
     Connection.Send({"PRIVMSG " + channel.Name() + u' ' + CtcpText("VERSION"), SendQueue::Lane::Question});
 }
 

@@ -54,8 +54,10 @@ struct IrcSession {
     {
         return Connection.Send({NoticeLine(nick, CtcpText(text)), lane});
     }
+    /// Whom a channel probe is for: a probe for those who joined since the last one asks nobody again.
+    enum class Probe { Everyone, Newcomers };
     /// Every copy of this program in the channel answers, and is then asked for its game servers once.
-    void ProbeChannel(ChannelConversation& channel);
+    void ProbeChannel(ChannelConversation& channel, Probe probe = Probe::Everyone);
     /// Only a nick that is in a channel with us is asked for its servers; anyone else could make us write to anyone.
     bool SharesChannelWith(const QString& nick) const;
     /// One who has left every channel that we share is asked again when it comes back.

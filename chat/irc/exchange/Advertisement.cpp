@@ -16,6 +16,8 @@ namespace chat {
 namespace {
 
 constexpr int kTicksPerInterval = 59;
+/// Hosts that come in a wave, as after a restart of the IRC server, are asked in one line.
+constexpr int kTicksBetweenProbes = 60;
 
 bool IsLocal(const QString& address)
 {
@@ -53,6 +55,12 @@ QStringList AdvertLines(const QStringList& parts, qsizetype room)
             lines.append(piece.Whole());
     }
     return lines;
+}
+
+bool IsNewcomerProbeDue(const IrcSession& session, const ChannelConversation& channel)
+{
+    return session.Settings.QueryServers && channel.JoinedSinceProbe && channel.TicksSinceProbe >= kTicksBetweenProbes
+           && session.Windows.StateOf(channel.Name()) == JoinState::Joined;
 }
 
 void Advertise(IrcSession& session, ChannelConversation& channel)
@@ -99,12 +107,15 @@ void TickAdvertisement(IrcSession& session, ChannelConversation& channel)
         session.ProbeChannel(channel);
 
     ++channel.TicksSinceAdvert;
+    ++channel.TicksSinceProbe;
     // A server that is just being connected has no counts yet.
-    if (!IsAdvertDue(channel, session.Settings) || session.Globals.ConnectBusy)
-        return;
-    channel.FirstNotice = false;
-    channel.TicksSinceAdvert = 0;
-    Advertise(session, channel);
+    if (IsAdvertDue(channel, session.Settings) && !session.Globals.ConnectBusy) {
+        channel.FirstNotice = false;
+        channel.TicksSinceAdvert = 0;
+        Advertise(session, channel);
+    }
+    if (IsNewcomerProbeDue(session, channel))
+        session.ProbeChannel(channel, IrcSession::Probe::Newcomers);
 }
 
 } // namespace chat

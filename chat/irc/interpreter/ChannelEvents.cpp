@@ -89,6 +89,7 @@ void ChannelEvents::Join(const ParsedLine& line, ChannelConversation& channel)
         return;
     }
     channel.ChatParticipants.Join(line.SourceNick);
+    channel.JoinedSinceProbe = true;
     Show(channel, line,
          line.SourceNick + " has joined " + CloseDirections(channel.Name()) + " (" + CloseDirections(line.SourceHost)
              + u')',

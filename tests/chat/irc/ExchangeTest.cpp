@@ -158,6 +158,35 @@ TEST_F(Exchange, AMemberIsAskedOnceUntilItLeavesEveryChannelWeShareAndComesBack)
     EXPECT_TRUE(WaitUntil([this] { return Session.AskedForServers.isEmpty(); }));
 }
 
+TEST_F(Exchange, ThoseWhoJoinAfterTheProbeAreAskedWithinAMinuteInOneLine)
+{
+    Globals->Settings.QueryServers = true;
+    Enter("#y", "bob");
+    VersionFrom("bob");
+    Tick(30);
+    Hear(":host1!u@h JOIN :#y\r\n:host2!u@h JOIN :#y");
+    Tick(29);
+    EXPECT_THAT(Sent(), ElementsAre("PRIVMSG bob :|SERVER SERVERS|"));
+    Tick();
+    EXPECT_THAT(Sent(), ElementsAre("PRIVMSG #y |VERSION|"));
+
+    // Those asked already are not asked again.
+    for (const QString nick : {"bob", "host1", "host2"})
+        VersionFrom(nick);
+    EXPECT_THAT(Sent(), ElementsAre("PRIVMSG host1 :|SERVER SERVERS|", "PRIVMSG host2 :|SERVER SERVERS|"));
+
+    Tick(120);
+    EXPECT_THAT(Sent(), IsEmpty()) << "nobody joined";
+    Hear(":host3!u@h JOIN :#y");
+    Tick();
+    EXPECT_THAT(Sent(), ElementsAre("PRIVMSG #y |VERSION|"));
+
+    Globals->Settings.QueryServers = false;
+    Hear(":host4!u@h JOIN :#y");
+    Tick(120);
+    EXPECT_THAT(Sent(), IsEmpty());
+}
+
 TEST_F(Exchange, APeerCannotMakeUsSendAnOverlongLine)
 {
     const QString padded(450, u'a');
