@@ -25,6 +25,13 @@ bool IrcSession::SharesChannelWith(const QString& nick) const
     });
 }
 
+void IrcSession::ForgetAskedIfGone(const QString& nick)
+{
+    const auto asked = AskedForServers.constFind(nick.toUpper());
+    if (asked != AskedForServers.cend() && !SharesChannelWith(nick))
+        AskedForServers.erase(asked);
+}
+
 void IrcSession::ForgetAskedWhoLeft()
 {
     AskedForServers.removeIf([this](const QString& nick) { return !SharesChannelWith(nick); });

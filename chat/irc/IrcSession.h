@@ -61,6 +61,8 @@ struct IrcSession {
     /// Only a nick that is in a channel with us is asked for its servers; anyone else could make us write to anyone.
     bool SharesChannelWith(const QString& nick) const;
     /// One who has left every channel that we share is asked again when it comes back.
+    void ForgetAskedIfGone(const QString& nick);
+    /// Once we have left a channel, for each of its members.
     void ForgetAskedWhoLeft();
     /// How the server will show us to others: a longest guess while we do not know, or do not believe, what it shows.
     QString OwnSource() const;

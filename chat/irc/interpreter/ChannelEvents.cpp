@@ -74,8 +74,9 @@ bool ChannelEvents::HandleJoined(const ParsedLine& line, ChannelConversation& ch
 void ChannelEvents::PartWithoutWindow(const ParsedLine& line)
 {
     ShowPart(m_session.Windows.ServerMessages(), line);
-    if (m_session.IsOwnNick(line.SourceNick))
-        m_session.Windows.SetState(line.ChannelName, JoinState::NotJoined);
+    if (!m_session.IsOwnNick(line.SourceNick))
+        return;
+    m_session.Windows.SetState(line.ChannelName, JoinState::NotJoined);
     m_session.ForgetAskedWhoLeft();
 }
 
@@ -102,13 +103,14 @@ void ChannelEvents::Part(const ParsedLine& line, ChannelConversation& channel)
     if (m_session.IsOwnNick(line.SourceNick))
         LeaveChannel(channel);
     channel.ChatParticipants.Remove(line.SourceNick);
-    m_session.ForgetAskedWhoLeft();
+    m_session.ForgetAskedIfGone(line.SourceNick);
 }
 
 void ChannelEvents::LeaveChannel(ChannelConversation& channel)
 {
     m_session.Windows.SetState(channel.Name(), JoinState::NotJoined);
     channel.ClearModes();
+    m_session.ForgetAskedWhoLeft();
 }
 
 void ChannelEvents::Kick(const ParsedLine& line, ChannelConversation& channel)
@@ -121,7 +123,7 @@ void ChannelEvents::Kick(const ParsedLine& line, ChannelConversation& channel)
     // Out of the channel, as after a PART: closing the window or typing there must not speak to it.
     if (m_session.IsOwnNick(line.Target))
         LeaveChannel(channel);
-    m_session.ForgetAskedWhoLeft();
+    m_session.ForgetAskedIfGone(line.Target);
 }
 
 void ChannelEvents::Topic(const ParsedLine& line, ChannelConversation& channel)
