@@ -2,10 +2,40 @@
 
 #include "chat/irc/protocol/MessageSplitter.h"
 
+#include <algorithm>
 #include <memory>
 #include <utility>
 
 namespace chat {
+
+void IrcSession::ProbeChannel(ChannelConversation& channel, Probe probe)
+{
+    if (probe == Probe::Everyone)
+        AskedForServers.removeIf([&channel](const QString& nick) { return channel.ChatParticipants.Lists(nick); });
+    channel.JoinedSinceProbe = false;
+    channel.TicksSinceProbe = 0;
+    Connection.Send({"PRIVMSG " + channel.Name() + u' ' + CtcpText("VERSION"), SendQueue::Lane::Question});
+}
+
+bool IrcSession::SharesChannelWith(const QString& nick) const
+{
+    const QList<ChannelConversation*> channels = Windows.Channels();
+    return std::ranges::any_of(channels, [this, &nick](const ChannelConversation* channel) {
+        return Windows.StateOf(channel->Name()) == JoinState::Joined && channel->ChatParticipants.Lists(nick);
+    });
+}
+
+void IrcSession::ForgetAskedIfGone(const QString& nick)
+{
+    const auto asked = AskedForServers.constFind(nick.toUpper());
+    if (asked != AskedForServers.cend() && !SharesChannelWith(nick))
+        AskedForServers.erase(asked);
+}
+
+void IrcSession::ForgetAskedWhoLeft()
+{
+    AskedForServers.removeIf([this](const QString& nick) { return !SharesChannelWith(nick); });
+}
 
 bool IrcSession::SendMessage(const QString& command, const QString& target, const QString& text, const QString& ctcp,
                              const PieceHandler& sent, const PieceHandler& dropped)

@@ -54,12 +54,16 @@ struct IrcSession {
     {
         return Connection.Send({NoticeLine(nick, CtcpText(text)), lane});
     }
+    /// Whom a channel probe is for: a probe for those who joined since the last one asks nobody again.
+    enum class Probe { Everyone, Newcomers };
     /// Every copy of this program in the channel answers, and is then asked for its game servers once.
-    void ProbeChannel(const QString& channel)
-    {
-        AskedForServers.clear();
-        Connection.Send({"PRIVMSG " + channel + u' ' + CtcpText("VERSION"), SendQueue::Lane::Question});
-    }
+    void ProbeChannel(ChannelConversation& channel, Probe probe = Probe::Everyone);
+    /// Only a nick that is in a channel with us is asked for its servers; anyone else could make us write to anyone.
+    bool SharesChannelWith(const QString& nick) const;
+    /// One who has left every channel that we share is asked again when it comes back.
+    void ForgetAskedIfGone(const QString& nick);
+    /// Once we have left a channel, for each of its members.
+    void ForgetAskedWhoLeft();
     /// How the server will show us to others: a longest guess while we do not know, or do not believe, what it shows.
     QString OwnSource() const;
     /// The bytes that a line `head` + text + `tail` leaves for the text, once the server has put our source in front.
@@ -75,7 +79,7 @@ struct IrcSession {
     bool AutoJoinPending = false;
     /// Our user@host as the server last showed it; empty while it has not.
     QString OwnUserHost;
-    /// The nicks, in upper case, asked for their game servers since the last probe.
+    /// The nicks, in upper case, asked for their game servers since the last probe; all of them channel members.
     QSet<QString> AskedForServers;
 };
 

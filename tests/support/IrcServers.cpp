@@ -113,10 +113,28 @@ IrcNetwork::IrcNetwork()
 
 IrcNetwork::~IrcNetwork()
 {
+    Stop();
+}
+
+void IrcNetwork::Restart()
+{
+    Stop();
+    m_launch();
+}
+
+void IrcNetwork::Launch(std::function<void()> launch)
+{
+    m_launch = std::move(launch);
+    m_launch();
+}
+
+void IrcNetwork::Stop()
+{
     for (const auto& process : m_processes) {
         process->kill();
         process->waitForFinished();
     }
+    m_processes.clear();
 }
 
 QString IrcNetwork::WriteSettings(const QString& name, QString text) const
@@ -150,24 +168,31 @@ NgIrcd::NgIrcd(FloodLimits limits)
 {
     QString settings = kNgIrcdSettings;
     settings.replace("@PENALTY@", limits == FloodLimits::Off ? kNgIrcdNoPenalty : "");
-    Start("ngircd", {"-n", "-f", WriteSettings("ngircd.conf", settings)});
-    WaitUntilListening();
+    const QString path = WriteSettings("ngircd.conf", settings);
+    Launch([this, path] {
+        Start("ngircd", {"-n", "-f", path});
+        WaitUntilListening();
+    });
 }
 
 InspIrcd::InspIrcd(FloodLimits limits)
 {
     QString settings = kInspIrcdSettings;
     settings.replace("@CONNECT@", limits == FloodLimits::Off ? kInspIrcdNoLimits : kInspIrcdShippedLimits);
-    Start("inspircd", {"--nofork", "--nopid", "--runasroot", "--config", WriteSettings("inspircd.conf", settings)});
-    WaitUntilListening();
-    Start("atheme-services", {"-n", "-c", WriteSettings("atheme.conf", kAthemeSettings), "-D", Folder(), "-l",
-                              Folder() + "/atheme.log", "-p", Folder() + "/atheme.pid"});
+    const QString path = WriteSettings("inspircd.conf", settings);
+    const QString services = WriteSettings("atheme.conf", kAthemeSettings);
+    Launch([this, path, services] {
+        Start("inspircd", {"--nofork", "--nopid", "--runasroot", "--config", path});
+        WaitUntilListening();
+        Start("atheme-services",
+              {"-n", "-c", services, "-D", Folder(), "-l", Folder() + "/atheme.log", "-p", Folder() + "/atheme.pid"});
 
-    IrcPeer probe(*this, "probe");
-    QTimer poll;
-    poll.callOnTimeout([&probe] { probe.Send("ISON NickServ"); });
-    poll.start(100ms);
-    Require(probe.Receives("303 probe :NickServ"), "The services did not link");
+        IrcPeer probe(*this, "probe");
+        QTimer poll;
+        poll.callOnTimeout([&probe] { probe.Send("ISON NickServ"); });
+        poll.start(100ms);
+        Require(probe.Receives("303 probe :NickServ"), "The services did not link");
+    });
 }
 
 IrcPeer::IrcPeer(const IrcNetwork& network, const QString& nick)

@@ -20,6 +20,8 @@ public:
     static QString Host() { return "127.0.0.1"; }
     static QString Name() { return "irc.test.invalid"; }
     quint16 Port() const { return m_port; }
+    /// Ends the server's processes at once, as in a crash, and starts them again on the same ports.
+    void Restart();
 
 protected:
     IrcNetwork();
@@ -29,12 +31,17 @@ protected:
     QString WriteSettings(const QString& name, QString text) const;
     void Start(const QString& program, const QStringList& arguments);
     void WaitUntilListening() const;
+    /// Starts the processes, now and at each restart.
+    void Launch(std::function<void()> launch);
 
 private:
+    void Stop();
+
     QTemporaryDir m_folder;
     quint16 m_port = 0;
     quint16 m_linkPort = 0;
     std::vector<std::unique_ptr<QProcess>> m_processes;
+    std::function<void()> m_launch;
 };
 
 /// Whether a server throttles a client that floods it. Most tests need speed; what the chat program sends is tried

@@ -36,6 +36,9 @@ public:
     bool FirstNotice = false;
     bool AskForServers = false;
     int TicksSinceAdvert = 0;
+    /// Someone has joined since our last probe: a copy among them has not been asked for its servers.
+    bool JoinedSinceProbe = false;
+    int TicksSinceProbe = 0;
 
     /// With its formatting codes, as it is edited and sent.
     QString Topic() const { return m_topic; }

@@ -46,6 +46,11 @@ QString Participants::StatusPrefix(const QString& nick) const
     return record ? record->StatusPrefix() : QString();
 }
 
+bool Participants::Lists(const QString& nick) const
+{
+    return m_listed.contains(KeyOf(nick));
+}
+
 void Participants::Join(const QString& nick)
 {
     TakeRow(nick);

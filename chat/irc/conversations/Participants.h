@@ -26,6 +26,8 @@ public:
     /// Creates the record when there is none.
     Participant Record(const QString& nick);
     QString StatusPrefix(const QString& nick) const;
+    /// In the name list, not only someone who spoke to the channel from outside.
+    bool Lists(const QString& nick) const;
 
     void Join(const QString& nick);
     void Remove(const QString& nick);

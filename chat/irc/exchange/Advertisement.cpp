@@ -16,6 +16,8 @@ namespace chat {
 namespace {
 
 constexpr int kTicksPerInterval = 59;
+/// Hosts that come in a wave, as after a restart of the IRC server, are asked in one line.
+constexpr int kTicksBetweenProbes = 60;
 
 bool IsLocal(const QString& address)
 {
@@ -55,6 +57,12 @@ QStringList AdvertLines(const QStringList& parts, qsizetype room)
     return lines;
 }
 
+bool IsNewcomerProbeDue(const IrcSession& session, const ChannelConversation& channel)
+{
+    return session.Settings.QueryServers && channel.JoinedSinceProbe && channel.TicksSinceProbe >= kTicksBetweenProbes
+           && session.Windows.StateOf(channel.Name()) == JoinState::Joined;
+}
+
 void Advertise(IrcSession& session, ChannelConversation& channel)
 {
     QStringList parts = {session.Settings.CustomMessage + u' '};
@@ -63,7 +71,7 @@ void Advertise(IrcSession& session, ChannelConversation& channel)
 
     if (parts.size() == 1) {
         if (session.Settings.QueryServers)
-            session.ProbeChannel(channel.Name());
+            session.ProbeChannel(channel);
         return;
     }
     const QString head = NoticeLine(channel.Name(), {});
@@ -96,15 +104,18 @@ QString AdvertisedHost(const clsServer& server, const modGlobals& globals)
 void TickAdvertisement(IrcSession& session, ChannelConversation& channel)
 {
     if (std::exchange(channel.AskForServers, false))
-        session.ProbeChannel(channel.Name());
+        session.ProbeChannel(channel);
 
     ++channel.TicksSinceAdvert;
+    ++channel.TicksSinceProbe;
     // A server that is just being connected has no counts yet.
-    if (!IsAdvertDue(channel, session.Settings) || session.Globals.ConnectBusy)
-        return;
-    channel.FirstNotice = false;
-    channel.TicksSinceAdvert = 0;
-    Advertise(session, channel);
+    if (IsAdvertDue(channel, session.Settings) && !session.Globals.ConnectBusy) {
+        channel.FirstNotice = false;
+        channel.TicksSinceAdvert = 0;
+        Advertise(session, channel);
+    }
+    if (IsNewcomerProbeDue(session, channel))
+        session.ProbeChannel(channel, IrcSession::Probe::Newcomers);
 }
 
 } // namespace chat

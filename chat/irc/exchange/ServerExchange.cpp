@@ -62,7 +62,8 @@ void ServerExchange::Process(const QString& nick, const QString& message, const 
 
 void ServerExchange::AskForServers(const QString& nick)
 {
-    if (m_session.IsOwnNick(nick) || m_session.AskedForServers.contains(nick.toUpper()))
+    if (m_session.IsOwnNick(nick) || !m_session.SharesChannelWith(nick)
+        || m_session.AskedForServers.contains(nick.toUpper()))
         return;
     m_session.AskedForServers.insert(nick.toUpper());
     Await(nick, "SERVING");

@@ -25,7 +25,7 @@ public:
 
     /// A message that answers nothing we asked is dropped.
     void Process(const QString& nick, const QString& message, const QString& payload);
-    /// Asks a copy of this program for its game servers, once between probes of the channel.
+    /// Asks a copy of this program in a channel with us for its game servers, once between probes of the channel.
     void AskForServers(const QString& nick);
 
     /// Offers, ours and those we have accepted, last a minute and end with the connection.

@@ -74,8 +74,10 @@ bool ChannelEvents::HandleJoined(const ParsedLine& line, ChannelConversation& ch
 void ChannelEvents::PartWithoutWindow(const ParsedLine& line)
 {
     ShowPart(m_session.Windows.ServerMessages(), line);
-    if (m_session.IsOwnNick(line.SourceNick))
-        m_session.Windows.SetState(line.ChannelName, JoinState::NotJoined);
+    if (!m_session.IsOwnNick(line.SourceNick))
+        return;
+    m_session.Windows.SetState(line.ChannelName, JoinState::NotJoined);
+    m_session.ForgetAskedWhoLeft();
 }
 
 void ChannelEvents::Join(const ParsedLine& line, ChannelConversation& channel)
@@ -88,6 +90,7 @@ void ChannelEvents::Join(const ParsedLine& line, ChannelConversation& channel)
         return;
     }
     channel.ChatParticipants.Join(line.SourceNick);
+    channel.JoinedSinceProbe = true;
     Show(channel, line,
          line.SourceNick + " has joined " + CloseDirections(channel.Name()) + " (" + CloseDirections(line.SourceHost)
              + u')',
@@ -100,12 +103,14 @@ void ChannelEvents::Part(const ParsedLine& line, ChannelConversation& channel)
     if (m_session.IsOwnNick(line.SourceNick))
         LeaveChannel(channel);
     channel.ChatParticipants.Remove(line.SourceNick);
+    m_session.ForgetAskedIfGone(line.SourceNick);
 }
 
 void ChannelEvents::LeaveChannel(ChannelConversation& channel)
 {
     m_session.Windows.SetState(channel.Name(), JoinState::NotJoined);
     channel.ClearModes();
+    m_session.ForgetAskedWhoLeft();
 }
 
 void ChannelEvents::Kick(const ParsedLine& line, ChannelConversation& channel)
@@ -118,6 +123,7 @@ void ChannelEvents::Kick(const ParsedLine& line, ChannelConversation& channel)
     // Out of the channel, as after a PART: closing the window or typing there must not speak to it.
     if (m_session.IsOwnNick(line.Target))
         LeaveChannel(channel);
+    m_session.ForgetAskedIfGone(line.Target);
 }
 
 void ChannelEvents::Topic(const ParsedLine& line, ChannelConversation& channel)
@@ -136,7 +142,7 @@ void ChannelEvents::EndOfNames(const ParsedLine&, ChannelConversation& channel)
     m_session.Windows.SetState(channel.Name(), JoinState::Joined);
     m_session.SendData("MODE " + channel.Name());
     if (m_session.Settings.QueryServers)
-        m_session.ProbeChannel(channel.Name());
+        m_session.ProbeChannel(channel);
 }
 
 void ChannelEvents::Mode(const ParsedLine& line, ChannelConversation& channel)

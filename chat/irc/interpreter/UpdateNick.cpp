@@ -57,6 +57,7 @@ void UpdateNick(IrcSession& session, const ParsedLine& line)
     } else if (ChannelConversation* channel = session.Windows.FindChannel(line.ChannelName)) {
         Leave(*channel, line, channel->Name());
     }
+    session.ForgetAskedIfGone(line.SourceNick);
 }
 
 } // namespace chat

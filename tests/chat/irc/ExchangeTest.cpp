@@ -34,10 +34,16 @@ protected:
         return Sent().join(u'\n');
     }
 
+    /// `nick` says that it is a copy of this program, asked or not.
+    void VersionFrom(const QString& nick, const QString& userHost = "u@h")
+    {
+        Hear(":" + nick + u'!' + userHost + " NOTICE me :|VERSION Tavrune Chat:1.0.0:WIN32|");
+    }
+
     /// `nick` answers our probe as a copy of this program, and is asked for its list.
     void AskOf(const QString& nick)
     {
-        Hear(":" + nick + "!u@h NOTICE me :|VERSION Tavrune Chat:1.0.0:WIN32|");
+        VersionFrom(nick);
         From(nick, "SERVING theirs");
     }
 
@@ -101,6 +107,84 @@ TEST_F(Exchange, OnlyAnswersToOurQuestionsAreTaken)
     Tick();
     Hear(":bob!u@h NOTICE me :|VERSION Tavrune Chat:1.0.0:WIN32|");
     EXPECT_THAT(Sent(), ElementsAre("PRIVMSG #x |VERSION|", "PRIVMSG bob :|SERVER SERVERS|"));
+}
+
+TEST_F(Exchange, NobodyOutsideOurChannelsIsAsked)
+{
+    // One who speaks to the channel from outside it has a record there, but is no member.
+    Hear(":outsider!u@h PRIVMSG #x :hello");
+    VersionFrom("outsider");
+    for (int stranger = 0; stranger < 36; ++stranger) {
+        const QString number = QString::number(stranger);
+        VersionFrom("clone" + number, "c" + number + "@host" + number + ".invalid");
+    }
+    EXPECT_THAT(Sent(), IsEmpty());
+    EXPECT_THAT(Session.AskedForServers, IsEmpty());
+}
+
+TEST_F(Exchange, AMemberIsAskedOnceUntilItLeavesEveryChannelWeShareAndComesBack)
+{
+    struct Departure {
+        QString Leaves;
+        QString ComesBack;
+    };
+    const QString rejoin =
+        ":me!orlisk@own.invalid JOIN :#x\r\n:irc.x 353 me = #x :@me bob eve\r\n:irc.x 366 me #x :End";
+    const QList<Departure> departures = {
+        {":bob!u@h PART #x", ":bob!u@h JOIN :#x"},          {":bob!u@h QUIT :gone", ":bob!u@h JOIN :#x"},
+        {":eve!u@h KICK #x bob :out", ":bob!u@h JOIN :#x"}, {":bob!u@h NICK rob", ":rob!u@h NICK bob"},
+        {":me!orlisk@own.invalid PART #x", rejoin},
+    };
+    for (const Departure& departure : departures) {
+        VersionFrom("bob");
+        VersionFrom("bob");
+        EXPECT_THAT(Sent(), ElementsAre("PRIVMSG bob :|SERVER SERVERS|")) << departure.Leaves;
+        Hear(departure.Leaves);
+        EXPECT_THAT(Session.AskedForServers, IsEmpty()) << departure.Leaves;
+        Hear(departure.ComesBack);
+        Sent();
+    }
+    VersionFrom("bob");
+    EXPECT_THAT(Sent(), ElementsAre("PRIVMSG bob :|SERVER SERVERS|"));
+
+    // Still a member elsewhere, it is still asked.
+    Enter("#y", "bob");
+    Hear(":bob!u@h PART #x");
+    VersionFrom("bob");
+    EXPECT_THAT(Sent(), IsEmpty());
+    EXPECT_THAT(Session.AskedForServers, ElementsAre("BOB"));
+
+    Socket->disconnectFromHost();
+    EXPECT_TRUE(WaitUntil([this] { return Session.AskedForServers.isEmpty(); }));
+}
+
+TEST_F(Exchange, ThoseWhoJoinAfterTheProbeAreAskedWithinAMinuteInOneLine)
+{
+    Globals->Settings.QueryServers = true;
+    Enter("#y", "bob");
+    VersionFrom("bob");
+    Tick(30);
+    Hear(":host1!u@h JOIN :#y\r\n:host2!u@h JOIN :#y");
+    Tick(29);
+    EXPECT_THAT(Sent(), ElementsAre("PRIVMSG bob :|SERVER SERVERS|"));
+    Tick();
+    EXPECT_THAT(Sent(), ElementsAre("PRIVMSG #y |VERSION|"));
+
+    // Those asked already are not asked again.
+    for (const QString nick : {"bob", "host1", "host2"})
+        VersionFrom(nick);
+    EXPECT_THAT(Sent(), ElementsAre("PRIVMSG host1 :|SERVER SERVERS|", "PRIVMSG host2 :|SERVER SERVERS|"));
+
+    Tick(120);
+    EXPECT_THAT(Sent(), IsEmpty()) << "nobody joined";
+    Hear(":host3!u@h JOIN :#y");
+    Tick();
+    EXPECT_THAT(Sent(), ElementsAre("PRIVMSG #y |VERSION|"));
+
+    Globals->Settings.QueryServers = false;
+    Hear(":host4!u@h JOIN :#y");
+    Tick(120);
+    EXPECT_THAT(Sent(), IsEmpty());
 }
 
 TEST_F(Exchange, APeerCannotMakeUsSendAnOverlongLine)

@@ -2,6 +2,8 @@
 #include "tests/support/Testing.h"
 #include "tests/support/chat/TestChatter.h"
 
+#include <QTimer>
+
 #include <deque>
 #include <ranges>
 #include <tuple>
@@ -133,6 +135,21 @@ protected:
     ChannelConversation* AtFlood = nullptr;
 };
 
+/// A server with the limits that it ships with, and a newcomer who looks for game servers.
+class Restart : public testing::TestWithParam<std::string> {
+protected:
+    void SetUp() override
+    {
+        Server = Network(GetParam(), FloodLimits::AsShipped);
+        Newcomer.Globals->Settings.QueryServers = true;
+        Newcomer.Connect(Server->Port());
+        Newcomer.Join("#lobby");
+    }
+
+    std::unique_ptr<IrcNetwork> Server;
+    TestChatter Newcomer{"newcomer"};
+};
+
 } // namespace
 
 INSTANTIATE_TEST_SUITE_P(On, Lobby,
@@ -143,6 +160,8 @@ INSTANTIATE_TEST_SUITE_P(On, Lobby,
                              return std::get<0>(info.param) + (limited ? "AsShipped" : "WithoutLimits");
                          });
 INSTANTIATE_TEST_SUITE_P(On, StockServer, testing::Values("ngIRCd", "InspIRCd"),
+                         [](const auto& info) { return info.param; });
+INSTANTIATE_TEST_SUITE_P(On, Restart, testing::Values("ngIRCd", "InspIRCd"),
                          [](const auto& info) { return info.param; });
 
 TEST_P(Lobby, EveryHostIsFoundAndNoStrangerSilencesTheAnswers)
@@ -209,4 +228,55 @@ TEST_P(StockServer, APasteArrivesWholeAndInOrderAndTheUserStays)
     EXPECT_EQ(shown.size(), Other->Received(":alice!").filter(" PRIVMSG #flood :").size());
     Alice.Type("still here", AtFlood);
     EXPECT_TRUE(Other->Receives("PRIVMSG #flood :still here"));
+}
+
+TEST_P(StockServer, StrangersWhoSayTheyAreCopiesAreNotWrittenTo)
+{
+    std::deque<IrcPeer> strangers;
+    for (int stranger = 0; stranger < 20; ++stranger) {
+        IrcPeer& peer = strangers.emplace_back(*Server, "stranger" + QString::number(stranger));
+        peer.Send("NOTICE alice :\1VERSION Tavrune Chat:1.0.0:WIN32\1");
+        peer.Send("NOTICE alice :that was all");
+    }
+    ASSERT_TRUE(WaitUntil([&] {
+        return std::ranges::all_of(std::views::iota(0, 20), [&](int stranger) {
+            return !Alice.Lines("stranger" + QString::number(stranger)).filter("that was all").isEmpty();
+        });
+    }));
+    EXPECT_THAT(Alice.Session.AskedForServers, IsEmpty());
+
+    // Nor does any of them hear from her while she talks in the channel.
+    Alice.Type("after the strangers", AtFlood);
+    ASSERT_TRUE(Other->Receives("PRIVMSG #flood :after the strangers"));
+    for (const IrcPeer& peer : strangers)
+        EXPECT_THAT(peer.Received(":alice!"), IsEmpty());
+    EXPECT_TRUE(Alice.Client.IsConnected());
+}
+
+TEST_P(Restart, HostsThatComeIntoTheLobbyAfterTheNewcomerAreListedWithinAMinuteAndAHalf)
+{
+    Server->Restart();
+    ASSERT_TRUE(WaitUntil([this] { return !Newcomer.Client.IsConnected(); }));
+    // The hosts are back on the server before the newcomer, but come into the lobby after it.
+    std::deque<LobbyCopy> hosts;
+    for (int host = 0; host < 5; ++host)
+        hosts.emplace_back(*Server, "host" + QString::number(host), Newcomer.Globals->Proofs,
+                           "game" + QString::number(host) + ".tavrune.invalid:1001");
+    Newcomer.Connect(Server->Port());
+    Newcomer.Join("#lobby");
+
+    // The newcomer's clock runs as the program's does; a host comes in every five seconds.
+    int ticks = 0;
+    QTimer clock;
+    clock.callOnTimeout([&] {
+        Newcomer.Tick();
+        if (++ticks % 5 == 0 && ticks / 5 <= std::ssize(hosts))
+            hosts[ticks / 5 - 1].Peer.Send("JOIN #lobby");
+    });
+    clock.start(1s);
+    ASSERT_TRUE(WaitUntil([this] { return Newcomer.Globals->GameServers.All().size() == 5; }, 120s));
+    EXPECT_LE(ticks, 90);
+    for (const LobbyCopy& host : hosts)
+        EXPECT_THAT(host.Peer.Received("SERVER SERVERS"), SizeIs(1));
+    EXPECT_THAT(Newcomer.Session.AskedForServers, SizeIs(5));
 }
