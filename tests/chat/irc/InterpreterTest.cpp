@@ -9,6 +9,7 @@ using testing::ElementsAre;
 using testing::Gt;
 using testing::IsEmpty;
 using testing::Lt;
+using testing::Not;
 using testing::SizeIs;
 
 namespace {
@@ -195,15 +196,18 @@ TEST_F(Received, AFloodGetsAFewAnswersAndTakesNoneOfTheOthers)
 
     // As after a restart of the server, when every copy in the lobby probes at once.
     for (int copy = 0; copy < 30; ++copy)
-        Hear(":copy" + QString::number(copy) + "!c@h PRIVMSG #x :|VERSION|");
-    Hear(":copy0!c@h PRIVMSG me :|PING 7|");
+        Hear(":copy" + QString::number(copy) + "!c@h" + QString::number(copy) + " PRIVMSG #x :|VERSION|");
+    Hear(":copy0!c@h0 PRIVMSG me :|PING 7|");
     const QStringList answers = Sent();
     EXPECT_EQ(answers.filter("|VERSION Tavrune Chat:").size(), 30);
+    ASSERT_THAT(answers, Not(IsEmpty()));
     EXPECT_EQ(answers.last(), "NOTICE copy0 :|PING 7|");
 
+    // A new nick is no new sender.
     Tick(10);
-    Hear(":bob!b@h PRIVMSG me :|PING 7|");
-    EXPECT_THAT(Sent(), ElementsAre("NOTICE bob :|PING 7|"));
+    for (const QString nick : {"bob", "bob2", "bob3", "bob4"})
+        Hear(":" + nick + "!b@h PRIVMSG me :|PING 7|");
+    EXPECT_THAT(Sent(), ElementsAre("NOTICE bob :|PING 7|", "NOTICE bob2 :|PING 7|", "NOTICE bob3 :|PING 7|"));
     Hear(":bob!b@h NOTICE me :|TIME Tue Dec 29 06:32:41 2026|");
     EXPECT_EQ(LastLine(kStatus), "*** User: bob Localtime: Tue Dec 29 06:32:41 2026");
 }
