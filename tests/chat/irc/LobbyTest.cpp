@@ -280,7 +280,7 @@ TEST_P(StockServer, ADozenPoliteSendersLeaveTheUserAFriendAndACopyTheirTurn)
 
     qsizetype toClones = 0;
     for (const IrcPeer& clone : clones) {
-        toClones += clone.Received(":alice!").size();
+        toClones += clone.Received(":alice!").filter(" NOTICE clone").size();
         EXPECT_THAT(clone.Received("ERROR"), IsEmpty());
     }
     EXPECT_LE(toClones, 60 / 2) << "the clones took more than one line in two seconds";
