@@ -81,9 +81,15 @@ void SendQueue::Append(Line line)
 
 void SendQueue::AppendLast(Line line)
 {
-    Drop(std::exchange(m_ordinary, {}));
+    // Commands, such as the goodbyes to the channels, still go; messages are said not to have been sent.
+    std::deque<Line> dropped;
+    const auto [first, last] =
+        std::ranges::stable_partition(m_ordinary, [](const Line& waiting) { return !waiting.Done; });
+    std::move(first, last, std::back_inserter(dropped));
+    m_ordinary.erase(first, last);
+    Drop(std::move(dropped));
     DropAutomatic();
-    line.Priority = Lane::Server;
+    line.Priority = Lane::Ordinary;
     Append(std::move(line));
 }
 

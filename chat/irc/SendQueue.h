@@ -83,7 +83,8 @@ public:
     void SetRule(FloodRule rule);
 
     void Append(Line line);
-    /// Drops every waiting line but the server's, telling each, so that `line` goes next, as a goodbye does.
+    /// Sends `line` as soon as the server's lines and the commands that wait have gone, as a goodbye does: the waiting
+    /// messages and automatic lines are dropped, and told so.
     void AppendLast(Line line);
     /// Drops every waiting line, telling each, and starts a fresh count for the next connection.
     void Clear();

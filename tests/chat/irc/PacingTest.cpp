@@ -189,9 +189,10 @@ TEST(SendQueue, TheUsersLinesGoAtOnceAndAnswersTakeAtMostEveryOtherLine)
     EXPECT_FALSE(order.first(order.lastIndexOf(u't')).contains("aa")) << order;
     EXPECT_TRUE(order.contains("ta")) << "the user's lines took every line";
 
-    // The goodbye goes before the user's waiting lines, after the server's.
+    // The goodbye goes before the user's waiting messages, after the server's lines and the commands.
     run.Add("PRIVMSG #x :pasted 0");
     run.Add("PRIVMSG #x :pasted 1");
+    run.Queue.Append({"PART #x"});
     run.Ask(0, 11);
     run.Add("PONG :irc.x", SendQueue::Lane::Server);
     const auto sentBefore = run.Sent.size();
@@ -200,7 +201,7 @@ TEST(SendQueue, TheUsersLinesGoAtOnceAndAnswersTakeAtMostEveryOtherLine)
     std::vector<QString> after;
     for (const auto& line : run.Sent | std::views::drop(sentBefore))
         after.push_back(line.second);
-    EXPECT_THAT(after, ElementsAre("PONG :irc.x", "QUIT "));
+    EXPECT_THAT(after, ElementsAre("PONG :irc.x", "PART #x", "QUIT "));
     EXPECT_THAT(run.Dropped, testing::IsSupersetOf({"PRIVMSG #x :pasted 0", "PRIVMSG #x :pasted 1"}));
 }
 
