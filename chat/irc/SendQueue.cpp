@@ -82,12 +82,11 @@ void SendQueue::Append(Line line)
 void SendQueue::AppendLast(Line line)
 {
     // Commands, such as the goodbyes to the channels, still go; messages are said not to have been sent.
-    std::deque<Line> dropped;
-    const auto [first, last] =
-        std::ranges::stable_partition(m_ordinary, [](const Line& waiting) { return !waiting.Done; });
-    std::move(first, last, std::back_inserter(dropped));
-    m_ordinary.erase(first, last);
-    Drop(std::move(dropped));
+    const auto messages =
+        std::stable_partition(m_ordinary.begin(), m_ordinary.end(), [](const Line& waiting) { return !waiting.Done; });
+    std::deque<Line> dropped(std::make_move_iterator(messages), std::make_move_iterator(m_ordinary.end()));
+    m_ordinary.erase(messages, m_ordinary.end());
+    Drop(dropped);
     DropAutomatic();
     line.Priority = Lane::Ordinary;
     Append(std::move(line));
@@ -197,9 +196,9 @@ int SendQueue::Demand(const QString& peer, FloodRule::Time now)
     return static_cast<int>(found->size());
 }
 
-void SendQueue::Drop(std::deque<Line> lines)
+void SendQueue::Drop(const std::deque<Line>& lines)
 {
-    for (Line& line : lines) {
+    for (const Line& line : lines) {
         if (line.Done)
             line.Done(false);
     }
@@ -210,7 +209,7 @@ void SendQueue::DropAutomatic()
     std::deque<Line> dropped;
     for (Automatic& automatic : std::exchange(m_automatic, {}))
         dropped.push_back(std::move(automatic.Waiting));
-    Drop(std::move(dropped));
+    Drop(dropped);
 }
 
 } // namespace chat

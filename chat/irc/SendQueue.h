@@ -108,7 +108,7 @@ private:
     void DropLateAnswers(FloodRule::Time now);
     int Demand(const QString& peer, FloodRule::Time now);
     /// Tells each line that it is dropped.
-    static void Drop(std::deque<Line> lines);
+    static void Drop(const std::deque<Line>& lines);
     void DropAutomatic();
 
     Clock m_clock;
