@@ -157,15 +157,23 @@ std::optional<SendQueue::Line> SendQueue::TakeNext(FloodRule::Time now)
 
 std::deque<SendQueue::Automatic>::iterator SendQueue::NextAutomatic(FloodRule::Time now)
 {
-    // The first waiting line of the peer that has asked least; among equals, the one that has waited longest.
-    auto best = m_automatic.begin();
-    int fewest = Demand(best->Waiting.Peer, now);
-    for (auto other = std::next(best); other != m_automatic.end(); ++other) {
-        if (const int demand = Demand(other->Waiting.Peer, now); demand < fewest) {
+    // Answers and our questions take turns, so that questions to a whole lobby hold back no friend's answer. Then the
+    // first waiting line of the peer that has asked least; among equals, the one that has waited longest.
+    const auto isAnswer = [](const Automatic& automatic) { return automatic.Waiting.Priority == Lane::Answer; };
+    const bool both = std::ranges::any_of(m_automatic, isAnswer) && !std::ranges::all_of(m_automatic, isAnswer);
+    const Lane lane =
+        both ? (m_lastAutomaticWasAnswer ? Lane::Question : Lane::Answer) : m_automatic.front().Waiting.Priority;
+    auto best = m_automatic.end();
+    int fewest = 0;
+    for (auto other = m_automatic.begin(); other != m_automatic.end(); ++other) {
+        if (other->Waiting.Priority != lane)
+            continue;
+        if (const int demand = Demand(other->Waiting.Peer, now); best == m_automatic.end() || demand < fewest) {
             best = other;
             fewest = demand;
         }
     }
+    m_lastAutomaticWasAnswer = lane == Lane::Answer;
     return best;
 }
 

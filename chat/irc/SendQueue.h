@@ -121,6 +121,7 @@ private:
     /// When each peer was last handed automatic lines, answered or not, within the demand span.
     QHash<QString, std::deque<FloodRule::Time>> m_asked;
     bool m_lastWasAutomatic = false;
+    bool m_lastAutomaticWasAnswer = false;
     QTimer m_pause;
 };
 

@@ -11,6 +11,7 @@ using testing::IsEmpty;
 using testing::Lt;
 using testing::Not;
 using testing::SizeIs;
+using testing::UnorderedElementsAre;
 
 namespace {
 
@@ -191,8 +192,8 @@ TEST_F(Received, AFloodGetsAFewAnswersAndTakesNoneOfTheOthers)
         Hear(":bob!b@h PRIVMSG #x :|VERSION|");
     for (int reply = 0; reply < 300; ++reply)
         Hear(":bob!b@h NOTICE me :|VERSION Tavrune Chat:1.0.7:WIN32|\r\n:bob!b@h PRIVMSG me :|SERVER SERVERS|");
-    EXPECT_THAT(Sent(), ElementsAre(HasText("|VERSION "), HasText("|VERSION "), HasText("|VERSION "),
-                                    "PRIVMSG bob :|SERVER SERVERS|"));
+    EXPECT_THAT(Sent(), UnorderedElementsAre(HasText("|VERSION "), HasText("|VERSION "), HasText("|VERSION "),
+                                             "PRIVMSG bob :|SERVER SERVERS|"));
 
     // As after a restart of the server, when every copy in the lobby probes at once.
     for (int copy = 0; copy < 30; ++copy)

@@ -158,9 +158,16 @@ TEST(SendQueue, APeerThatAsksRarelyIsAnsweredSoonWhileOthersFlood)
         run.Ask(0, 11);
         if (second == 10s || second == 30s || second == 31s)
             run.Add("friend at " + QString::number(second.count()), SendQueue::Lane::Answer, "friend@home");
-        // A question of ours to a peer that has asked nothing waits no longer than the friend.
+        // A question of ours to a peer that has asked nothing waits no longer than the friend, and our questions to
+        // a whole lobby take no more than every other automatic line.
         if (second == 20s)
             run.Add("PRIVMSG copy :SERVERS", SendQueue::Lane::Question, "copy@lobby");
+        if (second == 40s) {
+            for (int copy = 0; copy < 30; ++copy)
+                run.Add("PRIVMSG lobby :SERVERS", SendQueue::Lane::Question, QString("copy%1@lobby").arg(copy));
+        }
+        if (second == 45s)
+            run.Add("friend at 45000", SendQueue::Lane::Answer, "friend@home");
         run.Until(second + 1s);
     }
     // Each waits at most for the one line in three, and for the turn of those that asked as rarely.
@@ -168,6 +175,7 @@ TEST(SendQueue, APeerThatAsksRarelyIsAnsweredSoonWhileOthersFlood)
     EXPECT_THAT(run.SentAt("PRIVMSG copy"), testing::Optional(testing::Le(20s + 3s)));
     EXPECT_THAT(run.SentAt("friend at 30000"), testing::Optional(testing::Le(30s + 3s)));
     EXPECT_THAT(run.SentAt("friend at 31000"), testing::Optional(testing::Le(31s + 6s)));
+    EXPECT_THAT(run.SentAt("friend at 45000"), testing::Optional(testing::Le(45s + 6s)));
 }
 
 TEST(SendQueue, TheUsersLinesGoAtOnceAndAnswersTakeAtMostEveryOtherLine)
