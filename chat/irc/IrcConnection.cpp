@@ -120,12 +120,13 @@ void IrcConnection::Disconnect()
     m_connecting = false;
     SetWanted(false);
     Report("*** Disconnecting...");
-    // Behind the lines that wait, such as the goodbyes to the channels; what has not gone out when the time is up is
-    // dropped, and said to be.
-    if (SendData("QUIT "))
-        m_quitLimit.start(kQuitLimit);
-    else
+    // The user wants to be gone now: the goodbye goes before what still waits, which is dropped and said to be.
+    if (!IsConnected()) {
         OnClosed();
+        return;
+    }
+    m_queue.AppendLast({"QUIT "});
+    m_quitLimit.start(kQuitLimit);
 }
 
 void IrcConnection::SetWanted(bool wanted)

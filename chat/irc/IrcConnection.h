@@ -41,6 +41,8 @@ public:
     void SendLines(const QStringList& lines);
     /// For what the server asks, which must not wait behind a long queue.
     void SendFirst(const QString& line) { Send({line, SendQueue::Lane::Server}); }
+    /// Every line queued has gone out or been dropped.
+    bool AllSent() const { return m_queue.IsEmpty(); }
     /// For a server that counts differently, such as one that a test plays.
     void SetFloodRule(FloodRule rule) { m_queue.SetRule(rule); }
 

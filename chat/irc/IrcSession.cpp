@@ -66,6 +66,17 @@ bool IrcSession::SendMessage(const QString& command, const QString& target, cons
     return true;
 }
 
+QString IrcSession::PeerOf(const QString& nick) const
+{
+    if (SameName(nick, Asking.Nick) && !Asking.UserHost.isEmpty())
+        return Asking.UserHost.toLower();
+    for (const ChannelConversation* channel : Windows.Channels()) {
+        if (const Participant record = channel->ChatParticipants.Find(nick); record && !record->Email.isEmpty())
+            return record->Email.toLower();
+    }
+    return nick.toLower();
+}
+
 QString IrcSession::OwnSource() const
 {
     // A server that shows a longer host than usual would leave almost no room, and the others see what it relays.

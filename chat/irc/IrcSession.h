@@ -44,18 +44,20 @@ struct IrcSession {
     /// connection ended before it went. Yields false, and sends nothing, while there is no connection.
     bool SendMessage(const QString& command, const QString& target, const QString& text, const QString& ctcp = {},
                      const PieceHandler& sent = {}, const PieceHandler& dropped = {});
-    /// Automatic answers to peers, and the exchange with them, go in lanes of their own: they do not wait behind what
-    /// the user sends.
+    /// Automatic answers to peers, and the exchange with them, go in lanes of their own, counted against the peer:
+    /// they do not wait long behind what the user sends, nor take much from it.
     bool SendCtcpRequest(const QString& target, const QString& text, SendQueue::Lane lane = SendQueue::Lane::Ordinary)
     {
-        return Connection.Send({PrivmsgLine(target, CtcpText(text)), lane});
+        return Connection.Send({PrivmsgLine(target, CtcpText(text)), lane, FloodRule::kLinePause, {}, PeerOf(target)});
     }
     bool SendCtcpReply(const QString& nick, const QString& text, SendQueue::Lane lane = SendQueue::Lane::Ordinary)
     {
-        return Connection.Send({NoticeLine(nick, CtcpText(text)), lane});
+        return Connection.Send({NoticeLine(nick, CtcpText(text)), lane, FloodRule::kLinePause, {}, PeerOf(nick)});
     }
     /// Whom a channel probe is for: a probe for those who joined since the last one asks nobody again.
     enum class Probe { Everyone, Newcomers };
+    /// Who a peer is for the send queue's turns: its user@host where we know it, so that a new nick is no new peer.
+    QString PeerOf(const QString& nick) const;
     /// Every copy of this program in the channel answers, and is then asked for its game servers once.
     void ProbeChannel(ChannelConversation& channel, Probe probe = Probe::Everyone);
     /// Only a nick that is in a channel with us is asked for its servers; anyone else could make us write to anyone.
@@ -81,6 +83,12 @@ struct IrcSession {
     QString OwnUserHost;
     /// The nicks, in upper case, asked for their game servers since the last probe; all of them channel members.
     QSet<QString> AskedForServers;
+    struct Requester {
+        QString Nick;
+        QString UserHost;
+    };
+    /// The sender of the request being handled, as the server showed it.
+    Requester Asking;
 };
 
 } // namespace chat

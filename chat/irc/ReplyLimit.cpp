@@ -4,19 +4,17 @@
 
 namespace chat {
 
-ReplyLimit::ReplyLimit(Budget perSender, Budget overall)
+ReplyLimit::ReplyLimit(Budget perSender)
     : m_perSender(perSender)
-    , m_overall(overall)
 {
 }
 
 bool ReplyLimit::Allow(const QString& sender)
 {
-    Spent& spent = m_senders[sender.toUpper()];
-    if (!spent.HasRoom(m_now, m_perSender) || !m_all.HasRoom(m_now, m_overall))
+    Spent& spent = m_senders[sender.toLower()];
+    if (!spent.HasRoom(m_now, m_perSender))
         return false;
     spent.Add(m_now);
-    m_all.Add(m_now);
     return true;
 }
 

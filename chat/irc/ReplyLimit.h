@@ -7,9 +7,9 @@
 
 namespace chat {
 
-/// Lets a few automatic answers go to each sender in a span of seconds, and more to all senders together, and drops
-/// the rest: a peer who floods us with requests can neither make us flood the server, which would throw us off, nor
-/// take the answers owed to others. Time is counted by the chat timer's ticks.
+/// Lets a few automatic answers go to each sender in a span of seconds and drops the rest, so that one peer's flood
+/// of requests costs little; the send queue shares out what all senders may have. Time is counted by the chat
+/// timer's ticks.
 class ReplyLimit {
 public:
     struct Budget {
@@ -17,9 +17,9 @@ public:
         int SpanTicks = 0;
     };
 
-    ReplyLimit(Budget perSender, Budget overall);
+    explicit ReplyLimit(Budget perSender);
 
-    /// One more answer to `sender` may go out now, and is counted.
+    /// One more answer to `sender`, known by user@host, may go out now, and is counted.
     bool Allow(const QString& sender);
     void Tick();
 
@@ -36,11 +36,9 @@ private:
     };
 
     Budget m_perSender;
-    Budget m_overall;
     long long m_now = 0;
-    /// By the sender's nick in upper case.
+    /// By the sender in lower case.
     QHash<QString, Spent> m_senders;
-    Spent m_all;
 };
 
 } // namespace chat

@@ -1,12 +1,14 @@
 #pragma once
 
+#include <QHash>
 #include <QObject>
 #include <QTimer>
 
-#include <array>
+#include <algorithm>
 #include <chrono>
 #include <deque>
 #include <functional>
+#include <optional>
 
 namespace chat {
 
@@ -27,6 +29,10 @@ public:
 
     explicit FloodRule(int burst = kBurst, Time lineCost = kLineCost);
 
+    /// What automatic lines, answers to peers and our questions to them, may take all together: a short burst, then
+    /// one line in three, so that whoever sends us requests leaves most of the rate to the user.
+    FloodRule AutomaticShare() const { return FloodRule(std::max(1, m_burst / 2), 3 * m_lineCost); }
+
     /// The earliest moment, not before `now`, at which the next line may go.
     Time NextAt(Time now) const;
     /// A line has gone out at `now`; the next waits at least `pauseAfter`.
@@ -42,9 +48,10 @@ private:
     Time m_earliest{};
 };
 
-/// Spaces out the lines for the server, by the flood rule, in lanes: the server's own questions are answered first,
-/// then peers' requests, then come our own questions to peers, then everything else. So no answer waits behind a long
-/// paste, nor behind our questions to a whole lobby.
+/// Spaces out the lines for the server, by the flood rule, in lanes: the server's own questions are answered first.
+/// Automatic lines, answers to peers and our questions to them, share a small budget; while the user's lines wait they
+/// take at most every other line, so neither waits long behind the other. Peers take turns, the one that has asked
+/// least lately first, so a friend is answered however many others ask; an answer that cannot go soon is dropped.
 class SendQueue : public QObject {
     Q_OBJECT
 
@@ -55,34 +62,66 @@ public:
     using Outcome = std::function<void(bool sent)>;
 
     static constexpr std::chrono::milliseconds kBatchPause{250};
+    /// An answer later than this is no use to a peer who waits for it, and would only take the turn of another.
+    static constexpr std::chrono::seconds kAnswerLife{10};
+    /// A peer's own answers waiting at once: enough for a long list of game servers.
+    static constexpr int kMostWaitingPerPeer = 3;
+    /// How far back what a peer has asked counts against its turn.
+    static constexpr std::chrono::seconds kDemandSpan{60};
 
     struct Line {
         QString Text;
         Lane Priority = Lane::Ordinary;
         FloodRule::Time PauseAfter = FloodRule::kLinePause;
         Outcome Done = {};
+        /// For an automatic line, the peer whose turn it takes, by user@host where known.
+        QString Peer = {};
     };
 
     explicit SendQueue(Clock clock = {}, FloodRule rule = FloodRule());
 
-    void SetRule(FloodRule rule) { m_rule = rule; }
+    void SetRule(FloodRule rule);
 
     void Append(Line line);
+    /// Sends `line` as soon as the server's lines and the commands that wait have gone, as a goodbye does: the waiting
+    /// messages and automatic lines are dropped, and told so.
+    void AppendLast(Line line);
     /// Drops every waiting line, telling each, and starts a fresh count for the next connection.
     void Clear();
     /// Sends what the rule lets go now, and waits for the rest.
     void SendDue();
+    bool IsEmpty() const;
 
 signals:
     void LineDue(const QString& line);
 
 private:
-    bool IsEmpty() const;
-    Line TakeNext();
+    struct Automatic {
+        Line Waiting;
+        FloodRule::Time Since;
+    };
+
+    /// The next line that may go now, if any.
+    std::optional<Line> TakeNext(FloodRule::Time now);
+    /// The automatic line whose turn it is.
+    std::deque<Automatic>::iterator NextAutomatic(FloodRule::Time now);
+    void DropLateAnswers(FloodRule::Time now);
+    int Demand(const QString& peer, FloodRule::Time now);
+    /// Tells each line that it is dropped.
+    static void Drop(const std::deque<Line>& lines);
+    void DropAutomatic();
 
     Clock m_clock;
     FloodRule m_rule;
-    std::array<std::deque<Line>, 4> m_lanes;
+    FloodRule m_automaticShare;
+    /// The server's lane and the ordinary one; automatic lines wait apart.
+    std::deque<Line> m_server;
+    std::deque<Line> m_ordinary;
+    std::deque<Automatic> m_automatic;
+    /// When each peer was last handed automatic lines, answered or not, within the demand span.
+    QHash<QString, std::deque<FloodRule::Time>> m_asked;
+    bool m_lastWasAutomatic = false;
+    bool m_lastAutomaticWasAnswer = false;
     QTimer m_pause;
 };
 

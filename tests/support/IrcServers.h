@@ -63,8 +63,9 @@ public:
 /// A bare IRC user of today, who sends what it is told to in UTF-8 and keeps what it receives.
 class IrcPeer {
 public:
-    /// Returns once the server has welcomed it.
-    IrcPeer(const IrcNetwork& network, const QString& nick);
+    /// Returns once the server has welcomed it. Peers of different origins show different users and hosts, as
+    /// people on different machines do.
+    IrcPeer(const IrcNetwork& network, const QString& nick, int origin = 0);
 
     void Send(const QString& line);
     /// A line as an older client would write it, without its CR LF.

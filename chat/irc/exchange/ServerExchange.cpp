@@ -175,9 +175,9 @@ void ServerExchange::AskAboutOffer(const QString& nick, ServerOffer::Kind kind, 
     const auto accept = [this, nick, kind](const QString&) {
         m_accepted.insert(nick.toUpper(), {kind});
         Await(nick, "SERVING");
-        m_session.SendCtcpRequest(nick, "SERVER ACCEPT");
+        m_session.SendCtcpRequest(nick, "SERVER ACCEPT", SendQueue::Lane::Answer);
     };
-    const auto reject = [this, nick] { m_session.SendCtcpRequest(nick, "SERVER REJECT"); };
+    const auto reject = [this, nick] { m_session.SendCtcpRequest(nick, "SERVER REJECT", SendQueue::Lane::Answer); };
     m_session.Prompts.Ask({Prompt::Kind::YesNo, "Invitation Received!", nick + question, accept, reject});
 }
 

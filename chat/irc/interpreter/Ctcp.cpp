@@ -8,6 +8,7 @@
 
 #include <QDateTime>
 #include <QHash>
+#include <QScopeGuard>
 
 #include <optional>
 #include <utility>
@@ -19,10 +20,9 @@ namespace {
 const QString kProductName = "Tavrune Chat";
 const QString kWebSite = "tavrune.invalid";
 
-/// A few answers to each sender in a few seconds (ticks), as other clients allow. All together they stay below the
-/// one line a second that we may send, yet let a lobby of thirty copies that all probe at once be answered.
+/// A few answers to each sender in a few seconds (ticks), as other clients allow; the send queue shares out what all
+/// senders together may have.
 constexpr ReplyLimit::Budget kAnswersPerSender = {3, 10};
-constexpr ReplyLimit::Budget kAnswersOverall = {60, 60};
 /// A copy asks again when it probes another channel that we share.
 constexpr ReplyLimit::Budget kExchangeRequestsPerSender = {2, 10};
 
@@ -95,8 +95,8 @@ QString ReplyLine(const QString& nick, const QString& keyword, const QString& ar
 Ctcp::Ctcp(IrcSession& session, ServerExchange& exchange)
     : m_session(session)
     , m_exchange(exchange)
-    , m_answers(kAnswersPerSender, kAnswersOverall)
-    , m_exchangeRequests(kExchangeRequestsPerSender, kAnswersOverall)
+    , m_answers(kAnswersPerSender)
+    , m_exchangeRequests(kExchangeRequestsPerSender)
 {
 }
 
@@ -106,21 +106,28 @@ void Ctcp::CTCPProcess(const ParsedLine& line, ChannelConversation* channel)
     const QStringList words = QString(line.Trailing).remove(kCtcpDelimiter).split(u' ');
     const QString keyword = words.first().toUpper();
     const QString text = words.mid(1).join(u' ');
+    // Answers are counted against the sender whatever nick it takes.
+    const auto asking = std::exchange(m_session.Asking, {nick, line.SourceHost});
+    const auto restore = qScopeGuard([&] { m_session.Asking = asking; });
+    const QString peer = m_session.PeerOf(nick);
 
     if (keyword == u"ACTION") {
         ShowAction(nick, text, channel);
     } else if (keyword == u"SERVER") {
         // Answers to what we asked are taken by the exchange itself, or dropped.
-        if (!ServerExchange::IsRequest(words.value(1)) || m_exchangeRequests.Allow(nick))
+        if (!ServerExchange::IsRequest(words.value(1)) || m_exchangeRequests.Allow(peer))
             m_exchange.Process(nick, words.value(1), words.value(2));
     } else if (keyword == u"VERSION" && !text.isEmpty()) {
         TakeVersion(nick, text);
     } else if (keyword == u"VERSION" || line.Command != u"NOTICE") {
         const std::optional<QString> answer = AnswerTo(keyword, line.Trailing);
         const QString head = NoticeLine(nick, {});
-        if (answer && m_answers.Allow(nick))
-            m_session.Connection.Send(
-                {head + Fitted(*answer, m_session.RoomForOwnText(head, {})), SendQueue::Lane::Answer});
+        if (answer && m_answers.Allow(peer))
+            m_session.Connection.Send({head + Fitted(*answer, m_session.RoomForOwnText(head, {})),
+                                       SendQueue::Lane::Answer,
+                                       FloodRule::kLinePause,
+                                       {},
+                                       peer});
     } else if (const QString reply = ReplyLine(nick, keyword, words.value(1), text); !reply.isEmpty()) {
         m_session.Windows.ServerMessages().AddText(reply);
     }

@@ -93,6 +93,38 @@ TEST_F(Commands, APasteIsPacedAndWhatTheConnectionDropsIsSaidToBeUnsent)
     EXPECT_EQ(whole, QString(paste).replace("\r\n", " "));
 }
 
+TEST_F(Commands, TheAnswerToAnInvitationAndTheGoodbyeGoBeforeAPaste)
+{
+    Welcome();
+    ChannelConversation& channel = Enter("#x");
+    Session.Connection.SetFloodRule(FloodRule());
+    QString paste;
+    for (int word = 0; paste.size() < 25'000; ++word)
+        paste += "word" + QString::number(word) + (word % 12 == 11 ? "\r\n" : " ");
+    Type(paste, &channel);
+    QStringList received;
+    const auto receive = [&](const QString& part) {
+        return WaitUntil([&] {
+            received += QString::fromUtf8(Socket->readAll()).split("\r\n", Qt::SkipEmptyParts);
+            return !received.filter(part).isEmpty();
+        });
+    };
+    ASSERT_TRUE(receive("PRIVMSG #x :"));
+    Hear(":bob!b@h NOTICE me :|SERVER INVITE|");
+    Question();
+    Session.Prompts.Decline();
+    ASSERT_TRUE(receive("PRIVMSG bob :\1SERVER REJECT\1"));
+    Client.FileConnect_Click();
+    ASSERT_TRUE(receive("QUIT "));
+    EXPECT_LT(received.filter("PRIVMSG #x :").size(), 12) << "the answer and the goodbye waited behind the paste";
+
+    // What the goodbye went before is said not to have been sent, and nothing goes after it.
+    EXPECT_THAT(Lines("#x").filter("*** Not sent"), ElementsAre(HasText(" word")));
+    Socket->close();
+    ASSERT_TRUE(WaitUntil([this] { return Session.Connection.IsClosed(); }));
+    EXPECT_EQ(received.last(), "QUIT ");
+}
+
 TEST(BanMask, NeverNamesEverybody)
 {
     const std::tuple<QString, BanStyle, QString> cases[] = {

@@ -9,7 +9,9 @@ using testing::ElementsAre;
 using testing::Gt;
 using testing::IsEmpty;
 using testing::Lt;
+using testing::Not;
 using testing::SizeIs;
+using testing::UnorderedElementsAre;
 
 namespace {
 
@@ -190,20 +192,23 @@ TEST_F(Received, AFloodGetsAFewAnswersAndTakesNoneOfTheOthers)
         Hear(":bob!b@h PRIVMSG #x :|VERSION|");
     for (int reply = 0; reply < 300; ++reply)
         Hear(":bob!b@h NOTICE me :|VERSION Tavrune Chat:1.0.7:WIN32|\r\n:bob!b@h PRIVMSG me :|SERVER SERVERS|");
-    EXPECT_THAT(Sent(), ElementsAre(HasText("|VERSION "), HasText("|VERSION "), HasText("|VERSION "),
-                                    "PRIVMSG bob :|SERVER SERVERS|"));
+    EXPECT_THAT(Sent(), UnorderedElementsAre(HasText("|VERSION "), HasText("|VERSION "), HasText("|VERSION "),
+                                             "PRIVMSG bob :|SERVER SERVERS|"));
 
     // As after a restart of the server, when every copy in the lobby probes at once.
     for (int copy = 0; copy < 30; ++copy)
-        Hear(":copy" + QString::number(copy) + "!c@h PRIVMSG #x :|VERSION|");
-    Hear(":copy0!c@h PRIVMSG me :|PING 7|");
+        Hear(":copy" + QString::number(copy) + "!c@h" + QString::number(copy) + " PRIVMSG #x :|VERSION|");
+    Hear(":copy0!c@h0 PRIVMSG me :|PING 7|");
     const QStringList answers = Sent();
     EXPECT_EQ(answers.filter("|VERSION Tavrune Chat:").size(), 30);
+    ASSERT_THAT(answers, Not(IsEmpty()));
     EXPECT_EQ(answers.last(), "NOTICE copy0 :|PING 7|");
 
+    // A new nick is no new sender.
     Tick(10);
-    Hear(":bob!b@h PRIVMSG me :|PING 7|");
-    EXPECT_THAT(Sent(), ElementsAre("NOTICE bob :|PING 7|"));
+    for (const QString nick : {"bob", "bob2", "bob3", "bob4"})
+        Hear(":" + nick + "!b@h PRIVMSG me :|PING 7|");
+    EXPECT_THAT(Sent(), ElementsAre("NOTICE bob :|PING 7|", "NOTICE bob2 :|PING 7|", "NOTICE bob3 :|PING 7|"));
     Hear(":bob!b@h NOTICE me :|TIME Tue Dec 29 06:32:41 2026|");
     EXPECT_EQ(LastLine(kStatus), "*** User: bob Localtime: Tue Dec 29 06:32:41 2026");
 }

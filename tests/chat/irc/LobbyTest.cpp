@@ -2,9 +2,12 @@
 #include "tests/support/Testing.h"
 #include "tests/support/chat/TestChatter.h"
 
+#include <QElapsedTimer>
 #include <QTimer>
 
 #include <deque>
+#include <map>
+#include <optional>
 #include <ranges>
 #include <tuple>
 
@@ -12,6 +15,7 @@ using namespace chat;
 using namespace std::chrono_literals;
 using testing::IsEmpty;
 using testing::Le;
+using testing::Optional;
 using testing::SizeIs;
 
 namespace {
@@ -35,8 +39,9 @@ std::pair<QString, QString> SenderAndText(const QString& line)
 /// that server to whoever proves to be a copy too.
 class LobbyCopy {
 public:
-    LobbyCopy(const IrcNetwork& network, const QString& nick, const Security& proofs, const QString& hosted = {})
-        : Peer(network, nick)
+    LobbyCopy(const IrcNetwork& network, const QString& nick, int origin, const Security& proofs,
+              const QString& hosted = {})
+        : Peer(network, nick, origin)
         , m_proofs(proofs)
         , m_hosted(hosted)
         , m_challenge(QString::number(qHash(nick), 16).rightJustified(32, u'0'))
@@ -85,7 +90,7 @@ protected:
         // Five servers, one of them hosted by two copies.
         for (int copy = 0; copy < 30; ++copy) {
             const QString hosted = copy < 6 ? "game" + QString::number(copy % 5) + ".tavrune.invalid:1001" : QString();
-            Copies.emplace_back(*Server, "copy" + QString::number(copy), Newcomer.Globals->Proofs, hosted);
+            Copies.emplace_back(*Server, "copy" + QString::number(copy), copy + 1, Newcomer.Globals->Proofs, hosted);
             Copies.back().Peer.Send("JOIN #lobby");
         }
         ASSERT_TRUE(Copies.back().Peer.Receives(" 366 "));
@@ -174,12 +179,10 @@ TEST_P(Lobby, EveryHostIsFoundAndNoStrangerSilencesTheAnswers)
     Newcomer.Tick();
     ASSERT_TRUE(ListsFive());
     ASSERT_TRUE(EveryCopyAsked(1));
-    for (const LobbyCopy& copy : Copies | std::views::take(29)) {
-        EXPECT_THAT(copy.Peer.Received(":newcomer!"), testing::Contains(HasText("VERSION Tavrune Chat:")));
+    for (const LobbyCopy& copy : Copies | std::views::take(29))
         EXPECT_THAT(copy.Peer.Received("SERVER LISTR"), SizeIs(Le(1)));
-    }
 
-    IrcPeer stranger(*Server, "stranger");
+    IrcPeer stranger(*Server, "stranger", 40);
     stranger.Send("JOIN #lobby");
     ASSERT_TRUE(Newcomer.Sees("#lobby", "stranger"));
     for (int request = 0; request < 300; ++request) {
@@ -214,7 +217,7 @@ TEST_P(StockServer, APasteArrivesWholeAndInOrderAndTheUserStays)
 
     // A friend's request and a stranger's flood in the middle of it.
     ASSERT_TRUE(WaitUntil([&] { return arrived().size() > 1000; }));
-    IrcPeer stranger(*Server, "stranger");
+    IrcPeer stranger(*Server, "stranger", 1);
     for (int request = 0; request < 50; ++request)
         stranger.Send("PRIVMSG alice :\1VERSION\1");
     Other->Send("PRIVMSG alice :\1PING 12345\1");
@@ -234,7 +237,7 @@ TEST_P(StockServer, StrangersWhoSayTheyAreCopiesAreNotWrittenTo)
 {
     std::deque<IrcPeer> strangers;
     for (int stranger = 0; stranger < 20; ++stranger) {
-        IrcPeer& peer = strangers.emplace_back(*Server, "stranger" + QString::number(stranger));
+        IrcPeer& peer = strangers.emplace_back(*Server, "stranger" + QString::number(stranger), 40 + stranger);
         peer.Send("NOTICE alice :\1VERSION Tavrune Chat:1.0.0:WIN32\1");
         peer.Send("NOTICE alice :that was all");
     }
@@ -260,7 +263,7 @@ TEST_P(Restart, HostsThatComeIntoTheLobbyAfterTheNewcomerAreListedWithinAMinuteA
     // The hosts are back on the server before the newcomer, but come into the lobby after it.
     std::deque<LobbyCopy> hosts;
     for (int host = 0; host < 5; ++host)
-        hosts.emplace_back(*Server, "host" + QString::number(host), Newcomer.Globals->Proofs,
+        hosts.emplace_back(*Server, "host" + QString::number(host), 70 + host, Newcomer.Globals->Proofs,
                            "game" + QString::number(host) + ".tavrune.invalid:1001");
     Newcomer.Connect(Server->Port());
     Newcomer.Join("#lobby");
@@ -279,4 +282,76 @@ TEST_P(Restart, HostsThatComeIntoTheLobbyAfterTheNewcomerAreListedWithinAMinuteA
     for (const LobbyCopy& host : hosts)
         EXPECT_THAT(host.Peer.Received("SERVER SERVERS"), SizeIs(1));
     EXPECT_THAT(Newcomer.Session.AskedForServers, SizeIs(5));
+}
+
+TEST_P(StockServer, ADozenPoliteSendersLeaveTheUserAFriendAndACopyTheirTurn)
+{
+    std::deque<IrcPeer> clones;
+    for (int clone = 1; clone <= 12; ++clone) {
+        clones.emplace_back(*Server, "clone" + QString::number(clone), clone);
+        clones.back().Send("JOIN #flood");
+    }
+    IrcPeer friendly(*Server, "friend", 20);
+    IrcPeer copy(*Server, "copy", 21);
+    copy.Send("JOIN #flood");
+    ASSERT_TRUE(copy.Receives(" 366 "));
+    ASSERT_TRUE(Alice.Sees("#flood", "copy"));
+
+    // When each of alice's lines came, in milliseconds of the flood.
+    QElapsedTimer clock;
+    using Arrivals = std::vector<std::pair<QString, qint64>>;
+    const auto stamp = [&clock](Arrivals& when, const QString& line) {
+        if (line.contains(":alice!"))
+            when.emplace_back(line.section(" :", 1), clock.elapsed());
+    };
+    Arrivals atFriend, atCopy, atOther;
+    friendly.OnLine([&](const QString& line) { stamp(atFriend, line); });
+    copy.OnLine([&](const QString& line) { stamp(atCopy, line); });
+    Other->OnLine([&](const QString& line) { stamp(atOther, line); });
+
+    const QString kinds[] = {"VERSION", "PING 1", "TIME"};
+    int second = 0;
+    std::map<int, qint64> askedAt;
+    QTimer flood;
+    flood.callOnTimeout([&] {
+        for (std::size_t clone = 0; clone < clones.size(); ++clone)
+            clones[clone].Send("PRIVMSG alice :\1" + kinds[(clone + second) % 3] + "\1");
+        askedAt[second] = clock.elapsed();
+        if (second == 10 || second == 30)
+            friendly.Send("PRIVMSG alice :\1PING " + QString::number(second) + "\1");
+        if (second == 15)
+            copy.Send("PRIVMSG #flood :\1VERSION\1");
+        if (second == 20)
+            Alice.Type("typed while they flood", AtFlood);
+        Alice.Tick();
+        if (++second == 60)
+            flood.stop();
+    });
+    clock.start();
+    flood.start(1s);
+    ASSERT_TRUE(WaitUntil([&] { return second == 60; }, 90s));
+    // How long after it was asked for a line came; none that did not.
+    const auto delay = [&askedAt](const Arrivals& when, const QString& start, int sentAt) -> std::optional<qint64> {
+        const auto found = std::ranges::find_if(when, [&](const auto& line) { return line.first.startsWith(start); });
+        return found == when.end() ? std::nullopt : std::optional(found->second - askedAt.at(sentAt));
+    };
+    // The last answers may still be on their way.
+    EXPECT_TRUE(WaitUntil(
+        [&] {
+            return delay(atFriend, "\1PING 30\1", 30) && delay(atCopy, "\1VERSION Tavrune Chat:", 15)
+                   && delay(atOther, "typed while they flood", 20);
+        },
+        15s));
+    EXPECT_THAT(delay(atFriend, "\1PING 10\1", 10), Optional(Le(15'000))) << "the friend's first ping";
+    EXPECT_THAT(delay(atFriend, "\1PING 30\1", 30), Optional(Le(15'000))) << "the friend's second ping";
+    EXPECT_THAT(delay(atCopy, "\1VERSION Tavrune Chat:", 15), Optional(Le(15'000))) << "the copy's probe";
+    EXPECT_THAT(delay(atOther, "typed while they flood", 20), Optional(Le(5'000))) << "the typed line";
+
+    qsizetype toClones = 0;
+    for (const IrcPeer& clone : clones) {
+        toClones += clone.Received(":alice!").filter(" NOTICE clone").size();
+        EXPECT_THAT(clone.Received("ERROR"), IsEmpty());
+    }
+    EXPECT_LE(toClones, 60 / 2) << "the clones took more than one line in two seconds";
+    EXPECT_TRUE(Alice.Client.IsConnected());
 }

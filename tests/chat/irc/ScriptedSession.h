@@ -51,6 +51,8 @@ protected:
     /// Everything that the client has sent since the last call. A marker behind it shows that nothing is to come.
     QStringList Sent()
     {
+        // Behind every line that waits, whichever lane it took.
+        EXPECT_TRUE(WaitUntil([this] { return Session.Connection.AllSent(); }));
         Session.SendData("MARK");
         QByteArray bytes;
         EXPECT_TRUE(WaitUntil([&] { return (bytes += Socket->readAll()).endsWith("MARK\r\n"); }));

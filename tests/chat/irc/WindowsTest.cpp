@@ -21,6 +21,7 @@
 using namespace chat;
 using testing::ElementsAre;
 using testing::IsEmpty;
+using testing::UnorderedElementsAre;
 
 namespace {
 
@@ -370,7 +371,7 @@ TEST_F(ChatWindows, QuestionsComeOneAtATime)
     VisibleWindow<QMessageBox>()->button(QMessageBox::Yes)->click();
     ASSERT_TRUE(VisibleWindow<QMessageBox>());
     VisibleWindow<QMessageBox>()->close();
-    EXPECT_THAT(Sent(), ElementsAre("JOIN #a", "PRIVMSG bob :|SERVER REJECT|"));
+    EXPECT_THAT(Sent(), UnorderedElementsAre("JOIN #a", "PRIVMSG bob :|SERVER REJECT|"));
 }
 
 TEST_F(ChatWindows, ChannelOptionsOpenOnTheBanListAndSendWhatChanged)
