@@ -1,3 +1,4 @@
+#include "game/foundation/catalogue/CaseFolding.h"
 #include "game/foundation/catalogue/CatalogueFile.h"
 #include "platform/Files.h"
 #include "tests/support/TestProgramFolder.h"
@@ -47,6 +48,44 @@ TEST(Database, TextIgnoresCaseBeyondAsciiInAFileThatOtherProgramsTrust)
         EXPECT_EQ(
             StockSqlite(catalogue.Path(), QString("SELECT DeckTitle FROM tblDecks WHERE DeckTitle = '%1'").arg(title)),
             title);
+    }
+}
+
+TEST(Database, ACaselessLookupFindsItsRowsThroughTheIndex)
+{
+    TestCatalogue catalogue;
+    for (const char* title :
+         {"Ærial Séance", "ærial sÉance", "ÆRIAL SEANCE", "Éz", "éz", "Skull", "ſkull", "SKULL", "Skulls", "ΣΟΦΟΣ",
+          "σοφο\u03C2", "ÉÉÉÉÉÉÉ", "éééééééé", "ééééééé", "Ash", "", "Crag's Edge"})
+        catalogue.AddCard({.Title = title});
+    Database& db = catalogue.Db();
+
+    const struct {
+        const char* Value;
+        QStringList Found;
+    } cases[] = {
+        {"æRIAL SÉANCE", {"Ærial Séance", "ærial sÉance"}},
+        {"ÉZ", {"Éz", "éz"}},
+        {"Σοφοσ", {"ΣΟΦΟΣ", "σοφο\u03C2"}},
+        // Too many spellings to name each.
+        {"ÉéÉéÉéÉ", {"ÉÉÉÉÉÉÉ", "ééééééé"}},
+        // The long s matches only itself.
+        {"skull", {"Skull", "SKULL"}},
+        {"crag's edge", {"Crag's Edge"}},
+        {"", {""}},
+        {"Ærial", {}},
+    };
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.Value);
+        const TextCondition condition = CaselessEquals("CardTitle", each.Value);
+        EXPECT_EQ(db.DbLookupColumn("SELECT CardTitle FROM tblCards WHERE " + condition.Sql + " ORDER BY CardID",
+                                    condition.Values),
+                  each.Found);
+        QStringList plan;
+        for (const QStringList& step :
+             db.Query("EXPLAIN QUERY PLAN SELECT CardID FROM tblCards WHERE " + condition.Sql, condition.Values).Rows)
+            plan.append(step.value(3));
+        EXPECT_THAT(plan.join('|'), testing::Not(HasText("SCAN"))) << "every row is read";
     }
 }
 
