@@ -200,6 +200,11 @@ TextCondition CaselessEquals(const QString& column, const QString& value)
     return {column + " COLLATE NOCASE IN (" + places + ')', QVariantList(spellings.begin(), spellings.end())};
 }
 
+bool InstallEarlierNoCase(sqlite3* connection)
+{
+    return sqlite3_create_collation(connection, "NOCASE", SQLITE_UTF8, nullptr, CompareBytes<WithoutCase>) == SQLITE_OK;
+}
+
 bool InstallCaseFolding(sqlite3* connection)
 {
     return sqlite3_create_collation(connection, "CASELESS", SQLITE_UTF8, nullptr, CompareBytes<WithoutCase>)
