@@ -1,6 +1,7 @@
 #include "game/dbtools/SpoilerCardImport.h"
 
 #include "game/foundation/catalogue/CardRecords.h"
+#include "game/foundation/catalogue/CaseFolding.h"
 #include "game/foundation/catalogue/Database.h"
 #include "game/foundation/catalogue/SpoilerReader.h"
 
@@ -68,9 +69,10 @@ void SpoilerCardImport::ImportSpoilerCard(clsCardInfo card, ImportMode mode)
 
 void SpoilerCardImport::TidyRemovedSet(const SpoilerHeader& header)
 {
-    m_database.Query("DELETE FROM tlkpCardSets WHERE CardSetName = ? COLLATE CASELESS"
-                     " AND NOT EXISTS (SELECT * FROM tblCards WHERE CardSetID = tlkpCardSets.CardSetID)",
-                     {header.SetTitle});
+    const TextCondition named = CaselessEquals("CardSetName", header.SetTitle);
+    m_database.Query("DELETE FROM tlkpCardSets WHERE " + named.Sql
+                         + " AND NOT EXISTS (SELECT * FROM tblCards WHERE CardSetID = tlkpCardSets.CardSetID)",
+                     named.Values);
 
     // Sets of one release date share a folder. "_" matches either kind of slash.
     for (const QString size : {"smalljpg", "largejpg"}) {

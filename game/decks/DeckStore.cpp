@@ -1,5 +1,6 @@
 #include "game/decks/DeckStore.h"
 
+#include "game/foundation/catalogue/CaseFolding.h"
 #include "game/foundation/catalogue/Database.h"
 #include "platform/Numbers.h"
 #include "platform/SettingsStore.h"
@@ -60,7 +61,8 @@ bool DeckStore::HasDeck(int deckId) const
 
 bool DeckStore::HasDeckTitled(const QString& title) const
 {
-    return !m_db.DbLookup("SELECT DeckID FROM tblDecks WHERE DeckTitle = ? COLLATE CASELESS", {title}).isEmpty();
+    const TextCondition titled = CaselessEquals("DeckTitle", title);
+    return !m_db.DbLookup("SELECT DeckID FROM tblDecks WHERE " + titled.Sql, titled.Values).isEmpty();
 }
 
 QString DeckStore::UniqueTitle(const QString& title) const
@@ -203,9 +205,10 @@ int DeckStore::OwnedCopies(int cardId) const
 
 int DeckStore::OwnedCopiesOfTitle(const QString& title) const
 {
-    return LeadingInteger(m_db.DbLookup("SELECT COUNT(*) FROM tblMyCards WHERE CardID IN (SELECT CardID FROM tblCards "
-                                        "WHERE CardTitle = ? COLLATE CASELESS)",
-                                        {title}));
+    const TextCondition titled = CaselessEquals("CardTitle", title);
+    return LeadingInteger(m_db.DbLookup(
+        "SELECT COUNT(*) FROM tblMyCards WHERE CardID IN (SELECT CardID FROM tblCards WHERE " + titled.Sql + ')',
+        titled.Values));
 }
 
 Expected<QList<int>> DeckStore::AddOwnedCards(const QList<int>& cardIds, int deckId)

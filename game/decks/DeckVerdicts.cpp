@@ -3,6 +3,7 @@
 #include "game/decks/CardRow.h"
 #include "game/decks/DeckStore.h"
 #include "game/foundation/BasicLands.h"
+#include "game/foundation/catalogue/CaseFolding.h"
 #include "game/foundation/catalogue/Database.h"
 
 #include <QHash>
@@ -40,10 +41,10 @@ QStringList BlocksOf(const GridRows& cards, Database& db)
     QStringList blocks;
     for (const GridRow& card : cards) {
         const QString set = card.value(CardColumn::CardSetName);
-        if (!known.contains(set))
-            known.insert(
-                set,
-                db.DbLookup("SELECT CardsetCycleID FROM tlkpCardSets WHERE CardSetName = ? COLLATE CASELESS", {set}));
+        if (!known.contains(set)) {
+            const TextCondition named = CaselessEquals("CardSetName", set);
+            known.insert(set, db.DbLookup("SELECT CardsetCycleID FROM tlkpCardSets WHERE " + named.Sql, named.Values));
+        }
         blocks.append(known.value(set));
     }
     return blocks;
@@ -62,10 +63,12 @@ QString DominantBlock(QStringList blocks)
 
 bool IsPrintedIn(const QString& block, const QString& title, Database& db)
 {
+    const TextCondition titled = CaselessEquals("CardTitle", title);
     return db
         .DbLookupColumn("SELECT CardsetCycleID FROM tlkpCardSets"
-                        " WHERE CardSetID IN (SELECT CardSetID FROM tblCards WHERE CardTitle = ? COLLATE CASELESS)",
-                        {title})
+                        " WHERE CardSetID IN (SELECT CardSetID FROM tblCards WHERE "
+                            + titled.Sql + ')',
+                        titled.Values)
         .contains(block);
 }
 

@@ -1,6 +1,7 @@
 #include "game/table/DeckLegality.h"
 
 #include "game/foundation/Startup.h"
+#include "game/foundation/catalogue/CaseFolding.h"
 #include "platform/Numbers.h"
 
 #include <algorithm>
@@ -44,9 +45,9 @@ QList<Copy> JudgedCopies(Startup& startup, const QList<CardPtr>& cards)
         if (!info || startup.BasicLandTitles.Titles().contains(info->CardTitle, Qt::CaseInsensitive))
             continue;
         if (!cycles.contains(info->CardSetName)) {
+            const TextCondition named = CaselessEquals("CardSetName", info->CardSetName);
             cycles[info->CardSetName] = startup.Db.DbLookup(
-                "SELECT CardsetCycleID FROM tlkpCardSets WHERE CardSetName = ? COLLATE CASELESS ORDER BY CardSetID",
-                {info->CardSetName});
+                "SELECT CardsetCycleID FROM tlkpCardSets WHERE " + named.Sql + " ORDER BY CardSetID", named.Values);
         }
         copies.append({info, ++counts[info->CardTitle.toUpper()], cycles[info->CardSetName]});
     }
@@ -88,9 +89,10 @@ QString BlockCycle(const QList<Copy>& copies)
 
 bool IsReprintedIn(Database& db, const QString& title, const QString& cycle)
 {
-    const QStringList cycles = db.DbLookupColumn("SELECT CardsetCycleID FROM tblCards LEFT JOIN tlkpCardSets "
-                                                 "USING (CardSetID) WHERE CardTitle = ? COLLATE CASELESS",
-                                                 {title});
+    const TextCondition titled = CaselessEquals("CardTitle", title);
+    const QStringList cycles = db.DbLookupColumn(
+        "SELECT CardsetCycleID FROM tblCards LEFT JOIN tlkpCardSets USING (CardSetID) WHERE " + titled.Sql,
+        titled.Values);
     return cycles.size() > 1 && cycles.contains(cycle);
 }
 

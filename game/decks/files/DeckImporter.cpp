@@ -5,6 +5,7 @@
 #include "game/decks/files/TextDeckConversion.h"
 #include "game/decks/files/ZarvicDecFile.h"
 #include "game/foundation/Startup.h"
+#include "game/foundation/catalogue/CaseFolding.h"
 #include "game/foundation/catalogue/CatalogueTexts.h"
 #include "platform/Files.h"
 
@@ -31,8 +32,8 @@ struct FoundCards {
                 Cards.append({*card.CardID, section});
                 continue;
             }
-            const QString id =
-                db.DbLookup("SELECT MAX(CardID) FROM tblCards WHERE CardTitle = ? COLLATE CASELESS", {card.Title});
+            const TextCondition titled = CaselessEquals("CardTitle", card.Title);
+            const QString id = db.DbLookup("SELECT MAX(CardID) FROM tblCards WHERE " + titled.Sql, titled.Values);
             (id.isEmpty() ? NotFound : FoundByTitle).append(card.Title);
             if (!id.isEmpty())
                 Cards.append({id.toInt(), section});

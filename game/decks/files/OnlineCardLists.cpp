@@ -1,6 +1,7 @@
 #include "game/decks/files/OnlineCardLists.h"
 
 #include "game/decks/files/DeckFileTexts.h"
+#include "game/foundation/catalogue/CaseFolding.h"
 #include "game/foundation/catalogue/Database.h"
 #include "platform/Files.h"
 #include "platform/Paths.h"
@@ -52,9 +53,11 @@ OnlineDeck OnlineCardLists::Map(const ZarvicDecFile& file, Database& db) const
 DeckFileCard OnlineCardLists::CardOf(int onlineId, Database& db) const
 {
     const CardMapEntry entry = m_cards.value(onlineId);
-    const QString id = db.DbLookup("SELECT MAX(CardID) FROM tblCards JOIN tlkpCardSets USING (CardSetID)"
-                                   " WHERE CardTitle = ? COLLATE CASELESS AND CardSetName = ? COLLATE CASELESS",
-                                   {entry.Title, m_sets.value(entry.SetKey)});
+    const TextCondition titled = CaselessEquals("CardTitle", entry.Title);
+    const TextCondition named = CaselessEquals("CardSetName", m_sets.value(entry.SetKey));
+    const QString id = db.DbLookup("SELECT MAX(CardID) FROM tblCards JOIN tlkpCardSets USING (CardSetID) WHERE "
+                                       + titled.Sql + " AND " + named.Sql,
+                                   titled.Values + named.Values);
     return {id.isEmpty() ? std::nullopt : std::optional(id.toInt()), entry.Title};
 }
 

@@ -1,5 +1,6 @@
 #include "game/decks/files/TextDeckConversion.h"
 
+#include "game/foundation/catalogue/CaseFolding.h"
 #include "game/foundation/catalogue/Database.h"
 #include "platform/Files.h"
 #include "platform/Paths.h"
@@ -15,10 +16,11 @@ std::optional<DeckFileCard> FindPrinting(QString name, Database& db, const Title
         if (name.compare(written, Qt::CaseInsensitive) == 0)
             name = title;
     }
+    const TextCondition titled = CaselessEquals("CardTitle", name);
     const QList<QStringList> printings =
-        db.Query("SELECT CardID, CardTitle, CardSetName FROM tblCards JOIN tlkpCardSets USING (CardSetID)"
-                 " WHERE CardTitle = ? COLLATE CASELESS ORDER BY CardSetID DESC, CardID DESC",
-                 {name})
+        db.Query("SELECT CardID, CardTitle, CardSetName FROM tblCards JOIN tlkpCardSets USING (CardSetID) WHERE "
+                     + titled.Sql + " ORDER BY CardSetID DESC, CardID DESC",
+                 titled.Values)
             .Rows;
     if (printings.isEmpty())
         return std::nullopt;

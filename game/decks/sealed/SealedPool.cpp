@@ -2,6 +2,7 @@
 
 #include "game/decks/CardRow.h"
 #include "game/foundation/Startup.h"
+#include "game/foundation/catalogue/CaseFolding.h"
 
 #include <algorithm>
 
@@ -58,10 +59,10 @@ private:
     Slots SlotsOf(const Pack& pack, const Rarity& rarity) const
     {
         const QString column = rarity.CountColumn + (pack.Kind == PackKind::Starter ? "Starter" : "Booster");
-        const QueryResult set =
-            m_startup.Db.Query("SELECT CardSetID, " + column
-                                   + " FROM tlkpCardSets WHERE CardSetName = ? COLLATE CASELESS ORDER BY CardSetID",
-                               {pack.SetName});
+        const TextCondition named = CaselessEquals("CardSetName", pack.SetName);
+        const QueryResult set = m_startup.Db.Query("SELECT CardSetID, " + column + " FROM tlkpCardSets WHERE "
+                                                       + named.Sql + " ORDER BY CardSetID",
+                                                   named.Values);
         const int count = std::min(set.Number(0, 1), kMostCopies);
         if (count <= 0 || pack.SetName.isEmpty())
             return {};

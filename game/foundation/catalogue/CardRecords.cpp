@@ -1,6 +1,7 @@
 #include "game/foundation/catalogue/CardRecords.h"
 
 #include "game/foundation/Startup.h"
+#include "game/foundation/catalogue/CaseFolding.h"
 #include "game/foundation/catalogue/CatalogueTexts.h"
 #include "game/foundation/catalogue/Database.h"
 
@@ -69,9 +70,9 @@ QVariant OrNull(const QString& text)
 
 Expected<int> FindOrCreate(Database& database, const LookupTable& lookup, const QString& name)
 {
-    const QueryResult found = database.Query(QString("SELECT %1 FROM %2 WHERE %3 = ? COLLATE CASELESS ORDER BY %1")
-                                                 .arg(lookup.IdColumn, lookup.Table, lookup.NameColumn),
-                                             {name});
+    const TextCondition named = CaselessEquals(lookup.NameColumn, name);
+    const QueryResult found = database.Query(
+        QString("SELECT %1 FROM %2 WHERE %3 ORDER BY %1").arg(lookup.IdColumn, lookup.Table, named.Sql), named.Values);
     if (!found.Rows.isEmpty())
         return found.Number();
     const QueryResult made =

@@ -3,6 +3,7 @@
 #include "game/foundation/ReadingOrder.h"
 
 #include <QByteArray>
+#include <QHash>
 #include <QList>
 #include <QString>
 
@@ -82,7 +83,127 @@ bool InstallLike(sqlite3* connection, int argumentCount)
            == SQLITE_OK;
 }
 
+// No character from here on has a case.
+constexpr char32_t kPastLastCase = 0x20000;
+// Past this many spellings, a value is looked for in the stretches of the index where they lie.
+constexpr qsizetype kMostSpellings = 64;
+
+using Forms = QList<char32_t>;
+
+// For each character beyond ASCII that has them, its other forms, which CASELESS takes as it and NOCASE does not:
+// "É" for "é". The long s and the Kelvin sign, which fold into ASCII, are left to match only themselves: otherwise
+// every "s" and "k" of a value would cost a look into the index of its own.
+const QHash<char32_t, Forms>& OtherForms()
+{
+    static const QHash<char32_t, Forms> table = [] {
+        QHash<char32_t, Forms> kinds;
+        for (char32_t character = 0x80; character < kPastLastCase; ++character) {
+            if (const char32_t folded = QChar::toCaseFolded(character); folded != character && folded >= 0x80)
+                kinds[folded].append(character);
+        }
+        QHash<char32_t, Forms> others;
+        for (auto kind = kinds.begin(); kind != kinds.end(); ++kind) {
+            kind->append(kind.key());
+            for (const char32_t character : std::as_const(*kind)) {
+                for (const char32_t form : std::as_const(*kind)) {
+                    if (form != character)
+                        others[character].append(form);
+                }
+            }
+        }
+        return others;
+    }();
+    return table;
+}
+
+QString Text(char32_t character)
+{
+    return QString::fromUcs4(&character, 1);
+}
+
+// The value's letters beyond ASCII that have other forms, by their place in it.
+struct Letter {
+    qsizetype At;
+    qsizetype Width;
+    const Forms* Others;
+};
+
+QList<Letter> LettersWithOtherForms(const QString& value)
+{
+    const QHash<char32_t, Forms>& others = OtherForms();
+    QList<Letter> letters;
+    for (qsizetype at = 0; at < value.size(); ++at) {
+        if (value[at].unicode() < 0x80)
+            continue;
+        const bool pair = value[at].isHighSurrogate() && at + 1 < value.size() && value[at + 1].isLowSurrogate();
+        const char32_t character = pair ? QChar::surrogateToUcs4(value[at], value[at + 1]) : value[at].unicode();
+        if (const auto forms = others.constFind(character); forms != others.cend())
+            letters.append({at, pair ? 2 : 1, &*forms});
+        at += pair ? 1 : 0;
+    }
+    return letters;
+}
+
+// Every spelling of the value that NOCASE tells from the others: each of those letters in each of its forms.
+QStringList Spellings(const QString& value, const QList<Letter>& letters)
+{
+    QStringList spellings = {QString()};
+    qsizetype done = 0;
+    for (const Letter& letter : letters) {
+        const QString before = value.mid(done, letter.At - done);
+        QStringList longer;
+        for (const QString& spelling : std::as_const(spellings)) {
+            longer.append(spelling + before + value.mid(letter.At, letter.Width));
+            for (const char32_t form : *letter.Others)
+                longer.append(spelling + before + Text(form));
+        }
+        spellings = std::move(longer);
+        done = letter.At + letter.Width;
+    }
+    for (QString& spelling : spellings)
+        spelling += value.mid(done);
+    return spellings;
+}
+
+// A text equal to the value is equal but for ASCII case, or first differs from it in another form of a letter: then
+// it lies in NOCASE order from the value's beginning with that form up to the same with the next character.
+TextCondition InRanges(const QString& column, const QString& value, const QList<Letter>& letters)
+{
+    TextCondition condition{'(' + column + " = ? COLLATE NOCASE", {value}};
+    for (const Letter& letter : letters) {
+        const QString before = value.left(letter.At);
+        for (const char32_t form : *letter.Others) {
+            condition.Sql += " OR " + column + " >= ? COLLATE NOCASE AND " + column + " < ? COLLATE NOCASE";
+            condition.Values << before + Text(form) << before + Text(form + 1);
+        }
+    }
+    condition.Sql += ") AND " + column + " = ? COLLATE CASELESS";
+    condition.Values.append(value);
+    return condition;
+}
+
 } // namespace
+
+TextCondition CaselessEquals(const QString& column, const QString& value)
+{
+    const QList<Letter> letters = LettersWithOtherForms(value);
+    if (letters.isEmpty())
+        return {column + QStringLiteral(" = ? COLLATE NOCASE"), {value}};
+    qsizetype count = 1;
+    for (const Letter& letter : letters) {
+        if ((count *= letter.Others->size() + 1) > kMostSpellings)
+            return InRanges(column, value, letters);
+    }
+    const QStringList spellings = Spellings(value, letters);
+    QString places = "?";
+    places += QString(", ?").repeated(spellings.size() - 1);
+    return {column + " COLLATE NOCASE IN (" + places + ')', QVariantList(spellings.begin(), spellings.end())};
+}
+
+bool InstallEarlierNoCase(sqlite3* connection)
+{
+    return sqlite3_create_collation(connection, "NOCASE", SQLITE_UTF8, nullptr, CompareBytes<WithoutCase>) == SQLITE_OK;
+}
 
 bool InstallCaseFolding(sqlite3* connection)
 {

@@ -2,8 +2,11 @@
 
 #include "game/foundation/catalogue/CaseFolding.h"
 #include "game/foundation/catalogue/CatalogueFile.h"
+#include "platform/SettingsStore.h"
 
 #include <QCache>
+#include <QDateTime>
+#include <QFileInfo>
 #include <QLocale>
 #include <QSqlDatabase>
 #include <QSqlDriver>
@@ -11,6 +14,11 @@
 #include <QUuid>
 
 #include <sqlite3.h>
+
+#include <algorithm>
+#include <cstring>
+#include <string>
+#include <vector>
 
 namespace game {
 namespace {
@@ -20,18 +28,70 @@ QString QuotedIdentifier(const QString& name)
     return '"' + QString(name).replace('"', "\"\"") + '"';
 }
 
-// SQLite's own NOCASE: ASCII letters without case, every other byte as it is.
-bool IsInSqliteNoCaseOrder(const QStringList& values)
-{
-    const auto folded = [](const QString& text) { return text.toUtf8().toLower(); };
-    QByteArray previous;
-    for (const QString& value : values) {
-        QByteArray current = folded(value);
-        if (current < previous)
-            return false;
-        previous = std::move(current);
+// A key column of an index, as the index orders it.
+struct KeyColumn {
+    bool NoCase = false;
+    bool Descending = false;
+};
+
+// One value of a row, kept to compare with the next row's. Its text keeps its room from row to row.
+struct KeyValue {
+    int Type = SQLITE_NULL;
+    sqlite3_int64 Integer = 0;
+    double Real = 0;
+    std::string Bytes;
+
+    void Read(sqlite3_stmt* statement, int column)
+    {
+        Type = sqlite3_column_type(statement, column);
+        if (Type == SQLITE_INTEGER)
+            Integer = sqlite3_column_int64(statement, column);
+        else if (Type == SQLITE_FLOAT)
+            Real = sqlite3_column_double(statement, column);
+        else if (Type != SQLITE_NULL)
+            Bytes.assign(static_cast<const char*>(sqlite3_column_blob(statement, column)),
+                         sqlite3_column_bytes(statement, column));
     }
-    return true;
+};
+
+template <typename T>
+int Order(const T& left, const T& right)
+{
+    return (left > right) - (left < right);
+}
+
+int Rank(int type)
+{
+    switch (type) {
+    case SQLITE_NULL:
+        return 0;
+    case SQLITE_INTEGER:
+    case SQLITE_FLOAT:
+        return 1;
+    case SQLITE_TEXT:
+        return 2;
+    default:
+        return 3;
+    }
+}
+
+// As SQLite orders the values of an index: NULL, numbers, texts by their collation, blobs.
+int Compare(const KeyValue& left, const KeyValue& right, bool noCase)
+{
+    if (Rank(left.Type) != Rank(right.Type))
+        return Order(Rank(left.Type), Rank(right.Type));
+    if (left.Type == SQLITE_INTEGER && right.Type == SQLITE_INTEGER)
+        return Order(left.Integer, right.Integer);
+    const auto number = [](const KeyValue& value) {
+        return value.Type == SQLITE_INTEGER ? static_cast<double>(value.Integer) : value.Real;
+    };
+    if (Rank(left.Type) == 1)
+        return Order(number(left), number(right));
+    const size_t shorter = std::min(left.Bytes.size(), right.Bytes.size());
+    const int common = left.Type == SQLITE_TEXT && noCase
+                           ? sqlite3_strnicmp(left.Bytes.data(), right.Bytes.data(), static_cast<int>(shorter))
+                           : std::memcmp(left.Bytes.data(), right.Bytes.data(), shorter);
+    return common ? Order(common, 0) : Order(left.Bytes.size(), right.Bytes.size());
 }
 
 // Several copies of the program share the file.
@@ -113,6 +173,28 @@ void ReadRows(sqlite3_stmt* statement, int& step, QueryResult& result)
     }
 }
 
+int CompareRows(const std::vector<KeyValue>& left, const std::vector<KeyValue>& right, const QList<KeyColumn>& columns)
+{
+    for (size_t column = 0; column < left.size(); ++column) {
+        if (const int order = Compare(left[column], right[column], columns[column].NoCase))
+            return columns[column].Descending ? -order : order;
+    }
+    return 0;
+}
+
+// Where the settings remember the catalogue last found with its indexes in order.
+const QString kIndexesInOrderKey = QStringLiteral("CatalogueIndexesInOrder");
+
+// Tells a changed file from the one remembered.
+QString FileStamp(const QString& path)
+{
+    const QFileInfo file(path);
+    return QString("%1 %2 %3")
+        .arg(file.size())
+        .arg(file.lastModified().toMSecsSinceEpoch())
+        .arg(file.absoluteFilePath());
+}
+
 } // namespace
 
 // The file is opened through Qt's driver; statements run on its SQLite handle, which reads rows several times
@@ -165,6 +247,21 @@ public:
     }
 
     bool InTransaction() const { return sqlite3_get_autocommit(m_handle) == 0; }
+
+    void ReadInEarlierOrder() { InstallEarlierNoCase(m_handle); }
+
+    // Hands each row of a statement without values to `visit` until it asks for no more. False when a step failed.
+    bool EachRow(const QString& sql, const std::function<bool(sqlite3_stmt*)>& visit)
+    {
+        QueryResult failed;
+        const std::unique_ptr<Statement> statement = Prepare(sql, failed);
+        if (!statement)
+            return false;
+        int step = SQLITE_ROW;
+        while ((step = sqlite3_step(statement->Handle())) == SQLITE_ROW && visit(statement->Handle())) {
+        }
+        return step == SQLITE_ROW || step == SQLITE_DONE;
+    }
 
 private:
     QString ErrorText() const
@@ -224,6 +321,12 @@ private:
 };
 
 Database::Database() = default;
+
+Database::Database(SettingsStore& settings)
+    : m_settings(&settings)
+{
+}
+
 Database::~Database() = default;
 
 Result Database::Open(const QString& catalogueFolder, const QString& programFolder)
@@ -248,32 +351,75 @@ Result Database::OpenFile(const QString& path)
             result = Execute(sql);
     }
     if (result)
-        PutIndexesInSqliteOrder();
+        PutIndexesInSqliteOrder(path);
     else
         Close();
     return result;
 }
 
 // Earlier copies of the program ordered the indexes of text columns by a NOCASE of their own, in which no other
-// program finds every row. Only such a file is changed, and only its indexes. A file that cannot be written stays as
-// it is: the program's own lookups of text compare without these indexes.
-void Database::PutIndexesInSqliteOrder()
+// program finds every row. Only such a file is changed, and only its indexes. One that cannot be written now is read
+// in its own order until an opening can mend it. Reading the indexes takes a while in a large catalogue, so a file
+// found in order is not read again until it has changed.
+void Database::PutIndexesInSqliteOrder(const QString& path)
 {
-    // Where the two orders differ, the first column is out of order: what the old one took as equal is not.
-    const QueryResult indexes = Query("SELECT m.tbl_name, m.name, x.name FROM sqlite_master AS m,"
-                                      " pragma_index_xinfo(m.name) AS x"
-                                      " WHERE m.type = 'index' AND x.seqno = 0 AND x.coll = 'NOCASE' ORDER BY 2");
-    for (const QStringList& index : indexes.Rows) {
-        const QString column = QuotedIdentifier(index[2]);
-        const QStringList values =
-            DbLookupColumn(QString("SELECT %1 FROM %2 INDEXED BY %3 WHERE %1 IS NOT NULL"
-                                   " ORDER BY %1")
-                               .arg(column, QuotedIdentifier(index[0]), QuotedIdentifier(index[1])));
-        if (!IsInSqliteNoCaseOrder(values)) {
-            std::ignore = Execute("REINDEX NOCASE");
-            return;
-        }
+    if (m_settings && m_settings->Text(kIndexesInOrderKey) == FileStamp(path))
+        return;
+    const QueryResult indexes =
+        Query("SELECT DISTINCT m.tbl_name, m.name FROM sqlite_master AS m,"
+              " pragma_index_xinfo(m.name) AS x"
+              " WHERE m.type = 'index' AND x.key AND x.coll = 'NOCASE' COLLATE NOCASE ORDER BY 2");
+    const bool inOrder = std::ranges::all_of(
+        indexes.Rows, [this](const QStringList& index) { return IsInSqliteOrder(index[0], index[1]); });
+    if (!indexes)
+        return;
+    if (!inOrder && !Execute("REINDEX NOCASE")) {
+        m_connection->ReadInEarlierOrder();
+        return;
     }
+    // Written at once, for the copies that start beside this one.
+    if (m_settings) {
+        m_settings->SetText(kIndexesInOrderKey, FileStamp(path));
+        m_settings->Sync();
+    }
+}
+
+// Read in its own order, an index that another order wrote has a row that SQLite puts before the one ahead of it, in
+// any of its columns.
+bool Database::IsInSqliteOrder(const QString& table, const QString& index)
+{
+    const QueryResult keys =
+        Query("SELECT name, upper(coll), desc FROM pragma_index_xinfo(?) WHERE key ORDER BY seqno", {index});
+    QList<KeyColumn> columns;
+    QStringList names;
+    QStringList order;
+    for (const QStringList& key : keys.Rows) {
+        // No earlier copy wrote an index of expressions or of other collations.
+        if (key[0].isNull() || (key[1] != u"NOCASE" && key[1] != u"BINARY"))
+            return true;
+        columns.append({key[1] == u"NOCASE", key[2] == u"1"});
+        names.append(QuotedIdentifier(key[0]));
+        order.append(names.last() + " COLLATE " + key[1] + (columns.last().Descending ? " DESC" : ""));
+    }
+    if (!keys || columns.isEmpty())
+        return false;
+
+    std::vector<KeyValue> previous(columns.size());
+    std::vector<KeyValue> current(columns.size());
+    bool first = true;
+    bool inOrder = true;
+    const bool read = m_connection->EachRow(
+        QString("SELECT %1 FROM %2 INDEXED BY %3 ORDER BY %4")
+            .arg(names.join(", "), QuotedIdentifier(table), QuotedIdentifier(index), order.join(", ")),
+        [&](sqlite3_stmt* row) {
+            for (int column = 0; column < static_cast<int>(current.size()); ++column)
+                current[column].Read(row, column);
+            inOrder = first || CompareRows(previous, current, columns) <= 0;
+            first = false;
+            std::swap(previous, current);
+            return inOrder;
+        });
+    return read && inOrder;
 }
 
 void Database::Close()

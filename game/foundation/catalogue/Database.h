@@ -9,6 +9,8 @@
 #include <memory>
 #include <optional>
 
+class SettingsStore;
+
 namespace game {
 
 // What a statement gave. Every value is text, and NULL is the null string.
@@ -31,6 +33,8 @@ struct QueryResult {
 class Database {
 public:
     Database();
+    // Remembers there, outside the file, the catalogue it last found in order, so as not to check it again unchanged.
+    explicit Database(SettingsStore& settings);
     ~Database();
     Q_DISABLE_COPY_MOVE(Database)
 
@@ -62,9 +66,11 @@ public:
     void Rollback();
 
 private:
-    void PutIndexesInSqliteOrder();
+    void PutIndexesInSqliteOrder(const QString& path);
+    bool IsInSqliteOrder(const QString& table, const QString& index);
     class Connection;
 
+    SettingsStore* m_settings = nullptr;
     std::unique_ptr<Connection> m_connection;
     QList<bool> m_levelIsSavepoint;
 };

@@ -1,6 +1,7 @@
 #include "game/table/commands/DeckSaver.h"
 
 #include "game/foundation/catalogue/CardRecords.h"
+#include "game/foundation/catalogue/CaseFolding.h"
 #include "game/table/DeckLegality.h"
 
 #include <algorithm>
@@ -23,7 +24,8 @@ DeckSaver::Outcome DeckSaver::SaveDeck(int seat, const QString& title)
 {
     if (!MaySave(seat) || title.isEmpty())
         return Outcome::Refused;
-    if (!m_startup.Db.DbLookup("SELECT DeckID FROM tblDecks WHERE DeckTitle = ? COLLATE CASELESS", {title}).isEmpty())
+    const TextCondition titled = CaselessEquals("DeckTitle", title);
+    if (!m_startup.Db.DbLookup("SELECT DeckID FROM tblDecks WHERE " + titled.Sql, titled.Values).isEmpty())
         return Outcome::TitleTaken;
 
     const QString name = m_startup.GetLocalName();

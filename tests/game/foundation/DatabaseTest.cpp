@@ -1,10 +1,14 @@
+#include "game/foundation/catalogue/CaseFolding.h"
 #include "game/foundation/catalogue/CatalogueFile.h"
 #include "platform/Files.h"
+#include "platform/SettingsStore.h"
 #include "tests/support/TestProgramFolder.h"
 #include "tests/support/Testing.h"
 #include "tests/support/game/TestCatalogue.h"
 
+#include <QDateTime>
 #include <QDir>
+#include <QFileInfo>
 #include <QProcess>
 
 #include <sqlite3.h>
@@ -50,6 +54,44 @@ TEST(Database, TextIgnoresCaseBeyondAsciiInAFileThatOtherProgramsTrust)
     }
 }
 
+TEST(Database, ACaselessLookupFindsItsRowsThroughTheIndex)
+{
+    TestCatalogue catalogue;
+    for (const char* title :
+         {"Ærial Séance", "ærial sÉance", "ÆRIAL SEANCE", "Éz", "éz", "Skull", "ſkull", "SKULL", "Skulls", "ΣΟΦΟΣ",
+          "σοφο\u03C2", "ÉÉÉÉÉÉÉ", "éééééééé", "ééééééé", "Ash", "", "Crag's Edge"})
+        catalogue.AddCard({.Title = title});
+    Database& db = catalogue.Db();
+
+    const struct {
+        const char* Value;
+        QStringList Found;
+    } cases[] = {
+        {"æRIAL SÉANCE", {"Ærial Séance", "ærial sÉance"}},
+        {"ÉZ", {"Éz", "éz"}},
+        {"Σοφοσ", {"ΣΟΦΟΣ", "σοφο\u03C2"}},
+        // Too many spellings to name each.
+        {"ÉéÉéÉéÉ", {"ÉÉÉÉÉÉÉ", "ééééééé"}},
+        // The long s matches only itself.
+        {"skull", {"Skull", "SKULL"}},
+        {"crag's edge", {"Crag's Edge"}},
+        {"", {""}},
+        {"Ærial", {}},
+    };
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.Value);
+        const TextCondition condition = CaselessEquals("CardTitle", each.Value);
+        EXPECT_EQ(db.DbLookupColumn("SELECT CardTitle FROM tblCards WHERE " + condition.Sql + " ORDER BY CardID",
+                                    condition.Values),
+                  each.Found);
+        QStringList plan;
+        for (const QStringList& step :
+             db.Query("EXPLAIN QUERY PLAN SELECT CardID FROM tblCards WHERE " + condition.Sql, condition.Values).Rows)
+            plan.append(step.value(3));
+        EXPECT_THAT(plan.join('|'), testing::Not(HasText("SCAN"))) << "every row is read";
+    }
+}
+
 // As earlier copies of the program wrote it: NOCASE replaced by one that ignores case beyond ASCII.
 void WriteInEarlierOrder(const QString& path, const QStringList& statements)
 {
@@ -67,7 +109,8 @@ void WriteInEarlierOrder(const QString& path, const QStringList& statements)
 
 TEST(Database, AnEarlierCopysIndexesArePutInSqlitesOrderOnceAndNothingElseChanges)
 {
-    // Either table alone is out of order: the decks' index by title, or the cards' by title, set and version.
+    // Each alone is out of order: the decks' index by title, the cards' by title, set and version, or the cards' by set
+    // and rarity, in its second column only.
     const struct {
         QStringList Rows;
         const char* Lookup;
@@ -80,6 +123,10 @@ TEST(Database, AnEarlierCopysIndexesArePutInSqlitesOrderOnceAndNothingElseChange
           "INSERT INTO tblCards (CardID, CardTitle, CardSetID) VALUES (5, 'Éa', 8), (6, 'éa', 9), (7, 'Éa', 9)"},
          "SELECT group_concat(CardID) FROM tblCards WHERE CardTitle = 'Éa'",
          "5,7"},
+        {{"INSERT INTO tlkpCardSets (CardSetID, CardSetName) VALUES (8, 'A')",
+          "INSERT INTO tblCards (CardID, CardTitle, CardSetID, RarityCode) VALUES (5, 'a', 8, 'é'), (6, 'b', 8, 'É')"},
+         "SELECT group_concat(CardID) FROM tblCards WHERE CardSetID = 8 AND RarityCode = 'É'",
+         "6"},
     };
     for (const auto& each : cases) {
         SCOPED_TRACE(each.Lookup);
@@ -101,7 +148,67 @@ TEST(Database, AnEarlierCopysIndexesArePutInSqlitesOrderOnceAndNothingElseChange
         EXPECT_EQ(StockSqlite(path, each.Lookup), each.Found);
         EXPECT_EQ(StockSqlite(path, ".dump"), before);
         EXPECT_EQ(*ReadFile(path), reordered) << "the second opening wrote the file";
+        EXPECT_EQ(StockSqlite(path, "UPDATE tblCards SET CardTitle = CardTitle || 'é', RarityCode = 'É';"
+                                    " UPDATE tblDecks SET DeckTitle = 'É' || DeckTitle; PRAGMA integrity_check"),
+                  "ok");
     }
+}
+
+TEST(Database, AnEarlierCopysFileThatCannotBeMendedIsReadInItsOwnOrder)
+{
+    const TestCatalogue empty;
+    const QString path = empty.Path();
+    WriteInEarlierOrder(path, {"INSERT INTO tblDecks (DeckTitle, DeckTypeID) VALUES ('Ab', 1), ('éa deck', 1),"
+                               " ('Éz deck', 1), ('ba', 1)"});
+    // Another program is writing to it.
+    sqlite3* writer = nullptr;
+    ASSERT_EQ(sqlite3_open(path.toUtf8().constData(), &writer), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(writer, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), SQLITE_OK);
+
+    Database db;
+    ASSERT_TRUE(db.OpenFile(path));
+    for (const char* title : {"ÉZ DECK", "éa deck", "ba"}) {
+        const TextCondition titled = CaselessEquals("DeckTitle", title);
+        EXPECT_NE(db.DbLookup("SELECT DeckID FROM tblDecks WHERE " + titled.Sql, titled.Values), "") << title;
+    }
+    sqlite3_close(writer);
+}
+
+TEST(Database, AFileFoundInOrderIsCheckedAgainOnlyOnceItHasChanged)
+{
+    // Two files of one size, but one written in the earlier order.
+    const TestCatalogue sound;
+    const TestCatalogue earlier;
+    const QString rows = "INSERT INTO tblDecks (DeckTitle, DeckTypeID) VALUES ('éa', 1), ('Éz', 1)";
+    ASSERT_EQ(StockSqlite(sound.Path(), rows), "");
+    WriteInEarlierOrder(earlier.Path(), {rows});
+    const QByteArray misordered = *ReadFile(earlier.Path());
+    ASSERT_EQ(misordered.size(), QFileInfo(sound.Path()).size());
+
+    const QTemporaryDir home;
+    SettingsStore settings(home.filePath("Tavrune.conf"));
+    const QString path = sound.Path();
+    const auto open = [&] {
+        Database db(settings);
+        EXPECT_TRUE(db.OpenFile(path));
+    };
+    const auto modified = [&] { return QFileInfo(path).lastModified(); };
+    const auto backdate = [&](const QDateTime& time) {
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::ReadWrite) && file.setFileTime(time, QFileDevice::FileModificationTime));
+    };
+
+    open();
+    const QDateTime seen = modified();
+    ASSERT_TRUE(WriteFile(path, misordered));
+    backdate(seen);
+    open();
+    EXPECT_NE(StockSqlite(path, "PRAGMA integrity_check"), "ok") << "the unchanged file was checked again";
+
+    backdate(seen.addSecs(-60));
+    open();
+    EXPECT_EQ(StockSqlite(path, "PRAGMA integrity_check"), "ok");
+    EXPECT_EQ(StockSqlite(path, "SELECT DeckID FROM tblDecks WHERE DeckTitle = 'Éz'"), "3");
 }
 
 TEST(Database, TellsRowsNullsAndFailuresApart)
