@@ -174,6 +174,34 @@ TEST(ChatView, KeepsTheSameTextHoweverItIsBatched)
     }
 }
 
+TEST(ChatView, GivesBackTheFormatsOfTheTextItCuts)
+{
+    TestGlobals globals;
+    globals->Settings.TimeStampChat = false;
+    ChatView view(*globals, ChatView::Content::Chat);
+    const auto colorOf = [](int line) { return QRgb(line * 7919 % 0xFFFFFF); };
+    constexpr int kLines = 20'000;
+    for (int line = 0; line < kLines; ++line) {
+        view.AddText(u'\004' + QString::number(colorOf(line), 16).rightJustified(6, u'0') + QString::number(line)
+                     + QString(80, u'.') + "\002bold \037under");
+        if (line % 50 == 0)
+            view.Flush();
+    }
+    view.Flush();
+
+    QTextDocument& document = *view.document();
+    EXPECT_LT(document.allFormats().size(), kLines / 4);
+    // The kept lines look as they did: the first whole one, and the last to its end.
+    for (const QTextBlock& block : {document.begin().next(), document.lastBlock()}) {
+        const int line = block.text().section(u'.', 0, 0).toInt();
+        EXPECT_EQ(block.begin().fragment().charFormat().foreground().color(), QColor(colorOf(line))) << line;
+    }
+    EXPECT_EQ(document.lastBlock().text(), QString::number(kLines - 1) + QString(80, u'.') + "bold under");
+    QTextCursor end(&document);
+    end.movePosition(QTextCursor::End);
+    EXPECT_TRUE(end.charFormat().fontUnderline() && end.charFormat().fontWeight() == QFont::Bold);
+}
+
 TEST_F(ChatWindows, ALinkOpensItsOwnAddress)
 {
     Browser browser;
