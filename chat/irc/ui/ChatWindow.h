@@ -24,6 +24,7 @@ public:
     void BringForward();
 
     bool Blink() const { return m_blinkTimer.isActive(); }
+    Conversation& Shown() const { return m_conversation; }
     void StopBlink();
 
 protected:

@@ -21,6 +21,7 @@
 using namespace chat;
 using testing::ElementsAre;
 using testing::IsEmpty;
+using testing::Not;
 
 namespace {
 
@@ -266,6 +267,29 @@ TEST_F(ChatWindows, TypingReachesTheInputLineAndItsHistory)
     Window->txtIncoming->selectAll();
     QTest::keyClick(Window->txtIncoming, Qt::Key_C, Qt::ControlModifier);
     EXPECT_THAT(QGuiApplication::clipboard()->text(), HasText("<@me> two"));
+}
+
+TEST_F(ChatWindows, APrivateWindowTakesTheKeyboardOnlyFromAnEmptyLine)
+{
+    const auto type = [](const QString& keys) { QTest::keyClicks(QApplication::focusWidget(), keys); };
+    ASSERT_EQ(QApplication::focusWidget(), Window->txtOutgoing);
+    type("hello ");
+    Hear(":Bob!b@h PRIVMSG me :hi");
+    ChatWindow* bob = Titled("Bob");
+    ASSERT_TRUE(bob);
+    type("all");
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    EXPECT_THAT(Sent(), ElementsAre("PRIVMSG #x :hello all"));
+    Window->txtIncoming->Flush();
+    EXPECT_THAT(Window->txtIncoming->toPlainText(), HasText("A private window with Bob has opened"));
+    EXPECT_TRUE(bob->Blink());
+
+    Hear(":Cy!c@h PRIVMSG me :hi");
+    ChatWindow* cy = Titled("Cy");
+    ASSERT_TRUE(cy);
+    EXPECT_TRUE(Area.activeSubWindow() == cy && QApplication::focusWidget() == cy->txtOutgoing);
+    Window->txtIncoming->Flush();
+    EXPECT_THAT(Window->txtIncoming->toPlainText(), Not(HasText("Cy")));
 }
 
 TEST_F(ChatWindows, PrivateWindowsMinimiseThemselvesAndBlink)
