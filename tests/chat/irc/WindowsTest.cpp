@@ -50,20 +50,19 @@ void DoubleClick(ChatView& view, const QString& word)
     QTest::mouseDClick(view.viewport(), Qt::LeftButton, {}, view.cursorRect(CaretIn(view, word)).center());
 }
 
-/// Where each character of the last line that holds `text` is drawn, from the left, and where `text` begins in it.
-std::pair<QList<qreal>, int> PlacesOf(ChatView& view, const QString& text)
+/// Where each character of the last line is drawn, from the left.
+QList<qreal> PlacesInLastLine(ChatView& view)
 {
     view.Flush();
     QTextDocument& document = *view.document();
-    const QTextCursor found = document.find(text, document.characterCount(), QTextDocument::FindBackward);
-    const QTextBlock block = found.block();
+    const QTextBlock block = document.lastBlock();
     document.documentLayout()->blockBoundingRect(block);
     QList<qreal> places;
     for (int position = 0; position < block.length() - 1; ++position) {
         const QList<QGlyphRun> glyphs = block.layout()->glyphRuns(position, 1);
         places.append(glyphs.isEmpty() ? 0 : glyphs.first().boundingRect().center().x());
     }
-    return {places, found.selectionStart() - block.position()};
+    return places;
 }
 
 class ChatWindows : public ScriptedSession {
@@ -231,7 +230,19 @@ TEST_F(ChatWindows, APeerTurnsTheDirectionOfItsOwnTextOnly)
         QString Peer;
         QString After;
     };
+    // Nicks may hold the controls too, and our words follow them.
+    const QString eve = "\u202Eeve";
+    const QString cyd = "\u2067\u202Ecyd";
     const Case cases[] = {
+        {"#x", ':' + eve + "!e@h JOIN #x", "eve", " has joined #x (e@h)"},
+        {"#x", ':' + cyd + "!c@h JOIN #x", "cyd", " has joined #x (c@h)"},
+        {"#x", ':' + eve + "!e@h PRIVMSG #x :hello", "eve", "> hello"},
+        {"#x", ':' + cyd + "!c@h PRIVMSG #x :\001ACTION waves\001", "cyd", " waves"},
+        {"#x", ':' + eve + "!e@h NOTICE #x :note", "eve", "-->#x: note"},
+        {"#x", ':' + eve + "!e@h KICK #x bob :out", "eve", " Kicked bob #x("},
+        {"#x", ":op!o@h KICK #x " + cyd + " :out", "cyd", " #x("},
+        {"#x", ':' + eve + "!e@h NICK :" + cyd, "eve", " is now known as "},
+        {"#x", ':' + cyd + "!e@h PART #x :bye", "cyd", " has left #x("},
         {"#x", ":bob!b@h PART #x :\u202Ebye", "bye", ")"},
         {"#x", ":op!o@h KICK #x bob :\u202B\u202Eout\u2067", "out", ")"},
         {"#x", ":op!o@h MODE #x +b \u2067\u202Eeve", "eve", " mode +b"},
@@ -240,10 +251,13 @@ TEST_F(ChatWindows, APeerTurnsTheDirectionOfItsOwnTextOnly)
     for (const Case& expected : cases) {
         Hear(expected.Line);
         ChatView& view = *qobject_cast<frmMDIChannel*>(Titled("Channel: " + expected.Channel))->txtIncoming;
-        const auto [places, start] = PlacesOf(view, expected.Peer);
+        const QList<qreal> places = PlacesInLastLine(view);
+        const QString text = view.document()->lastBlock().text();
+        const qsizetype start = text.indexOf(expected.Peer);
         const qsizetype end = start + expected.Peer.size();
+        ASSERT_GE(start, 0) << expected.Line;
         EXPECT_GT(places[start], places[end - 1]) << expected.Line;
-        const QList<qreal> after = places.last(expected.After.size());
+        const QList<qreal> after = places.mid(text.indexOf(expected.After, end), expected.After.size());
         EXPECT_TRUE(std::ranges::is_sorted(after)) << expected.Line;
         EXPECT_GE(after.first(), std::ranges::max(places.first(end))) << expected.Line;
     }
