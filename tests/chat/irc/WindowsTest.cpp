@@ -325,6 +325,25 @@ TEST_F(ChatWindows, PrivateWindowsMinimiseThemselvesAndBlink)
     EXPECT_TRUE(Area.activeSubWindow() == talk && !talk->isMinimized() && !talk->Blink());
 }
 
+TEST_F(ChatWindows, ABlinkingWindowTurnsBetweenTheSameTwoIcons)
+{
+    Hear(":Bob!b@h PRIVMSG me :hi");
+    Area.setActiveSubWindow(Window);
+    Hear(":Bob!b@h PRIVMSG me :still there?");
+    ChatWindow* talk = Titled("Bob");
+    ASSERT_TRUE(talk && talk->Blink());
+
+    // An icon made anew at each turn would draw and keep its pictures anew, all evening.
+    QSet<qint64> icons;
+    int turns = 0;
+    QObject::connect(talk, &QWidget::windowIconChanged, [&](const QIcon& icon) {
+        icons.insert(icon.cacheKey());
+        ++turns;
+    });
+    ASSERT_TRUE(WaitUntil([&] { return turns >= 4; }));
+    EXPECT_EQ(icons.size(), 2);
+}
+
 TEST_F(ChatWindows, ClosingLeavesTheChannelAndKeepsThePosition)
 {
     Window->setGeometry(30, 20, 500, 300);
