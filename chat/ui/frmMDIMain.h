@@ -6,6 +6,7 @@
 #include "chat/servers/ServerDirectory.h"
 #include "chat/servers/ui/ServerWindows.h"
 
+#include <QIcon>
 #include <QMainWindow>
 #include <QTimer>
 

@@ -1,6 +1,7 @@
 #include "chat/irc/ui/IrcWindows.h"
 
 #include "chat/irc/IrcClient.h"
+#include "chat/irc/protocol/Formatting.h"
 #include "chat/irc/ui/frmMDIChannel.h"
 #include "chat/irc/ui/frmPrivateMessage.h"
 #include "common/ui/Prompts.h"
@@ -73,8 +74,8 @@ void IrcWindows::OpenWindow(Conversation* conversation)
     if (previous && (conversation->Kind() == Conversation::Role::Status || window->isMinimized() || privateWhileTyping))
         m_area.setActiveSubWindow(previous);
     if (privateWhileTyping)
-        typedIn->Shown().AddText("*** A private window with " + conversation->Caption() + " has opened",
-                                 TextType::Info2);
+        typedIn->Shown().AddText(
+            "*** A private window with " + CloseDirections(conversation->Caption()) + " has opened", TextType::Info2);
 }
 
 void IrcWindows::OnActivated(QMdiSubWindow* window)
