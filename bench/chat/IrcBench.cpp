@@ -56,15 +56,26 @@ double ResidentMegabytes()
     return QString(status.readAll()).section("VmRSS:", 1).section("kB", 0, 0).toDouble() / 1024;
 }
 
-void ReceiveFlood(benchmark::State& state)
+/// A flood of `kFloodLines`, a few with links; `colored` gives each line a colour of its own.
+QByteArray Flood(bool colored, int turn = 0)
 {
     QByteArray flood;
     for (int line = 0; line < kFloodLines; ++line) {
         const QString link = line % 10 == 0 ? " www.tavrune.invalid/" + QString::number(line) : QString();
-        flood += (":bob!b@host.invalid PRIVMSG #x :Anyone for a \002sealed\002 game at table " + QString::number(line)
-                  + link + "\r\n")
+        const QString color =
+            colored
+                ? u'\004' + QString::number((turn * kFloodLines + line) * 7919 % 0xFFFFFF, 16).rightJustified(6, u'0')
+                : QString();
+        flood += (":bob!b@host.invalid PRIVMSG #x :" + color + "Anyone for a \002sealed\002 game at table "
+                  + QString::number(line) + link + "\r\n")
                      .toUtf8();
     }
+    return flood;
+}
+
+void ReceiveFlood(benchmark::State& state)
+{
+    const QByteArray flood = Flood(false);
     ChannelInView channel;
     channel.Absorb(flood);
     const double afterFirst = ResidentMegabytes();
@@ -75,6 +86,25 @@ void ReceiveFlood(benchmark::State& state)
     state.SetLabel("target: under 500 ms, MB under 60, MB grown near 0");
 }
 BENCHMARK(ReceiveFlood)->Unit(benchmark::kMillisecond)->Iterations(10);
+
+/// Every line in a colour not seen before: what the window keeps must not grow with the colours.
+void ReceiveColoredFlood(benchmark::State& state)
+{
+    ChannelInView channel;
+    channel.Absorb(Flood(true));
+    const double afterFirst = ResidentMegabytes();
+    int turn = 0;
+    for ([[maybe_unused]] auto round : state) {
+        state.PauseTiming();
+        const QByteArray flood = Flood(true, ++turn);
+        state.ResumeTiming();
+        channel.Absorb(flood);
+    }
+    state.counters["MB"] = ResidentMegabytes();
+    state.counters["MB grown"] = ResidentMegabytes() - afterFirst;
+    state.SetLabel("target: MB grown near 0");
+}
+BENCHMARK(ReceiveColoredFlood)->Unit(benchmark::kMillisecond)->Iterations(10);
 
 void FillNameList(benchmark::State& state)
 {

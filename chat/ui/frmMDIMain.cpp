@@ -32,10 +32,12 @@ frmMDIMain::frmMDIMain(modGlobals& globals)
     , m_ircWindows(m_client, *m_area)
     , m_directory(globals)
     , m_serverWindows(globals, m_directory, *this)
+    , m_normalIcon(NormalIcon(globals.Folder))
+    , m_blinkIcon(BlinkIcon(globals.Folder))
 {
     setObjectName("frmMDIMain");
     setWindowTitle("Tavrune Chat");
-    setWindowIcon(NormalIcon(globals.Folder));
+    setWindowIcon(m_normalIcon);
     setMinimumSize(kSmallestSize);
     resize(kFirstSize);
     setCentralWidget(m_area);
@@ -151,13 +153,13 @@ void frmMDIMain::AlternateIcon()
     if (!Blink)
         return;
     m_blinkState = !m_blinkState;
-    setWindowIcon(m_blinkState ? NormalIcon(m_globals.Folder) : BlinkIcon(m_globals.Folder));
+    setWindowIcon(m_blinkState ? m_normalIcon : m_blinkIcon);
 }
 
 void frmMDIMain::StopBlinking()
 {
     if (!isMinimized() && std::exchange(Blink, false))
-        setWindowIcon(NormalIcon(m_globals.Folder));
+        setWindowIcon(m_normalIcon);
 }
 
 void frmMDIMain::CloseOtherWindows()

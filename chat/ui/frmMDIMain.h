@@ -6,6 +6,7 @@
 #include "chat/servers/ServerDirectory.h"
 #include "chat/servers/ui/ServerWindows.h"
 
+#include <QIcon>
 #include <QMainWindow>
 #include <QTimer>
 
@@ -61,6 +62,9 @@ private:
     ServerWindows m_serverWindows;
     QTimer m_blinkTimer;
     bool m_blinkState = false;
+    /// Made once: each icon made anew would draw and keep its pictures anew, at every blink.
+    const QIcon m_normalIcon;
+    const QIcon m_blinkIcon;
     /// A nickname was stored while another was in use.
     bool m_nicknameWaits = false;
     bool m_ending = false;

@@ -20,13 +20,14 @@ void Show(Conversation& window, const ParsedLine& line, const QString& text, Tex
 void ShowPart(Conversation& window, const ParsedLine& line)
 {
     Show(window, line,
-         line.SourceNick + " has left " + CloseDirections(line.ChannelName) + u'(' + CloseDirections(line.Line) + u')',
+         CloseDirections(line.SourceNick) + " has left " + CloseDirections(line.ChannelName) + u'('
+             + CloseDirections(line.Line) + u')',
          TextType::Part);
 }
 
 QString NameOfSender(const ParsedLine& line, const ChannelConversation& channel)
 {
-    return channel.ChatParticipants.StatusPrefix(line.SourceNick) + line.Sender();
+    return channel.ChatParticipants.StatusPrefix(line.SourceNick) + CloseDirections(line.Sender());
 }
 
 void ApplyChange(const ModeChange& change, const ModeRules& rules, ChannelConversation& channel)
@@ -92,8 +93,8 @@ void ChannelEvents::Join(const ParsedLine& line, ChannelConversation& channel)
     channel.ChatParticipants.Join(line.SourceNick);
     channel.JoinedSinceProbe = true;
     Show(channel, line,
-         line.SourceNick + " has joined " + CloseDirections(channel.Name()) + " (" + CloseDirections(line.SourceHost)
-             + u')',
+         CloseDirections(line.SourceNick) + " has joined " + CloseDirections(channel.Name()) + " ("
+             + CloseDirections(line.SourceHost) + u')',
          TextType::Join);
 }
 
@@ -116,8 +117,8 @@ void ChannelEvents::LeaveChannel(ChannelConversation& channel)
 void ChannelEvents::Kick(const ParsedLine& line, ChannelConversation& channel)
 {
     Show(channel, line,
-         NameOfSender(line, channel) + " Kicked " + line.Target + u' ' + CloseDirections(channel.Name()) + u'('
-             + CloseDirections(line.Line) + u')',
+         NameOfSender(line, channel) + " Kicked " + CloseDirections(line.Target) + u' '
+             + CloseDirections(channel.Name()) + u'(' + CloseDirections(line.Line) + u')',
          TextType::Kick);
     channel.ChatParticipants.Remove(line.Target);
     // Out of the channel, as after a PART: closing the window or typing there must not speak to it.

@@ -3,6 +3,7 @@
 #include "chat/foundation/Utilities.h"
 #include "chat/irc/IrcSession.h"
 #include "chat/irc/exchange/ServerExchange.h"
+#include "chat/irc/protocol/Formatting.h"
 #include "chat/irc/protocol/MessageSplitter.h"
 #include "chat/irc/protocol/ParsedLine.h"
 
@@ -70,7 +71,7 @@ QString Fitted(const QString& answer, qsizetype room)
 
 QString UserLine(const QString& nick, const QString& label, const QString& value)
 {
-    return "*** User: " + nick + u' ' + label + ": " + value;
+    return "*** User: " + CloseDirections(nick) + u' ' + label + ": " + value;
 }
 
 /// The line that shows a reply; empty when there is nothing to show. `text` is all that follows the keyword.
@@ -85,7 +86,7 @@ QString ReplyLine(const QString& nick, const QString& keyword, const QString& ar
         return UserLine(nick, "Localtime", isMoment ? UnixToDate(moment) : text.trimmed());
     if (isMoment && keyword == u"PING") {
         const QString seconds = QString::number(QDateTime::currentSecsSinceEpoch() - moment);
-        return "Ping to " + nick + " \00309" + seconds + "\003 Second/s";
+        return "Ping to " + CloseDirections(nick) + " \00309" + seconds + "\003 Second/s";
     }
     return {};
 }
@@ -143,7 +144,7 @@ void Ctcp::ShowAction(const QString& nick, const QString& text, ChannelConversat
 {
     const QString prefix = channel ? channel->ChatParticipants.StatusPrefix(nick) : QString();
     Conversation& window = channel ? *channel : m_session.Windows.Private(nick);
-    window.AddText("** " + prefix + nick + u' ' + text, TextType::Action);
+    window.AddText("** " + prefix + CloseDirections(nick) + u' ' + text, TextType::Action);
 }
 
 void Ctcp::TakeVersion(const QString& nick, const QString& version)

@@ -140,6 +140,11 @@ void Interpreter::ExecuteInChannel(const ParsedLine& line)
         // The user has closed the window, and this was said before our PART reached the server.
         if (windows.StateOf(line.ChannelName) == JoinState::Joined)
             return;
+        // About a channel we are not in: nothing to open a window for.
+        if (windows.StateOf(line.ChannelName) == JoinState::NotJoined) {
+            ExecuteOutsideChannel(line);
+            return;
+        }
     }
 
     ChannelConversation& channel = windows.Channel(line.ChannelName);
@@ -159,6 +164,15 @@ void Interpreter::ExecuteInChannel(const ParsedLine& line)
             m_router.RouteJoined(line, channel);
         break;
     }
+}
+
+void Interpreter::ExecuteOutsideChannel(const ParsedLine& line)
+{
+    Conversation& status = m_session.Windows.ServerMessages();
+    if (line.IsMessage())
+        m_router.RouteUnjoined(line, status);
+    else
+        status.AddText(line.Line, TextType::Info2);
 }
 
 void Interpreter::ExecuteChannelError(const ParsedLine& line)

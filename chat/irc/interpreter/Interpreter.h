@@ -30,6 +30,8 @@ private:
     void NoteOwnAddress(const ParsedLine& line);
     bool CheckIgnoreList(const QString& nick);
     void ExecuteInChannel(const ParsedLine& line);
+    /// A line about a channel that we are neither in nor joining.
+    void ExecuteOutsideChannel(const ParsedLine& line);
     void ExecuteWithoutChannel(const ParsedLine& line);
     void ExecuteChannelError(const ParsedLine& line);
 

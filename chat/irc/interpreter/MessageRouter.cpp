@@ -71,7 +71,7 @@ void MessageRouter::ShowUnjoinedMessage(const ParsedLine& line, Conversation& wi
 
 QString MessageRouter::SenderOf(const ParsedLine& line) const
 {
-    return line.SourceNick.isEmpty() ? m_session.Globals.CurrentServer : line.SourceNick;
+    return CloseDirections(line.SourceNick.isEmpty() ? m_session.Globals.CurrentServer : line.SourceNick);
 }
 
 } // namespace chat

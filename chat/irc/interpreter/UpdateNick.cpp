@@ -18,7 +18,7 @@ void Leave(ChannelConversation& channel, const ParsedLine& line, const QString& 
 {
     if (!channel.ChatParticipants.Find(line.SourceNick))
         return;
-    Show(channel, line, "* " + line.SourceNick + " Has left " + place, TextType::Part);
+    Show(channel, line, "* " + CloseDirections(line.SourceNick) + " Has left " + place, TextType::Part);
     channel.ChatParticipants.Remove(line.SourceNick);
 }
 
@@ -27,7 +27,7 @@ void Quit(Conversations& windows, const ParsedLine& line)
     for (ChannelConversation* channel : windows.Channels())
         Leave(*channel, line, "IRC(" + CloseDirections(channel->Name()) + u')');
     if (Conversation* talk = windows.FindPrivate(line.SourceNick))
-        Show(*talk, line, "*** " + line.SourceNick + " Has Disconnected", TextType::Normal);
+        Show(*talk, line, "*** " + CloseDirections(line.SourceNick) + " Has Disconnected", TextType::Normal);
 }
 
 void ChangeNick(IrcSession& session, const ParsedLine& line)
@@ -39,7 +39,8 @@ void ChangeNick(IrcSession& session, const ParsedLine& line)
     for (ChannelConversation* channel : session.Windows.Channels()) {
         if (!channel->ChatParticipants.Find(nick))
             continue;
-        Show(*channel, line, "* " + nick + " is now known as " + newNick, TextType::Nick);
+        Show(*channel, line, "* " + CloseDirections(nick) + " is now known as " + CloseDirections(newNick),
+             TextType::Nick);
         channel->ChatParticipants.Rename(nick, newNick);
     }
     if (Conversation* talk = session.Windows.FindPrivate(nick))

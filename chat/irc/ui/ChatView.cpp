@@ -29,6 +29,9 @@ struct SizeLimit {
 constexpr SizeLimit kChatLimit = {150'000, 50'000};
 constexpr SizeLimit kChannelListLimit = {1'000'000, 500'000};
 constexpr std::chrono::milliseconds kFlushDelay{40};
+/// A document keeps every format it was ever given. It is written anew once it holds twice the formats that its text
+/// used at its last writing, and this many more, so a rewrite comes seldom and the formats stay bounded by the text.
+constexpr qsizetype kSpareFormats = 500;
 /// Where the user count and the topic of a listed channel begin.
 const QList<qreal> kChannelListTabStops = {160, 200};
 
@@ -89,7 +92,35 @@ void ChatView::Flush()
         cursor.insertText(run.Text, FormatOf(run));
     cursor.endEditBlock();
     m_length = document()->characterCount() - 1;
+    GiveBackFormats();
     ShowNewest();
+}
+
+void ChatView::GiveBackFormats()
+{
+    QTextDocument& document = *this->document();
+    if (document.allFormats().size() <= 2 * m_formatsUsed + kSpareFormats)
+        return;
+
+    QList<std::pair<QString, QTextCharFormat>> pieces;
+    for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
+        // A line's break has the format of the text that follows it.
+        const QString opening = block == document.begin() ? QString() : QStringLiteral("\n");
+        if (block.begin().atEnd())
+            pieces.emplaceBack(opening, block.charFormat());
+        for (auto piece = block.begin(); !piece.atEnd(); ++piece) {
+            const QTextFragment fragment = piece.fragment();
+            pieces.emplaceBack(piece == block.begin() ? opening + fragment.text() : fragment.text(),
+                               fragment.charFormat());
+        }
+    }
+    document.clear();
+    QTextCursor cursor(&document);
+    cursor.beginEditBlock();
+    for (const auto& [text, format] : std::as_const(pieces))
+        cursor.insertText(text, format);
+    cursor.endEditBlock();
+    m_formatsUsed = document.allFormats().size();
 }
 
 void ChatView::ShowNewest()

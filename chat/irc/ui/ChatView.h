@@ -50,6 +50,8 @@ private:
     };
 
     void KeepSizeLimit();
+    /// Writes the document anew once it holds many more formats than its text uses.
+    void GiveBackFormats();
     QString LineOpening() const;
     Run RunOf(const Segment& segment, TextType type) const;
     void CollectWithLinks(Run run);
@@ -63,6 +65,7 @@ private:
     /// How many characters the document will hold after the next flush, and how many it then loses at its start.
     qsizetype m_length = 0;
     qsizetype m_cutDue = 0;
+    qsizetype m_formatsUsed = 0;
     QTimer m_flushTimer;
 };
 

@@ -30,6 +30,8 @@ ChatWindow::ChatWindow(IrcClient& client, Conversation& conversation)
     , txtOutgoing(Named<InputLine>("txtOutgoing"))
     , m_client(client)
     , m_conversation(conversation)
+    , m_normalIcon(NormalIcon(client.Session().Globals.Folder))
+    , m_blinkIcon(BlinkIcon(client.Session().Globals.Folder))
 {
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(conversation.Caption());
@@ -62,7 +64,7 @@ void ChatWindow::BringForward()
 void ChatWindow::StopBlink()
 {
     m_blinkTimer.stop();
-    setWindowIcon(NormalIcon(m_client.Session().Globals.Folder));
+    setWindowIcon(m_normalIcon);
 }
 
 void ChatWindow::SetContent(QLayout* layout)
@@ -105,9 +107,8 @@ void ChatWindow::Submit(const QString& text)
 
 void ChatWindow::ToggleIcon()
 {
-    const ProgramFolder& folder = m_client.Session().Globals.Folder;
     m_blinkState = !m_blinkState;
-    setWindowIcon(m_blinkState ? NormalIcon(folder) : BlinkIcon(folder));
+    setWindowIcon(m_blinkState ? m_normalIcon : m_blinkIcon);
 }
 
 } // namespace chat

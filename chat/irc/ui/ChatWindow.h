@@ -3,6 +3,7 @@
 #include "chat/irc/ui/ChatView.h"
 #include "chat/irc/ui/InputLine.h"
 
+#include <QIcon>
 #include <QMdiSubWindow>
 #include <QTimer>
 
@@ -24,6 +25,7 @@ public:
     void BringForward();
 
     bool Blink() const { return m_blinkTimer.isActive(); }
+    Conversation& Shown() const { return m_conversation; }
     void StopBlink();
 
 protected:
@@ -47,6 +49,9 @@ private:
     Conversation& m_conversation;
     QTimer m_blinkTimer;
     bool m_blinkState = false;
+    /// Made once: each icon made anew would draw and keep its pictures anew, at every blink.
+    const QIcon m_normalIcon;
+    const QIcon m_blinkIcon;
 };
 
 } // namespace chat

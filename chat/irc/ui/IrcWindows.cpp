@@ -1,6 +1,7 @@
 #include "chat/irc/ui/IrcWindows.h"
 
 #include "chat/irc/IrcClient.h"
+#include "chat/irc/protocol/Formatting.h"
 #include "chat/irc/ui/frmMDIChannel.h"
 #include "chat/irc/ui/frmPrivateMessage.h"
 #include "common/ui/Prompts.h"
@@ -59,15 +60,22 @@ ChatWindow* IrcWindows::MakeWindow(Conversation& conversation)
 void IrcWindows::OpenWindow(Conversation* conversation)
 {
     QMdiSubWindow* previous = m_area.currentSubWindow();
+    auto* typedIn = qobject_cast<ChatWindow*>(previous);
+    const bool typing = typedIn && !typedIn->txtOutgoing->text().isEmpty();
     ChatWindow* window = MakeWindow(*conversation);
     const double share = conversation->Kind() == Conversation::Role::Channel ? kChannelShare : kPrivateShare;
     // The size comes first, since the area looks for a place as soon as it is given the window.
     window->resize((m_area.size() * share).expandedTo(kSmallestFirstSize));
     m_area.addSubWindow(window);
     window->Open();
-    // Neither the status window, which comes back unasked, nor one that opens minimised may take the user's typing.
-    if (previous && (conversation->Kind() == Conversation::Role::Status || window->isMinimized()))
+    // Neither the status window, which comes back unasked, nor one that opens minimised may take the user's typing;
+    // nor may a peer's private message, or the rest of the line would go to that peer.
+    const bool privateWhileTyping = typing && conversation->Kind() == Conversation::Role::Private;
+    if (previous && (conversation->Kind() == Conversation::Role::Status || window->isMinimized() || privateWhileTyping))
         m_area.setActiveSubWindow(previous);
+    if (privateWhileTyping)
+        typedIn->Shown().AddText(
+            "*** A private window with " + CloseDirections(conversation->Caption()) + " has opened", TextType::Info2);
 }
 
 void IrcWindows::OnActivated(QMdiSubWindow* window)

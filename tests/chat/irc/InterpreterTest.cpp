@@ -58,6 +58,11 @@ TEST_F(Received, LinesReachTheirWindowInTheirForm)
         {":irc.x 322 me #meet 5 :for me", "Channel List", "#meet\t5\t:for me"},
         {":eve!e@h NOTICE me :|SOURCE somewhere|", kStatus, "*** User: eve Source: somewhere"},
         {"ERROR :Closing Link: me (Ping timeout)", kStatus, "*** ERROR (Ping timeout)"},
+        // About a channel we are not in.
+        {":new!n@h JOIN #y", kStatus, ":new!n@h JOIN #y", TextType::Info2},
+        {":op!o@h MODE #y +o new", kStatus, ":op!o@h MODE #y +o new", TextType::Info2},
+        {":irc.x 332 me #y :a topic", kStatus, ":irc.x 332 me #y :a topic", TextType::Info2},
+        {":op!o@h PRIVMSG #y :hi", kStatus, "<op> hi"},
     };
     Enter("#x");
     for (const Case& expected : cases) {
@@ -65,6 +70,7 @@ TEST_F(Received, LinesReachTheirWindowInTheirForm)
         EXPECT_EQ(LastLine(expected.Window), expected.Shown) << expected.Line;
         EXPECT_EQ(LastType(), expected.Type) << expected.Line;
     }
+    EXPECT_EQ(Session.Windows.Channels().size(), 1);
 }
 
 TEST_F(Received, TruncatedLinesDoNoHarm)

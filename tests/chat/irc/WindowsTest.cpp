@@ -21,6 +21,7 @@
 using namespace chat;
 using testing::ElementsAre;
 using testing::IsEmpty;
+using testing::Not;
 using testing::UnorderedElementsAre;
 
 namespace {
@@ -50,20 +51,19 @@ void DoubleClick(ChatView& view, const QString& word)
     QTest::mouseDClick(view.viewport(), Qt::LeftButton, {}, view.cursorRect(CaretIn(view, word)).center());
 }
 
-/// Where each character of the last line that holds `text` is drawn, from the left, and where `text` begins in it.
-std::pair<QList<qreal>, int> PlacesOf(ChatView& view, const QString& text)
+/// Where each character of the last line is drawn, from the left.
+QList<qreal> PlacesInLastLine(ChatView& view)
 {
     view.Flush();
     QTextDocument& document = *view.document();
-    const QTextCursor found = document.find(text, document.characterCount(), QTextDocument::FindBackward);
-    const QTextBlock block = found.block();
+    const QTextBlock block = document.lastBlock();
     document.documentLayout()->blockBoundingRect(block);
     QList<qreal> places;
     for (int position = 0; position < block.length() - 1; ++position) {
         const QList<QGlyphRun> glyphs = block.layout()->glyphRuns(position, 1);
         places.append(glyphs.isEmpty() ? 0 : glyphs.first().boundingRect().center().x());
     }
-    return {places, found.selectionStart() - block.position()};
+    return places;
 }
 
 class ChatWindows : public ScriptedSession {
@@ -175,6 +175,34 @@ TEST(ChatView, KeepsTheSameTextHoweverItIsBatched)
     }
 }
 
+TEST(ChatView, GivesBackTheFormatsOfTheTextItCuts)
+{
+    TestGlobals globals;
+    globals->Settings.TimeStampChat = false;
+    ChatView view(*globals, ChatView::Content::Chat);
+    const auto colorOf = [](int line) { return QRgb(line * 7919 % 0xFFFFFF); };
+    constexpr int kLines = 20'000;
+    for (int line = 0; line < kLines; ++line) {
+        view.AddText(u'\004' + QString::number(colorOf(line), 16).rightJustified(6, u'0') + QString::number(line)
+                     + QString(80, u'.') + "\002bold \037under");
+        if (line % 50 == 0)
+            view.Flush();
+    }
+    view.Flush();
+
+    QTextDocument& document = *view.document();
+    EXPECT_LT(document.allFormats().size(), kLines / 4);
+    // The kept lines look as they did: the first whole one, and the last to its end.
+    for (const QTextBlock& block : {document.begin().next(), document.lastBlock()}) {
+        const int line = block.text().section(u'.', 0, 0).toInt();
+        EXPECT_EQ(block.begin().fragment().charFormat().foreground().color(), QColor(colorOf(line))) << line;
+    }
+    EXPECT_EQ(document.lastBlock().text(), QString::number(kLines - 1) + QString(80, u'.') + "bold under");
+    QTextCursor end(&document);
+    end.movePosition(QTextCursor::End);
+    EXPECT_TRUE(end.charFormat().fontUnderline() && end.charFormat().fontWeight() == QFont::Bold);
+}
+
 TEST_F(ChatWindows, ALinkOpensItsOwnAddress)
 {
     Browser browser;
@@ -203,7 +231,19 @@ TEST_F(ChatWindows, APeerTurnsTheDirectionOfItsOwnTextOnly)
         QString Peer;
         QString After;
     };
+    // Nicks may hold the controls too, and our words follow them.
+    const QString eve = "\u202Eeve";
+    const QString cyd = "\u2067\u202Ecyd";
     const Case cases[] = {
+        {"#x", ':' + eve + "!e@h JOIN #x", "eve", " has joined #x (e@h)"},
+        {"#x", ':' + cyd + "!c@h JOIN #x", "cyd", " has joined #x (c@h)"},
+        {"#x", ':' + eve + "!e@h PRIVMSG #x :hello", "eve", "> hello"},
+        {"#x", ':' + cyd + "!c@h PRIVMSG #x :\001ACTION waves\001", "cyd", " waves"},
+        {"#x", ':' + eve + "!e@h NOTICE #x :note", "eve", "-->#x: note"},
+        {"#x", ':' + eve + "!e@h KICK #x bob :out", "eve", " Kicked bob #x("},
+        {"#x", ":op!o@h KICK #x " + cyd + " :out", "cyd", " #x("},
+        {"#x", ':' + eve + "!e@h NICK :" + cyd, "eve", " is now known as "},
+        {"#x", ':' + cyd + "!e@h PART #x :bye", "cyd", " has left #x("},
         {"#x", ":bob!b@h PART #x :\u202Ebye", "bye", ")"},
         {"#x", ":op!o@h KICK #x bob :\u202B\u202Eout\u2067", "out", ")"},
         {"#x", ":op!o@h MODE #x +b \u2067\u202Eeve", "eve", " mode +b"},
@@ -212,10 +252,13 @@ TEST_F(ChatWindows, APeerTurnsTheDirectionOfItsOwnTextOnly)
     for (const Case& expected : cases) {
         Hear(expected.Line);
         ChatView& view = *qobject_cast<frmMDIChannel*>(Titled("Channel: " + expected.Channel))->txtIncoming;
-        const auto [places, start] = PlacesOf(view, expected.Peer);
+        const QList<qreal> places = PlacesInLastLine(view);
+        const QString text = view.document()->lastBlock().text();
+        const qsizetype start = text.indexOf(expected.Peer);
         const qsizetype end = start + expected.Peer.size();
+        ASSERT_GE(start, 0) << expected.Line;
         EXPECT_GT(places[start], places[end - 1]) << expected.Line;
-        const QList<qreal> after = places.last(expected.After.size());
+        const QList<qreal> after = places.mid(text.indexOf(expected.After, end), expected.After.size());
         EXPECT_TRUE(std::ranges::is_sorted(after)) << expected.Line;
         EXPECT_GE(after.first(), std::ranges::max(places.first(end))) << expected.Line;
     }
@@ -241,6 +284,29 @@ TEST_F(ChatWindows, TypingReachesTheInputLineAndItsHistory)
     EXPECT_THAT(QGuiApplication::clipboard()->text(), HasText("<@me> two"));
 }
 
+TEST_F(ChatWindows, APrivateWindowTakesTheKeyboardOnlyFromAnEmptyLine)
+{
+    const auto type = [](const QString& keys) { QTest::keyClicks(QApplication::focusWidget(), keys); };
+    ASSERT_EQ(QApplication::focusWidget(), Window->txtOutgoing);
+    type("hello ");
+    Hear(":Bob!b@h PRIVMSG me :hi");
+    ChatWindow* bob = Titled("Bob");
+    ASSERT_TRUE(bob);
+    type("all");
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    EXPECT_THAT(Sent(), ElementsAre("PRIVMSG #x :hello all"));
+    Window->txtIncoming->Flush();
+    EXPECT_THAT(Window->txtIncoming->toPlainText(), HasText("A private window with Bob has opened"));
+    EXPECT_TRUE(bob->Blink());
+
+    Hear(":Cy!c@h PRIVMSG me :hi");
+    ChatWindow* cy = Titled("Cy");
+    ASSERT_TRUE(cy);
+    EXPECT_TRUE(Area.activeSubWindow() == cy && QApplication::focusWidget() == cy->txtOutgoing);
+    Window->txtIncoming->Flush();
+    EXPECT_THAT(Window->txtIncoming->toPlainText(), Not(HasText("Cy")));
+}
+
 TEST_F(ChatWindows, PrivateWindowsMinimiseThemselvesAndBlink)
 {
     Window->showMaximized();
@@ -258,6 +324,25 @@ TEST_F(ChatWindows, PrivateWindowsMinimiseThemselvesAndBlink)
     QTest::mouseClick(Window->lstNameList->viewport(), Qt::LeftButton, {}, PlaceOf("bob"));
     QTest::mouseDClick(Window->lstNameList->viewport(), Qt::LeftButton, {}, PlaceOf("bob"));
     EXPECT_TRUE(Area.activeSubWindow() == talk && !talk->isMinimized() && !talk->Blink());
+}
+
+TEST_F(ChatWindows, ABlinkingWindowTurnsBetweenTheSameTwoIcons)
+{
+    Hear(":Bob!b@h PRIVMSG me :hi");
+    Area.setActiveSubWindow(Window);
+    Hear(":Bob!b@h PRIVMSG me :still there?");
+    ChatWindow* talk = Titled("Bob");
+    ASSERT_TRUE(talk && talk->Blink());
+
+    // An icon made anew at each turn would draw and keep its pictures anew, all evening.
+    QSet<qint64> icons;
+    int turns = 0;
+    QObject::connect(talk, &QWidget::windowIconChanged, [&](const QIcon& icon) {
+        icons.insert(icon.cacheKey());
+        ++turns;
+    });
+    ASSERT_TRUE(WaitUntil([&] { return turns >= 4; }));
+    EXPECT_EQ(icons.size(), 2);
 }
 
 TEST_F(ChatWindows, ClosingLeavesTheChannelAndKeepsThePosition)
