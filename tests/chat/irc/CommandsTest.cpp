@@ -7,6 +7,34 @@ using testing::IsEmpty;
 
 using Commands = ScriptedSession;
 
+/// A long paste under way at the shipped pace, and what the server has received of it.
+class Paste : public ScriptedSession {
+protected:
+    /// Types about 25,000 characters in lines of twelve words into a channel.
+    QString TypeIntoChannel()
+    {
+        Welcome();
+        ChannelConversation& channel = Enter("#x");
+        Session.Connection.SetFloodRule(FloodRule());
+        QString paste;
+        for (int word = 0; paste.size() < 25'000; ++word)
+            paste += "word" + QString::number(word) + (word % 12 == 11 ? "\r\n" : " ");
+        Type(paste, &channel);
+        return paste;
+    }
+
+    /// Waits until the server has received a line that holds `part`.
+    bool Receive(const QString& part)
+    {
+        return WaitUntil([&] {
+            Received += QString::fromUtf8(Socket->readAll()).split("\r\n", Qt::SkipEmptyParts);
+            return !Received.filter(part).isEmpty();
+        });
+    }
+
+    QStringList Received;
+};
+
 TEST_F(Commands, TypedLinesAreSentAndEchoed)
 {
     struct Case {
@@ -55,29 +83,16 @@ TEST_F(Commands, WhatWasNotSentIsNotEchoedButAnActionIs)
     EXPECT_THAT(Lines("#empty"), ElementsAre("* me speaks to nobody"));
 }
 
-TEST_F(Commands, APasteIsPacedAndWhatTheConnectionDropsIsSaidToBeUnsent)
+TEST_F(Paste, IsPacedAndWhatTheConnectionDropsIsSaidToBeUnsent)
 {
-    Welcome();
-    ChannelConversation& channel = Enter("#x");
-    Session.Connection.SetFloodRule(FloodRule());
-    QString paste;
-    for (int word = 0; paste.size() < 25'000; ++word)
-        paste += "word" + QString::number(word) + (word % 12 == 11 ? "\r\n" : " ");
-    Type(paste, &channel);
-    QStringList received;
-    const auto receive = [&](const QString& part) {
-        return WaitUntil([&] {
-            received += QString::fromUtf8(Socket->readAll()).split("\r\n", Qt::SkipEmptyParts);
-            return !received.filter(part).isEmpty();
-        });
-    };
+    const QString paste = TypeIntoChannel();
     // The server's question and a peer's request do not wait behind the paste.
-    ASSERT_TRUE(receive("PRIVMSG #x :"));
+    ASSERT_TRUE(Receive("PRIVMSG #x :"));
     Hear("PING :irc.x");
     Hear(":bob!b@h PRIVMSG me :|PING 7|");
-    ASSERT_TRUE(receive("NOTICE bob :\1PING 7\1"));
-    EXPECT_THAT(received.filter("PONG irc.x"), testing::SizeIs(1));
-    const QStringList said = received.filter("PRIVMSG #x :");
+    ASSERT_TRUE(Receive("NOTICE bob :\1PING 7\1"));
+    EXPECT_THAT(Received.filter("PONG irc.x"), testing::SizeIs(1));
+    const QStringList said = Received.filter("PRIVMSG #x :");
 
     Socket->close();
     ASSERT_TRUE(WaitUntil([this] { return Session.Connection.IsClosed(); }));
@@ -93,36 +108,23 @@ TEST_F(Commands, APasteIsPacedAndWhatTheConnectionDropsIsSaidToBeUnsent)
     EXPECT_EQ(whole, QString(paste).replace("\r\n", " "));
 }
 
-TEST_F(Commands, TheAnswerToAnInvitationAndTheGoodbyeGoBeforeAPaste)
+TEST_F(Paste, GoesAfterTheAnswerToAnInvitationAndTheGoodbye)
 {
-    Welcome();
-    ChannelConversation& channel = Enter("#x");
-    Session.Connection.SetFloodRule(FloodRule());
-    QString paste;
-    for (int word = 0; paste.size() < 25'000; ++word)
-        paste += "word" + QString::number(word) + (word % 12 == 11 ? "\r\n" : " ");
-    Type(paste, &channel);
-    QStringList received;
-    const auto receive = [&](const QString& part) {
-        return WaitUntil([&] {
-            received += QString::fromUtf8(Socket->readAll()).split("\r\n", Qt::SkipEmptyParts);
-            return !received.filter(part).isEmpty();
-        });
-    };
-    ASSERT_TRUE(receive("PRIVMSG #x :"));
+    TypeIntoChannel();
+    ASSERT_TRUE(Receive("PRIVMSG #x :"));
     Hear(":bob!b@h NOTICE me :|SERVER INVITE|");
     Question();
     Session.Prompts.Decline();
-    ASSERT_TRUE(receive("PRIVMSG bob :\1SERVER REJECT\1"));
+    ASSERT_TRUE(Receive("PRIVMSG bob :\1SERVER REJECT\1"));
     Client.FileConnect_Click();
-    ASSERT_TRUE(receive("QUIT "));
-    EXPECT_LT(received.filter("PRIVMSG #x :").size(), 12) << "the answer and the goodbye waited behind the paste";
+    ASSERT_TRUE(Receive("QUIT "));
+    EXPECT_LT(Received.filter("PRIVMSG #x :").size(), 12) << "the answer and the goodbye waited behind the paste";
 
     // What the goodbye went before is said not to have been sent, and nothing goes after it.
     EXPECT_THAT(Lines("#x").filter("*** Not sent"), ElementsAre(HasText(" word")));
     Socket->close();
     ASSERT_TRUE(WaitUntil([this] { return Session.Connection.IsClosed(); }));
-    EXPECT_EQ(received.last(), "QUIT ");
+    EXPECT_EQ(Received.last(), "QUIT ");
 }
 
 TEST(BanMask, NeverNamesEverybody)
