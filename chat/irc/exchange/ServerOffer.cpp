@@ -3,6 +3,7 @@
 #include "chat/foundation/clsServer.h"
 #include "chat/irc/IrcSession.h"
 #include "chat/irc/exchange/Advertisement.h"
+#include "chat/irc/protocol/Formatting.h"
 
 #include <optional>
 
@@ -54,7 +55,7 @@ void ServerOffer::Reject(const QString& nick)
 {
     if (!IsMadeTo(nick))
         return;
-    m_currentInviteChannel->AddText("*** " + nick + " Has Declined your request", TextType::Info2);
+    m_currentInviteChannel->AddText("*** " + CloseDirections(nick) + " Has Declined your request", TextType::Info2);
     End();
 }
 

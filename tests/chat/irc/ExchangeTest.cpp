@@ -1,3 +1,4 @@
+#include "chat/irc/protocol/Formatting.h"
 #include "tests/chat/irc/ScriptedSession.h"
 
 #include <QRegularExpression>
@@ -226,7 +227,17 @@ TEST_F(Exchange, AnOfferEndsWhenDeclinedOrAfterAMinute)
     From("bob", "ACCEPT");
     EXPECT_THAT(ListFor("bob"), testing::Not(HasText("boss")));
 
+    // A nick that turns the direction of text is held to its own, and leaves our words after it as they are.
+    OfferToBob(*server);
+    EXPECT_THAT(Sent(), ElementsAre("NOTICE bob :|SERVER ADMIN|"));
+    Hear(":bob!u@h NICK \u202Erob");
+    From("\u202Erob", "REJECT");
+    const QString declined = LastLine("#x");
+    EXPECT_THAT(declined, HasText(" Has Declined your request"));
+    EXPECT_EQ(CloseDirections(declined), declined) << "the nick leaves a direction open";
+
     server->AdminPassword = "two words";
+    Hear(":\u202Erob!u@h NICK bob");
     OfferToBob(*server);
     EXPECT_THAT(LastLine("#x"), HasText("cannot be offered"));
     EXPECT_THAT(Sent(), IsEmpty());
