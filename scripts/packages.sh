@@ -24,39 +24,166 @@ service_notes=${TAVRUNE_SERVICE_NOTES:-/var/lib/tavrune/test-services}
 service_policy=${TAVRUNE_SERVICE_POLICY:-/usr/sbin/policy-rc.d}
 policy_mark="# Written by Tavrune's set-up while it installs packages"
 
+# A package manager holds its locks here, and one that was stopped outright leaves its journal.
+dpkg_dir=${TAVRUNE_DPKG_DIR:-/var/lib/dpkg}
+
 # Run as a command, this file installs the packages that it is given, as root or through sudo.
 packages_script=$(realpath "${BASH_SOURCE[0]}")
 
 install_missing() {
-    local package missing=() notes=() left_policy=''
+    local package missing=() left=() left_policy='' repair=''
     for package in "$@"; do
         [[ $(package_status "$package") == installed ]] || missing+=("$package")
     done
-    for package in "$service_notes"/*; do
-        [[ ! -e $package ]] || notes+=("$package")
-    done
-    ! policy_left_behind || left_policy=$service_policy
-    ((${#missing[@]} + ${#notes[@]})) || [[ -n $left_policy ]] || return 0
-
+    # While another run installs, its notes, policy and half-installed packages are its own.
+    if another_install_runs; then
+        ((${#missing[@]})) || return 0
+        if [[ $(id -u) != 0 ]] || ! policy_left_behind; then
+            echo "Another run is installing packages; run again once it has ended" >&2
+            exit 1
+        fi
+    else
+        mapfile -t left < <(noted_in_place)
+        ! policy_left_behind || left_policy=$service_policy
+        ! dpkg_interrupted || repair=1
+    fi
     if [[ $(id -u) == 0 ]]; then
         install_as_root "${missing[@]}"
         return
     fi
+    ((${#missing[@]} + ${#left[@]})) || [[ -n $left_policy$repair ]] || return 0
     # A user whom sudo does not let in would learn so only after typing a password.
     if command -v sudo >/dev/null && [[ $(LC_ALL=C sudo -n -v 2>&1) != *"may not run sudo"* ]]; then
         sudo bash "$packages_script" "${missing[@]}"
         return
     fi
     if ((${#missing[@]} == 0)); then
-        local left=("${notes[@]##*/}")
-        [[ -z $left_policy ]] || left+=("$left_policy")
-        echo "Disabling or removing what a broken-off install left (${left[*]}) needs root or sudo; as root, run:" \
-            "bash $packages_script" >&2
+        local what=()
+        ((${#left[@]} == 0)) || what+=("the IRC servers ${left[*]} not disabled")
+        [[ -z $repair ]] || what+=("packages that dpkg did not finish")
+        [[ -z $left_policy ]] || what+=("the policy $left_policy")
+        local list
+        printf -v list '%s, ' "${what[@]}"
+        echo "A broken-off install left ${list%, }; mending that needs root or sudo; as root, run:" >&2
+        root_command "$repair" "${left[*]}" >&2
         return 0
     fi
-    # The line keeps the IRC servers among the packages from starting, and disables them, as a run with sudo does.
-    echo "Installing packages needs root or sudo; as root, run: bash $packages_script ${missing[*]}" >&2
+    echo "Installing packages needs root or sudo; as root, run:" >&2
+    root_command "$repair" "${left[*]}" "${missing[@]}" >&2
     exit 1
+}
+
+# Prints a command for root that does what a run with sudo does: it keeps the IRC servers among the packages from
+# starting and disables them, finishes a broken-off install first and disables what that left. It is whole on its
+# face, so that root can read it, and runs no file that a user could change while it runs.
+#   root_command REPAIR "LEFT SERVICES" PACKAGES...
+# shellcheck disable=SC2016 # expanded by root's shell
+root_command() {
+    local repair=$1 services=() noted=() package policy notes left_owner='' policy_owner
+    read -r -a services <<<"$2"
+    shift 2
+    for package; do
+        [[ " ${service_packages[*]} " != *" $package "* ]] || noted+=("\"\$n/$package\"")
+        [[ " ${service_packages[*]} " != *" $package "* || " ${services[*]} " == *" $package "* ]] ||
+            services+=("$package")
+    done
+    if ! policy=$(shell_quoted "$service_policy") || ! notes=$(shell_quoted "$service_notes"); then
+        echo "(none: $service_policy or $service_notes holds a character that a command cannot quote)"
+        return
+    fi
+    # The policy of ours that a broken-off run left is replaced; any other is kept and must forbid starting them.
+    if policy_left_behind && ! policy_manager_runs && read_policy_owner; then
+        left_owner=${policy_owner#"$policy_mark"}
+        left_owner=${left_owner%%,*}
+    fi
+    if ((${#services[@]} == 0)) && [[ -z $repair$left_owner ]]; then
+        echo "apt-get update && apt-get install -y --no-install-recommends $*"
+        return
+    fi
+    printf '%s\n' "setsid -w sh -c '" \
+        "p=$policy n=$notes" \
+        'export DEBIAN_FRONTEND=noninteractive' \
+        'trap "" HUP INT TERM'
+    if [[ -n $left_owner ]]; then
+        echo "if [ -e \"\$p\" ] && ! grep -qF \"$left_owner,\" \"\$p\"; then"
+    else
+        echo 'if [ -e "$p" ]; then'
+    fi
+    printf '%s\n' "  for v in ${services[*]}; do" \
+        '    "$p" $v start >/dev/null 2>&1' \
+        '    [ $? = 101 ] || { echo "$p, not ours, lets $v start: nothing is installed while it does" >&2; exit 1; }' \
+        '  done' \
+        'else' \
+        '  w=1' \
+        "  printf \"#!/bin/sh\\n${policy_mark//\'/\\047}: run %s %s, package manager %s\\nexit 101\\n\" \\" \
+        '    $$ "$(cut -d" " -f22 /proc/$$/stat)" $$ >"$p" && chmod 755 "$p" || exit 1' \
+        'fi'
+    ((${#noted[@]} == 0)) || echo "mkdir -p \"\$n\" && touch ${noted[*]}"
+    [[ -z $repair ]] || echo 'dpkg --configure -a'
+    if (($#)); then
+        echo "apt-get update && apt-get install -y --no-install-recommends ${repair:+--fix-broken }$*"
+    elif [[ -n $repair ]]; then
+        echo 'apt-get install -y --no-install-recommends --fix-broken'
+    else
+        echo 'true'
+    fi
+    printf '%s\n' 's=$?' \
+        '[ -z "$w" ] || rm -f "$p"' \
+        "for v in ${services[*]}; do" \
+        '  if [ -e /etc/init.d/$v ] || [ -e /lib/systemd/system/$v.service ]; then' \
+        '    invoke-rc.d --quiet $v stop; update-rc.d $v disable >/dev/null 2>&1' \
+        '    ! command -v systemctl >/dev/null || systemctl disable --quiet $v' \
+        '    echo "Stopped and disabled the system service $v: the tests start their own"' \
+        '  fi' \
+        '  case $(dpkg-query -W -f="\${db:Status-Status}" $v 2>/dev/null) in' \
+        '    ""|installed|triggers-*|not-installed|config-files) rm -f "$n/$v" ;;' \
+        '  esac' \
+        'done' \
+        "exit \$s'"
+}
+
+# The path in double quotes, for a command in single quotes; fails for one that would need more.
+shell_quoted() {
+    [[ $1 != *[\'\"\$\`\\]* && $1 != *$'\n'* ]] || return 1
+    echo "\"$1\""
+}
+
+# The noted service packages that are in place, if only in part.
+noted_in_place() {
+    local note
+    for note in "$service_notes"/*; do
+        [[ ! -e $note ]] || case $(package_status "${note##*/}") in
+            '' | not-installed | config-files) ;;
+            *) echo "${note##*/}" ;;
+        esac
+    done
+}
+
+# Whether the package manager was stopped before it had finished, so that it must configure what it unpacked.
+dpkg_interrupted() {
+    local update
+    ! package_manager_runs || return 1
+    for update in "$dpkg_dir"/updates/[0-9]*; do
+        [[ ! -e $update ]] || return 0
+    done
+    [[ -n $(dpkg --audit 2>/dev/null) ]]
+}
+
+# Whether a package manager holds one of its locks, as the kernel lists them to anyone.
+package_manager_runs() {
+    local lock device
+    for lock in "$dpkg_dir"/lock-frontend "$dpkg_dir"/lock; do
+        device=$(stat -c '%Hd %Ld %i' "$lock" 2>/dev/null) || continue
+        read -r -a device <<<"$device"
+        printf -v device '%02x:%02x:%s' "${device[@]}"
+        grep -q " $device " /proc/locks && return 0
+    done
+    return 1
+}
+
+# Whether an install of ours goes on: its run, or after the run was killed its package manager.
+another_install_runs() {
+    is_our_policy && { ! policy_left_behind || policy_manager_runs; }
 }
 
 # The state of a package, such as "installed", or nothing for one that dpkg does not know.
@@ -65,17 +192,36 @@ package_status() {
 }
 
 install_as_root() {
-    local package services=() stop='' status=0
+    local package services=() guarded=() stop='' status=0 repair='' manager_command
     if is_our_policy && ! policy_left_behind; then
         echo "Another run is installing packages; run again once it has ended" >&2
         exit 1
     fi
     remove_left_policy
-    disable_noted_services
-    (($#)) || return 0
+    # A package manager stopped outright leaves packages unpacked or half configured, which it finishes under the
+    # policy as it would have.
+    ! dpkg_interrupted || repair=1
+    if [[ -z $repair ]]; then
+        disable_noted_services
+        (($#)) || return 0
+    fi
     for package; do
         [[ " ${service_packages[*]} " != *" $package "* ]] || services+=("$package")
     done
+    guarded=("${services[@]}")
+    [[ -z $repair ]] || mapfile -t -O "${#guarded[@]}" guarded < <(noted_in_place)
+    # Another policy may stand in for ours, but only one that forbids starting the servers.
+    if [[ -e $service_policy ]] && ! is_our_policy; then
+        for package in "${guarded[@]}"; do
+            status=0
+            "$service_policy" "$package" start >/dev/null 2>&1 || status=$?
+            ((status == 101)) || {
+                echo "$service_policy, a policy not ours, lets $package start; nothing is installed while it does" >&2
+                exit 1
+            }
+        done
+        status=0
+    fi
 
     if ((${#services[@]})); then
         mkdir -p "$service_notes"
@@ -83,10 +229,20 @@ install_as_root() {
             touch "$service_notes/$package"
         done
     fi
-    echo "Installing $*"
-    apt-get update -qq
-    if ((${#services[@]} == 0)) || [[ -e $service_policy ]]; then
-        env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "$@"
+    # shellcheck disable=SC2016 # expanded by the package manager's shell
+    manager_command=(env DEBIAN_FRONTEND=noninteractive bash -c
+        '[[ -z $1 ]] || dpkg --configure -a || true; shift; exec apt-get install -y -qq --no-install-recommends "$@"'
+        manager "$repair" ${repair:+--fix-broken} "$@")
+    if [[ -n $repair ]]; then
+        echo "Finishing the install that a stopped package manager left (dpkg --configure -a), with services kept" \
+            "from starting"
+    fi
+    if (($#)); then
+        echo "Installing $*"
+        apt-get update -qq
+    fi
+    if [[ -z $repair && ${#services[@]} == 0 || -e $service_policy ]]; then
+        "${manager_command[@]}"
         disable_noted_services
         return
     fi
@@ -104,7 +260,7 @@ install_as_root() {
         status=1
     elif [[ -z $stop ]]; then
         # In a session of its own the package manager gets no signal meant for the run.
-        setsid --wait env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "$@" &
+        setsid --wait "${manager_command[@]}" &
         manager=$!
         write_policy "$own" "$manager" || true
         await_manager "$manager"
@@ -212,9 +368,9 @@ remove_left_policy() {
 
 # Disables the noted services whose packages are in place.
 disable_noted_services() {
-    local note service
+    local note service half
     for note in "$service_notes"/*; do
-        service=${note##*/}
+        service=${note##*/} half=''
         [[ -e $note ]] || continue
         case $(package_status "$service") in
             installed | triggers-*) ;;
@@ -223,12 +379,14 @@ disable_noted_services() {
                 rm -f "$note"
                 continue
                 ;;
-            # Half installed: the note stays for the run after the package manager has finished it.
-            *) continue ;;
+            # Half installed, its links may be in place already: the note stays for the run after the package
+            # manager has finished it.
+            *) half=1 ;;
         esac
         if disable_service "$service"; then
-            rm -f "$note"
-            echo "Stopped and disabled the system service $service: the tests start their own"
+            [[ -n $half ]] || rm -f "$note"
+            echo "Stopped and disabled the system service $service${half:+, which is installed only in part}:" \
+                "the tests start their own"
         else
             echo "Could not disable the system service $service" >&2
         fi
