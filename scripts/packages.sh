@@ -59,7 +59,7 @@ install_missing() {
     fi
     if ((${#missing[@]} == 0)); then
         local what=()
-        ((${#left[@]} == 0)) || what+=("the IRC servers ${left[*]} not disabled")
+        ((${#left[@]} == 0)) || what+=("the IRC servers ${left[*]} to disable")
         [[ -z $repair ]] || what+=("packages that dpkg did not finish")
         [[ -z $left_policy ]] || what+=("the policy $left_policy")
         local list
@@ -131,9 +131,9 @@ root_command() {
         '[ -z "$w" ] || rm -f "$p"' \
         "for v in ${services[*]}; do" \
         '  if [ -e /etc/init.d/$v ] || [ -e /lib/systemd/system/$v.service ]; then' \
-        '    invoke-rc.d --quiet $v stop; update-rc.d $v disable >/dev/null 2>&1' \
+        '    update-rc.d $v disable >/dev/null 2>&1' \
         '    ! command -v systemctl >/dev/null || systemctl disable --quiet $v' \
-        '    echo "Stopped and disabled the system service $v: the tests start their own"' \
+        '    echo "Disabled the system service $v: the tests start their own"' \
         '  fi' \
         '  case $(dpkg-query -W -f="\${db:Status-Status}" $v 2>/dev/null) in' \
         '    ""|installed|triggers-*|not-installed|config-files) rm -f "$n/$v" ;;' \
@@ -385,8 +385,8 @@ disable_noted_services() {
         esac
         if disable_service "$service"; then
             [[ -n $half ]] || rm -f "$note"
-            echo "Stopped and disabled the system service $service${half:+, which is installed only in part}:" \
-                "the tests start their own"
+            echo "Disabled the system service $service${half:+, which is installed only in part}: the tests start" \
+                "their own"
         else
             echo "Could not disable the system service $service" >&2
         fi
@@ -400,9 +400,10 @@ disable_service() {
         systemctl disable --now --quiet "$service"
         return
     fi
-    # Without a running systemd the init script's links go, and the unit's too, for a later boot with it.
+    # Without a running systemd the init script's links go, and the unit's too, for a later boot with it. Nothing is
+    # stopped: the policy kept the service from starting, and an init script's stop may end every process of its
+    # program, the tests' own servers too.
     if [[ -e /etc/init.d/$service ]]; then
-        invoke-rc.d --quiet "$service" stop || true
         # Where systemctl is installed, it says that the script has no unit.
         update-rc.d "$service" disable >/dev/null 2>&1 || return
     fi

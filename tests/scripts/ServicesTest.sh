@@ -74,6 +74,8 @@ our_policy() { bash -c 'source "$1/scripts/packages.sh"; write_policy "$(process
 held_through_the_install() { [[ $(grep policy "$calls") == $'begins policy 101\nends policy 101' ]]; }
 no_trace_of_ngircd() {
     [[ ! -e $scratch/notes/ngircd ]] || fail "the note stayed"
+    # Without systemd an init script's stop may end every copy of its program, the tests' own too.
+    ! grep -qs "stop" "$calls" || fail "a service was stopped: $(cat "$calls")"
     [[ ! -e $scratch/policy-rc.d ]] || fail "the policy stayed: $(cat "$scratch/policy-rc.d")"
 }
 # A policy of ours whose run was killed outright, and the session of its package manager.
@@ -98,7 +100,7 @@ failed-run)
     UPDATE_FAILS=100 run ngircd inspircd >/dev/null && fail "the install did not fail"
     touch "$scratch/installed/ngircd"
     said=$(run ngircd inspircd)
-    [[ $said == *"disabled the system service ngircd"* ]] || fail "the next run did not disable ngircd: $said"
+    [[ $said == *"Disabled the system service ngircd"* ]] || fail "the next run did not disable ngircd: $said"
     no_trace_of_ngircd
     users_own_untouched
     [[ -z $(run ngircd inspircd) ]] || fail "a third run did more"
@@ -116,7 +118,7 @@ printed-line)
     said=$(run_as_root "$said")
     [[ ! -e $scratch/ran ]] || fail "root ran a file of the user's clone"
     held_through_the_install || fail "ngircd could start during the install: $(cat "$calls")"
-    [[ $said == *"disabled the system service ngircd"* ]] || fail "the line left ngircd enabled: $said"
+    [[ $said == *"Disabled the system service ngircd"* ]] || fail "the line left ngircd enabled: $said"
     [[ -e $scratch/installed/cmake ]] || fail "the line did not install cmake"
     no_trace_of_ngircd
     users_own_untouched
@@ -134,20 +136,20 @@ broken-off)
         killed_run
         if [[ $road == user ]]; then
             said=$(user_run inspircd 2>&1) || fail "the run needing nothing stopped: $said"
-            [[ $said == "A broken-off install left the IRC servers atheme-services ngircd not disabled, packages that"* ]] ||
+            [[ $said == "A broken-off install left the IRC servers atheme-services ngircd to disable, packages that"* ]] ||
                 fail "the user was not told what was left: $said"
             said=$(run_as_root "$said")
         else
             echo atheme-services >"$scratch/stays-half"
             said=$(run inspircd)
-            [[ $said == *"disabled the system service atheme-services, which is installed only in part"* &&
+            [[ $said == *"Disabled the system service atheme-services, which is installed only in part"* &&
                 -e $scratch/notes/atheme-services ]] || fail "the half configured server was not disabled: $said"
             rm "$scratch/stays-half"
             said+=$(run inspircd)
         fi
         [[ $(grep configure "$calls" | sort -u) == "configure policy 101" ]] ||
             fail "$road: the install was not finished under the policy: $(cat "$calls")"
-        [[ $said == *"disabled the system service atheme-services:"* && $said == *"disabled the system service ngircd"* ]] ||
+        [[ $said == *"Disabled the system service atheme-services:"* && $said == *"Disabled the system service ngircd"* ]] ||
             fail "$road: a server was left enabled: $said"
         [[ -z $(ls "$scratch/notes") && ! -s $scratch/installed/atheme-services ]] || fail "$road: the install is not whole"
         no_trace_of_ngircd
@@ -196,7 +198,7 @@ left-policy)
             [[ $status != 0 && $said == "Another run is installing"* && ! -e $calls ]] ||
                 fail "the run went on beside another: $said"
             ;;
-        foreign) [[ $said == *"disabled the system service ngircd"* ]] || fail "ngircd was left enabled: $said" ;;
+        foreign) [[ $said == *"Disabled the system service ngircd"* ]] || fail "ngircd was left enabled: $said" ;;
         permissive)
             [[ $status != 0 && $said == *"a policy not ours, lets ngircd start; nothing is installed"* ]] ||
                 fail "the install went on under a policy that lets ngircd start: $said"
@@ -242,7 +244,7 @@ signals)
         held_through_the_install || fail "SIG$signal: ngircd could start during the install: $(cat "$calls")"
         [[ $said == *"Stopped on SIG$signal once the package manager had ended, with status 0."* ]] ||
             fail "SIG$signal: the run did not say why it stopped: $said"
-        [[ $said == *"disabled the system service ngircd"* ]] || fail "SIG$signal: ngircd was left enabled: $said"
+        [[ $said == *"Disabled the system service ngircd"* ]] || fail "SIG$signal: ngircd was left enabled: $said"
         no_trace_of_ngircd
         users_own_untouched
     done
