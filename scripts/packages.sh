@@ -128,7 +128,6 @@ root_command() {
         echo 'true'
     fi
     printf '%s\n' 's=$?' \
-        '[ -z "$w" ] || rm -f "$p"' \
         "for v in ${services[*]}; do" \
         '  if [ -e /etc/init.d/$v ] || [ -e /lib/systemd/system/$v.service ]; then' \
         '    update-rc.d $v disable >/dev/null 2>&1' \
@@ -139,6 +138,7 @@ root_command() {
         '    ""|installed|triggers-*|not-installed|config-files) rm -f "$n/$v" ;;' \
         '  esac' \
         'done' \
+        '[ -z "$w" ] || rm -f "$p"' \
         "exit \$s'"
 }
 
@@ -266,15 +266,15 @@ install_as_root() {
         await_manager "$manager"
         wait "$manager" || status=$?
     fi
+    # Disabled while the policy still stands, so that no later run takes the notes for ones left behind.
+    disable_noted_services || true
     drop_policy "$own" || true
     trap - HUP INT TERM EXIT
     if [[ -n $stop ]]; then
-        disable_noted_services || true
         say_what_is_left "$stop" "${manager:+$status}"
         exit $((128 + stop))
     fi
     ((status == 0)) || exit "$status"
-    disable_noted_services
 }
 
 # Waits for the package manager that this run started, if it did, through any signal.
