@@ -31,9 +31,16 @@ dpkg_dir=${TAVRUNE_DPKG_DIR:-/var/lib/dpkg}
 packages_script=$(realpath "${BASH_SOURCE[0]}")
 
 install_missing() {
-    local package missing=() left=() left_policy='' repair=''
-    for package in "$@"; do
-        [[ $(package_status "$package") == installed ]] || missing+=("$package")
+    local package status missing=() half='' left=() left_policy='' repair=''
+    local -A states=()
+    # One query for all: a query for each package cost most of the time of a run with nothing to install.
+    while read -r package status; do
+        [[ ${states[$package]:-} == installed ]] || states[$package]=$status
+    done < <(dpkg-query -W -f='${Package} ${db:Status-Status}\n' "$@" 2>/dev/null || true)
+    for package; do
+        status=${states[$package]:-}
+        [[ $status == installed ]] || missing+=("$package")
+        ! half_installed "$status" || half=1
     done
     # While another run installs, its notes, policy and half-installed packages are its own.
     if another_install_runs; then
@@ -45,10 +52,12 @@ install_missing() {
     else
         mapfile -t left < <(noted_in_place)
         ! policy_left_behind || left_policy=$service_policy
-        ! dpkg_interrupted || repair=1
+        ! dpkg_interrupted "$half" || repair=1
     fi
     if [[ $(id -u) == 0 ]]; then
-        install_as_root "${missing[@]}"
+        # Root also drops the notes of packages that never went in.
+        ((${#missing[@]})) || [[ -n $left_policy$repair ]] || compgen -G "$service_notes/*" >/dev/null || return 0
+        install_as_root "$half" "${missing[@]}"
         return
     fi
     ((${#missing[@]} + ${#left[@]})) || [[ -n $left_policy$repair ]] || return 0
@@ -159,14 +168,25 @@ noted_in_place() {
     done
 }
 
-# Whether the package manager was stopped before it had finished, so that it must configure what it unpacked.
+# Whether the package manager was stopped before it had finished, so that it must configure what it unpacked: its
+# journal holds entries, or one of the packages asked for (HALF) or noted is half installed.
+#   dpkg_interrupted HALF
 dpkg_interrupted() {
-    local update
+    local update note
     ! package_manager_runs || return 1
+    [[ -z $1 ]] || return 0
     for update in "$dpkg_dir"/updates/[0-9]*; do
         [[ ! -e $update ]] || return 0
     done
-    [[ -n $(dpkg --audit 2>/dev/null) ]]
+    for note in "$service_notes"/*; do
+        [[ ! -e $note ]] || ! half_installed "$(package_status "${note##*/}")" || return 0
+    done
+    return 1
+}
+
+# Whether a package in that state was unpacked and not yet configured in full.
+half_installed() {
+    [[ $1 == unpacked || $1 == half-configured || $1 == half-installed ]]
 }
 
 # Whether a package manager holds one of its locks, as the kernel lists them to anyone.
@@ -191,8 +211,10 @@ package_status() {
     dpkg-query -W -f='${db:Status-Status}' "$1" 2>/dev/null || true
 }
 
+#   install_as_root HALF PACKAGES...
 install_as_root() {
-    local package services=() guarded=() stop='' status=0 repair='' manager_command
+    local half=$1 package services=() guarded=() stop='' status=0 repair='' manager_command
+    shift
     if is_our_policy && ! policy_left_behind; then
         echo "Another run is installing packages; run again once it has ended" >&2
         exit 1
@@ -200,7 +222,7 @@ install_as_root() {
     remove_left_policy
     # A package manager stopped outright leaves packages unpacked or half configured, which it finishes under the
     # policy as it would have.
-    ! dpkg_interrupted || repair=1
+    ! dpkg_interrupted "$half" || repair=1
     if [[ -z $repair ]]; then
         disable_noted_services
         (($#)) || return 0

@@ -2,7 +2,7 @@
 # What the set-up does about the IRC servers' system services and the policy that keeps them from starting while
 # they install, however a run ends. The system's commands are stand-ins that note what they were asked to do; a
 # package is in place when a file of its name lies in the scratch folder's "installed", and installed unless the file
-# holds another state; the package manager was stopped outright while the scratch folder holds "broken".
+# holds another state; the package manager's journal lies in the scratch folder's "dpkg/updates".
 #   ServicesTest.sh SOURCE SCRATCH failed-run|printed-line|broken-off|left-policy|signals
 set -euo pipefail
 source_dir=$1 scratch=$2 scenario=$3
@@ -15,15 +15,21 @@ stub() {
 }
 # shellcheck disable=SC2016 # expanded by the stand-ins
 {
-    stub dpkg-query 'for word; do package=$word; done; [ -e "$INSTALLED/$package" ] || exit 1
-[ -s "$INSTALLED/$package" ] && cat "$INSTALLED/$package" || printf installed'
+    stub dpkg-query 'format=$2 found=1
+shift 2
+for package; do
+    [ -e "$INSTALLED/$package" ] || continue
+    found=0 state=$(cat "$INSTALLED/$package")
+    case $format in *Package*) echo "$package ${state:-installed}" ;; *) printf %s "${state:-installed}" ;; esac
+done
+exit $found'
     # Finishing the install notes whether the policy forbade starting services; it leaves half configured the
     # packages named in "stays-half".
-    stub dpkg 'half() { grep -lsv installed "$INSTALLED"/*; }
-if [ "$1" = --audit ]; then [ ! -e "$SCRATCH/broken" ] && [ -z "$(half)" ] || echo "The following packages are only half configured"; exit; fi
-"$TAVRUNE_SERVICE_POLICY" ngircd start 2>/dev/null; echo "configure policy $?" >>"$CALLS"
-rm -f "$SCRATCH/broken"
-for package in $(half); do grep -qsx "${package##*/}" "$SCRATCH/stays-half" || : >"$package"; done'
+    stub dpkg '"$TAVRUNE_SERVICE_POLICY" ngircd start 2>/dev/null; echo "configure policy $?" >>"$CALLS"
+rm -f "$TAVRUNE_DPKG_DIR"/updates/*
+for package in $(grep -lsv installed "$INSTALLED"/*); do
+    grep -qsx "${package##*/}" "$SCRATCH/stays-half" || : >"$package"
+done'
     stub id 'echo "${AS_UID:-0}"'
     stub sudo '[ "$1" != -n ] || { [ -z "$NO_SUDO" ] || echo "Sorry, user x may not run sudo on y."; exit 0; }; exec "$@"'
     # The install notes whether the policy forbade starting services when it began and when it ended, and waits
@@ -131,7 +137,9 @@ broken-off)
     for road in user root; do
         rm -rf "$scratch/notes" "$calls"
         mkdir -p "$scratch/notes"
-        touch "$scratch/notes/ngircd" "$scratch/notes/atheme-services" "$scratch/installed/ngircd" "$scratch/broken"
+        touch "$scratch/notes/ngircd" "$scratch/notes/atheme-services" "$scratch/installed/ngircd"
+        mkdir -p "$scratch/dpkg/updates"
+        touch "$scratch/dpkg/updates/0000"
         printf half-configured >"$scratch/installed/atheme-services"
         killed_run
         if [[ $road == user ]]; then
@@ -178,13 +186,14 @@ left-policy)
         running)
             our_policy $$
             mkdir -p "$scratch/notes"
-            touch "$scratch/notes/ngircd" "$scratch/broken"
+            mkdir -p "$scratch/dpkg/updates"
+            touch "$scratch/notes/ngircd" "$scratch/dpkg/updates/0000"
             printf half-configured >"$scratch/installed/ngircd"
             for who in run user_run; do
                 said=$($who inspircd 2>&1) || fail "$who: the run needing nothing stopped: $said"
                 [[ -z $said && ! -e $calls ]] || fail "$who: the run touched another's install: $said"
             done
-            rm "$scratch/broken" "$scratch/installed/ngircd"
+            rm "$scratch/dpkg/updates/0000" "$scratch/installed/ngircd"
             ;;
         foreign) printf '#!/bin/sh\n# The administrator'"'"'s\nexit 101\n' >"$scratch/policy-rc.d" ;;
         permissive) printf '#!/bin/sh\nexit 0\n' >"$scratch/policy-rc.d" ;;
