@@ -191,12 +191,13 @@ half_installed() {
 
 # Whether a package manager holds one of its locks, as the kernel lists them to anyone.
 package_manager_runs() {
-    local lock device
+    local lock file fields
     for lock in "$dpkg_dir"/lock-frontend "$dpkg_dir"/lock; do
-        device=$(stat -c '%Hd %Ld %i' "$lock" 2>/dev/null) || continue
-        read -r -a device <<<"$device"
-        printf -v device '%02x:%02x:%s' "${device[@]}"
-        grep -q " $device " /proc/locks && return 0
+        file=$(stat -c '%Hd %Ld %i' "$lock" 2>/dev/null) || continue
+        read -r -a fields <<<"$file"
+        # As "MAJOR:MINOR:INODE", the device's numbers in hexadecimal.
+        printf -v file '%02x:%02x:%s' "${fields[@]}"
+        grep -q " $file " /proc/locks && return 0
     done
     return 1
 }

@@ -143,6 +143,18 @@ broken-off)
         printf half-configured >"$scratch/installed/atheme-services"
         killed_run
         if [[ $road == user ]]; then
+            # While a package manager holds its lock, what it has not finished is its own.
+            python3 -c 'import fcntl, sys, time
+lock = open(sys.argv[1], "w")
+fcntl.lockf(lock, fcntl.LOCK_EX)
+open(sys.argv[2], "w").close()
+time.sleep(300)' "$scratch/dpkg/lock-frontend" "$scratch/locked" &
+            await test -e "$scratch/locked"
+            said=$(user_run inspircd 2>&1)
+            [[ $said == *"install left the IRC servers"* && $said != *"dpkg did not finish"* ]] ||
+                fail "a package manager at work was taken for a stopped one: $said"
+            kill $!
+            wait $! || true
             said=$(user_run inspircd 2>&1) || fail "the run needing nothing stopped: $said"
             [[ $said == "A broken-off install left the IRC servers atheme-services ngircd to disable, packages that"* ]] ||
                 fail "the user was not told what was left: $said"
