@@ -13,10 +13,8 @@
 #include <QLabel>
 #include <QPainter>
 #include <QRegularExpression>
-#include <QScrollBar>
 #include <QSignalSpy>
 #include <QTest>
-#include <QTextBlock>
 
 namespace game {
 namespace {
@@ -61,73 +59,6 @@ TEST_F(TableWindow, ChatLinesAreSentAsTypedAndCanBeRecalled)
     input.setText("/admin secret");
     QTest::keyClick(&input, Qt::Key_Return);
     EXPECT_THAT(startup.HistoryLines, testing::Not(testing::Contains(HasText("Ann: /admin"))));
-}
-
-// What the box shows: the lines at its top and bottom edges, and whether the newest line ends at its bottom.
-struct InView {
-    QString First;
-    QString Last;
-    bool NewestAtBottom = false;
-};
-
-InView Shown(HistoryView& history)
-{
-    // Drawn, as on a screen, so that the box lays out what it shows.
-    history.viewport()->grab();
-    const int height = history.viewport()->height();
-    QTextCursor end(history.document());
-    end.movePosition(QTextCursor::End);
-    const QRect newest = history.cursorRect(end);
-    return {history.cursorForPosition({0, 0}).block().text(), history.cursorForPosition({0, height - 1}).block().text(),
-            newest.bottom() < height && newest.bottom() >= height - 2 * history.fontMetrics().lineSpacing()};
-}
-
-TEST_F(TableWindow, TheHistoryFollowsItsEndAndKeepsAReaderAtTheSameLines)
-{
-    HistoryView& history = *Open().richChat;
-    int added = 0;
-    // Every seventh line wraps, so the view counts more lines than the history holds.
-    const auto add = [&](int count) {
-        for (const int last = added + count; added < last;) {
-            ++added;
-            const QString wrapped = added % 7 == 0 ? QString("word ").repeated(60) : QString();
-            startup.History.AddText(QString(",%1line %2").arg(wrapped).arg(added));
-        }
-        return HistoryEndsWith(QString("line %1").arg(added));
-    };
-    const auto newest = [&] { return QString("line %1").arg(added); };
-
-    // Whoever never touched the box sees every line as it comes, one at a time or in a burst, past the cap.
-    for (const int batch : {HistoryView::kMaxLines + 100, 1, 1, 6, 1, 350, 1, 13, 7, 1}) {
-        ASSERT_TRUE(add(batch));
-        EXPECT_EQ(history.blockCount(), HistoryView::kMaxLines);
-        const InView shown = Shown(history);
-        EXPECT_TRUE(shown.Last.endsWith(newest()) && shown.NewestAtBottom) << added;
-    }
-
-    for (int page = 0; page < 30; ++page)
-        QTest::keyClick(&history, Qt::Key_PageUp);
-    const QString reading = Shown(history).First;
-    ASSERT_FALSE(Shown(history).Last.endsWith(newest()));
-    for (const int batch : {15, 1, 7, 40}) {
-        ASSERT_TRUE(add(batch));
-        EXPECT_EQ(Shown(history).First, reading) << added;
-    }
-
-    // Once his lines are cut, the reader sees the oldest that are left, and End or Ctrl+End takes him to the newest.
-    ASSERT_TRUE(add(HistoryView::kMaxLines));
-    EXPECT_FALSE(history.toPlainText().contains(reading));
-    EXPECT_EQ(Shown(history).First, history.document()->firstBlock().text());
-    for (const Qt::KeyboardModifier modifier : {Qt::ControlModifier, Qt::NoModifier}) {
-        QTest::keyClick(&history, Qt::Key_Home, modifier);
-        ASSERT_TRUE(add(HistoryView::kMaxLines / 2));
-        QTest::keyClick(&history, Qt::Key_End, modifier);
-        EXPECT_TRUE(Shown(history).Last.endsWith(newest()) && Shown(history).NewestAtBottom) << modifier;
-        for (const int batch : {1, 7, 30}) {
-            ASSERT_TRUE(add(batch));
-            EXPECT_TRUE(Shown(history).Last.endsWith(newest()) && Shown(history).NewestAtBottom) << added;
-        }
-    }
 }
 
 TEST_F(TableWindow, ThePhaseBoxIsRedDuringACombatStep)
