@@ -133,8 +133,11 @@ TEST(Ask, ALongRightToLeftWordWrapsInsideTheBoxAndArabicStaysJoined)
         const QString text = "Not a valid name: " + word;
         QMessageBox* box = OpenMessage(nullptr, {text, "", QMessageBox::Warning});
         ASSERT_TRUE(WaitUntil([box] { return box->isVisible(); }));
-        const auto& label = *box->findChild<QLabel*>("qt_msgbox_label");
+        auto& label = *box->findChild<QLabel*>("qt_msgbox_label");
         ExpectWrapsInside(label, text);
+        label.setSelection(0, int(label.text().size()));
+        QTest::keyClick(&label, Qt::Key_C, Qt::ControlModifier);
+        EXPECT_EQ(QGuiApplication::clipboard()->text(), text);
 
         // Letters drawn apart take forms of their own, which the word in one piece never shows.
         const int width = label.contentsRect().width();
