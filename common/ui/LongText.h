@@ -7,11 +7,10 @@ class QLabel;
 
 /// Between the letters of a word that is wider than `width`, so that even a name of hundreds of letters wraps.
 QString BreakableWords(const QString& text, const QFont& font, int width);
-/// What a break that BreakableWords made leaves in the text. Where the font holds the word's letters it is a soft
-/// hyphen, drawn only where the line breaks, which the font holds too, where a zero-width space would send the layout
-/// through the fallback fonts. Letters from a fallback font, as Hebrew and Arabic are, get a zero-width space, which
-/// that font holds as well, so that the word is shaped as one and Arabic stays joined; a soft hyphen after a Hebrew
-/// letter is no place to break.
+/// What a break that BreakableWords made leaves in the text: a soft hyphen, drawn only where the line breaks, when the
+/// font holds the word's letters, so that laying it out does not search the fallback fonts. Letters that come from a
+/// fallback font, as Hebrew and Arabic do, get a zero-width space, which that font holds too: the word stays one run,
+/// so Arabic stays joined, and it may break after a Hebrew letter, where a soft hyphen is no break.
 inline constexpr QChar kWordBreak = u'\u00AD';
 inline constexpr QChar kForeignWordBreak = u'\u200B';
 /// The text without the breaks that BreakableWords made.
