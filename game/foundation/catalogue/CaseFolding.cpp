@@ -10,6 +10,7 @@
 #include <sqlite3.h>
 
 #include <algorithm>
+#include <array>
 #include <optional>
 
 namespace game {
@@ -86,8 +87,6 @@ bool InstallLike(sqlite3* connection, int argumentCount)
 
 // No character from here on has a case.
 constexpr char32_t kPastLastCase = 0x20000;
-// Past this many spellings, a value is looked for in the stretches of the index where they lie.
-constexpr qsizetype kMostSpellings = 64;
 // Past this many stretches, one more holds every text that begins as the value does up to the letter where they end.
 constexpr qsizetype kMostStretches = 64;
 
@@ -133,11 +132,26 @@ struct Letter {
     const Forms* Others;
 };
 
+// The few ASCII letters of the table, known without hashing every plain letter of every value.
+const std::array<bool, 0x80>& AsciiWithOtherForms()
+{
+    static const std::array<bool, 0x80> ascii = [] {
+        std::array<bool, 0x80> found{};
+        for (char32_t character = 0; character < 0x80; ++character)
+            found[character] = OtherForms().contains(character);
+        return found;
+    }();
+    return ascii;
+}
+
 QList<Letter> LettersWithOtherForms(const QString& value)
 {
     const QHash<char32_t, Forms>& others = OtherForms();
+    const std::array<bool, 0x80>& ascii = AsciiWithOtherForms();
     QList<Letter> letters;
     for (qsizetype at = 0; at < value.size(); ++at) {
+        if (const char16_t unit = value[at].unicode(); unit < 0x80 && !ascii[unit])
+            continue;
         const bool pair = value[at].isHighSurrogate() && at + 1 < value.size() && value[at + 1].isLowSurrogate();
         const char32_t character = pair ? QChar::surrogateToUcs4(value[at], value[at + 1]) : value[at].unicode();
         if (const auto forms = others.constFind(character); forms != others.cend())
@@ -145,27 +159,6 @@ QList<Letter> LettersWithOtherForms(const QString& value)
         at += pair ? 1 : 0;
     }
     return letters;
-}
-
-// Every spelling of the value that NOCASE tells from the others: each of those letters in each of its forms.
-QStringList Spellings(const QString& value, const QList<Letter>& letters)
-{
-    QStringList spellings = {QString()};
-    qsizetype done = 0;
-    for (const Letter& letter : letters) {
-        const QString before = value.mid(done, letter.At - done);
-        QStringList longer;
-        for (const QString& spelling : std::as_const(spellings)) {
-            longer.append(spelling + before + value.mid(letter.At, letter.Width));
-            for (const char32_t form : *letter.Others)
-                longer.append(spelling + before + Text(form));
-        }
-        spellings = std::move(longer);
-        done = letter.At + letter.Width;
-    }
-    for (QString& spelling : spellings)
-        spelling += value.mid(done);
-    return spellings;
 }
 
 char32_t LowerAscii(char32_t character)
@@ -227,15 +220,9 @@ TextCondition CaselessEquals(const QString& column, const QString& value)
     const QList<Letter> letters = LettersWithOtherForms(value);
     if (letters.isEmpty())
         return {column + QStringLiteral(" = ? COLLATE NOCASE"), {value}};
-    qsizetype count = 1;
-    for (const Letter& letter : letters) {
-        if ((count *= letter.Others->size() + 1) > kMostSpellings)
-            return InRanges(column, value, letters);
-    }
-    const QStringList spellings = Spellings(value, letters);
-    QString places = "?";
-    places += QString(", ?").repeated(spellings.size() - 1);
-    return {column + " COLLATE NOCASE IN (" + places + ')', QVariantList(spellings.begin(), spellings.end())};
+    // Not a list of spellings: SQLite builds a table for the values of an IN list at every run, which costs more than
+    // several stretches of the index.
+    return InRanges(column, value, letters);
 }
 
 bool InstallEarlierNoCase(sqlite3* connection)
