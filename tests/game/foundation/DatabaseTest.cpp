@@ -60,6 +60,8 @@ TEST(Database, ACaselessLookupFindsItsRowsThroughTheIndex)
     const QString longTitle = QString("Éé").repeated(527) + "É";
     QString longOther = longTitle.toLower();
     longOther[1000] = u'É';
+    // Told from the value only past the letters that have stretches of their own.
+    const QString longLate = longTitle.toUpper().left(100) + longTitle.mid(100).toLower();
     TestCatalogue catalogue;
     for (const QString& title : QStringList{"Ærial Séance",
                                             "ærial sÉance",
@@ -81,6 +83,7 @@ TEST(Database, ACaselessLookupFindsItsRowsThroughTheIndex)
                                             "Crag's Edge",
                                             longTitle,
                                             longOther,
+                                            longLate,
                                             longTitle.toUpper() + "s",
                                             "Sorcerous Spellbook Keeper's Sisters"})
         catalogue.AddCard({.Title = title});
@@ -102,7 +105,7 @@ TEST(Database, ACaselessLookupFindsItsRowsThroughTheIndex)
         {"crag's edge", {"Crag's Edge"}},
         {"", {""}},
         {"Ærial", {}},
-        {longTitle.toUpper(), {longTitle, longOther}},
+        {longTitle.toUpper(), {longTitle, longOther, longLate}},
     };
     for (const auto& each : cases) {
         SCOPED_TRACE(each.Value.left(40));
