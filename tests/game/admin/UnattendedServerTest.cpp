@@ -7,6 +7,7 @@
 #include "platform/SettingsStore.h"
 #include "tests/support/DetachedCopies.h"
 #include "tests/support/PortBlock.h"
+#include "tests/support/Terminal.h"
 #include "tests/support/TestProgramFolder.h"
 #include "tests/support/Testing.h"
 #include "tests/support/WebServer.h"
@@ -18,6 +19,7 @@
 #include <algorithm>
 #include <csignal>
 
+using testing::Contains;
 using testing::ElementsAre;
 using testing::IsEmpty;
 
@@ -36,11 +38,16 @@ protected:
         m_settings.Sync();
     }
 
-    void Start(const QString& switches)
+    QProcessEnvironment Environment() const
     {
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
         environment.insert("XDG_CONFIG_HOME", m_folder.ConfigHome());
-        Process.setProcessEnvironment(environment);
+        return environment;
+    }
+
+    void Start(const QString& switches)
+    {
+        Process.setProcessEnvironment(Environment());
         Process.setProcessChannelMode(QProcess::ForwardedChannels);
         Process.start(m_folder.File(kGameProgram), switches.arg(FirstPort).split(u' '));
     }
@@ -63,6 +70,15 @@ protected:
 
     /// Of every file that a server leaves for the chat program to find.
     QStringList InfoFiles() const { return QDir(m_folder.Folder().Path()).entryList({"*.svi", "*.rsi"}); }
+
+    /// Whether every copy that started has logged its end, and nothing after the last one's.
+    bool LoggedEveryEndLast() const
+    {
+        const QStringList lines = Log();
+        const auto ends =
+            std::ranges::count_if(lines, [](const QString& line) { return line.contains(": Program Closes: "); });
+        return !lines.isEmpty() && ends == LoggedStarts() && lines.last().contains(": Program Closes: ");
+    }
 
     QString File(const QString& name) const { return m_folder.File(name); }
     QStringList Log() const { return ReadLines(File("Tavrune.log")).ValueOr({}); }
@@ -199,6 +215,87 @@ TEST_F(UnattendedServerTest, ASignalToEndEndsTheServerAsDownDoes)
         const QStringList log = Log();
         ASSERT_FALSE(log.isEmpty());
         EXPECT_THAT(log.last(), HasText(": Program Closes: ")) << signal;
+    }
+}
+
+TEST_F(UnattendedServerTest, CtrlCAndAHangUpEndEveryServerOfOneCommandAndAKillOnlyItsOwn)
+{
+    Terminal terminal(Environment());
+    const QByteArray command = "QT_QPA_PLATFORM=offscreen " + Terminal::Quoted(File(kGameProgram))
+                               + " -SERVE gamepassword -ADMIN adminpassword -STARTPORT " + QByteArray::number(FirstPort)
+                               + " -INSTANCES 3 -MIN -SPECTATE\n";
+    const auto startThree = [&] {
+        terminal.Type(command);
+        return WaitUntil([this] { return Ports().size() == 3 && Copies.Count() == 3; }, kTimeToStart);
+    };
+    ASSERT_TRUE(startThree()) << QString::fromLocal8Bit(terminal.Shown());
+
+    // The shell's job is the first; a kill of one of the others ends that one alone.
+    const QList<qint64> ids = Copies.Ids();
+    const auto other = std::ranges::find_if(ids, [](qint64 id) { return ::getpgid(pid_t(id)) != id; });
+    ASSERT_NE(other, ids.cend());
+    ASSERT_EQ(::kill(pid_t(*other), SIGTERM), 0);
+    ASSERT_TRUE(WaitUntil([this] { return Copies.Count() == 2; }));
+    EXPECT_EQ(Ports().size(), 2);
+
+    terminal.PressCtrlC();
+    EXPECT_TRUE(WaitUntil([this] { return Copies.Count() == 0; })) << QString::fromLocal8Bit(terminal.Shown());
+    EXPECT_THAT(InfoFiles(), IsEmpty());
+    EXPECT_TRUE(LoggedEveryEndLast()) << Log().join(u'\n');
+    EXPECT_TRUE(terminal.ShellRunning());
+
+    ASSERT_TRUE(startThree()) << QString::fromLocal8Bit(terminal.Shown());
+    terminal.HangUp();
+    EXPECT_TRUE(WaitUntil([this] { return Copies.Count() == 0; }));
+    EXPECT_THAT(InfoFiles(), IsEmpty());
+    EXPECT_TRUE(LoggedEveryEndLast()) << Log().join(u'\n');
+}
+
+TEST_F(UnattendedServerTest, SignalsInAnyRhythmEndTheServerCleanly)
+{
+    enum class Rhythm { OneMoreOnceItsFilesAreGone, StreamUntilItEnds, StreamFromItsStart };
+    Settings().SetBoolean("MakeServerInfoFile", true);
+    Settings().Sync();
+    int next = 0;
+    const auto signal = [&] {
+        const int kinds[] = {SIGTERM, SIGINT, SIGHUP};
+        // Never 0, which would be this test's own process group.
+        if (const qint64 id = Process.processId(); id > 0)
+            ::kill(pid_t(id), kinds[next++ % 3]);
+    };
+    QTimer stream;
+    stream.setInterval(0);
+    QObject::connect(&stream, &QTimer::timeout, signal);
+
+    for (const Rhythm rhythm :
+         {Rhythm::OneMoreOnceItsFilesAreGone, Rhythm::StreamUntilItEnds, Rhythm::StreamFromItsStart}) {
+        SCOPED_TRACE(int(rhythm));
+        Start("-SERVE -STARTPORT %1");
+        if (rhythm == Rhythm::StreamFromItsStart) {
+            ASSERT_TRUE(Process.waitForStarted());
+            stream.start();
+        } else {
+            ASSERT_TRUE(WaitUntil([this] { return InfoFiles().size() == 2; }, kTimeToStart));
+            RawPeer(FirstPort).Sit("Bob");
+            signal();
+            if (rhythm == Rhythm::OneMoreOnceItsFilesAreGone) {
+                ASSERT_TRUE(WaitUntil([this] { return InfoFiles().isEmpty(); }));
+                signal();
+            }
+            if (rhythm == Rhythm::StreamUntilItEnds)
+                stream.start();
+        }
+        ASSERT_TRUE(WaitUntil([this] { return Process.state() == QProcess::NotRunning; }));
+        stream.stop();
+        EXPECT_THAT(InfoFiles(), IsEmpty());
+        // One that ends while it starts has nothing to take back, and may not have begun its log.
+        if (rhythm != Rhythm::StreamFromItsStart) {
+            EXPECT_EQ(Process.exitStatus(), QProcess::NormalExit);
+            EXPECT_THAT(Log(), Contains(HasText("The server has stopped")));
+        }
+        const QStringList log = Log();
+        EXPECT_TRUE(log.isEmpty() || log.last().contains(": Program Closes: ")) << log.join(u'\n');
+        QFile::remove(File("Tavrune.log"));
     }
 }
 
