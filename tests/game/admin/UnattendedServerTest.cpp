@@ -14,6 +14,7 @@
 #include "tests/support/game/RawPeer.h"
 
 #include <QDir>
+#include <QLockFile>
 #include <QProcess>
 
 #include <algorithm>
@@ -195,6 +196,41 @@ TEST_F(UnattendedServerTest, TheServersOfOneFolderKeepEachOthersBans)
     for (RawPeer* admin : {first.get(), second.get()})
         admin->Send(AdminCommandRecord("DOWN").ToText());
     EXPECT_TRUE(WaitUntil([this] { return Copies.Count() == 0 && Process.state() == QProcess::NotRunning; }));
+}
+
+TEST_F(UnattendedServerTest, ABanThatCannotHaveTheListInTimeIsRefusedWhileTheServerGoesOn)
+{
+    Start("-SERVE -ADMIN boss -STARTPORT %1");
+    ASSERT_TRUE(WaitUntil([this] { return !Ports().isEmpty(); }, kTimeToStart));
+    const auto admin = Administrator(FirstPort);
+    const QString banned = File("db/BannedIps.txt");
+    QLockFile held(banned + ".lock");
+    ASSERT_TRUE(held.tryLock(0));
+
+    admin->Send(AdminCommandRecord("BANIP", "203.0.113.7").ToText());
+    RawPeer player(FirstPort);
+    player.Sit("Bob");
+    EXPECT_THAT(admin->Take(1),
+                ElementsAre("=H;T=203.0.113.7\t! Not banned: another program holds the ban list, try again"));
+    EXPECT_FALSE(QFile::exists(banned));
+    // Bob was let in while the ban waited, not after it.
+    ASSERT_TRUE(WaitUntil([this] { return Log().filter("The ban of 203.0.113.7 is refused").size() == 1; }));
+    const QStringList log = Log();
+    const auto logged = [&log](const char* part) {
+        return std::ranges::find_if(log, [part](const QString& line) { return line.contains(part); }) - log.cbegin();
+    };
+    EXPECT_LT(logged("Bob takes a seat"), logged("The ban of 203.0.113.7 is refused"));
+    EXPECT_THAT(log.filter("The ban of").last(), HasText("another program has held its lock"));
+
+    // Nor does the server keep it for itself.
+    held.unlock();
+    admin->Send(AdminCommandRecord("BANIP", "203.0.113.8").ToText());
+    admin->Take(1);
+    EXPECT_THAT(ReadLines(banned).ValueOr({}), ElementsAre("203.0.113.8"));
+    admin->Send(AdminCommandRecord("SHOWBANLIST").ToText());
+    EXPECT_THAT(admin->Take(2).sliced(1), ElementsAre("=H;T=203.0.113.8"));
+    admin->Send(AdminCommandRecord("DOWN").ToText());
+    EXPECT_TRUE(WaitUntil([this] { return Process.state() == QProcess::NotRunning; }));
 }
 
 TEST_F(UnattendedServerTest, ASignalToEndEndsTheServerAsDownDoes)
