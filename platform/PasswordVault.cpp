@@ -3,14 +3,17 @@
 #include "platform/Files.h"
 
 #include <QDir>
-#include <QFileInfo>
+#include <QFile>
+#include <QSet>
 #include <QStringBuilder>
 #include <QTemporaryFile>
 
 #include <sodium.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <optional>
+#include <system_error>
 #include <utility>
 
 namespace {
@@ -19,6 +22,7 @@ constexpr QLatin1StringView kPrefix("$box1$");
 constexpr auto kBase64 = QByteArray::Base64UrlEncoding | QByteArray::OmitTrailingEquals;
 constexpr int kNonceSize = crypto_secretbox_NONCEBYTES;
 constexpr int kOverhead = crypto_secretbox_NONCEBYTES + crypto_secretbox_MACBYTES;
+constexpr int kNameSize = 16;
 
 uchar* Bytes(QByteArray& array)
 {
@@ -41,22 +45,56 @@ QString Seal(const QString& password, const QByteArray& key)
 }
 
 /// Nothing for a value that this key did not protect.
-std::optional<QString> Open(const QString& stored, const QByteArray& key)
+std::optional<QString> Open(const QByteArray& box, const QByteArray& key)
 {
-    QByteArray box = QByteArray::fromBase64(QStringView(stored).sliced(kPrefix.size()).toLatin1(), kBase64);
-    if (key.isEmpty() || box.size() < kOverhead)
+    if (box.size() < kOverhead)
         return std::nullopt;
     QByteArray clear(box.size() - kOverhead, 0);
-    const int failed = crypto_secretbox_open_easy(Bytes(clear), Bytes(box) + kNonceSize, box.size() - kNonceSize,
-                                                  Bytes(box), KeyBytes(key));
+    const int failed = crypto_secretbox_open_easy(Bytes(clear), KeyBytes(box) + kNonceSize, box.size() - kNonceSize,
+                                                  KeyBytes(box), KeyBytes(key));
     return failed ? std::nullopt : std::optional(QString::fromUtf8(clear));
+}
+
+std::optional<QByteArray> KeyIn(const QString& path)
+{
+    const Expected<QByteArray> bytes = ReadFile(path);
+    return bytes && bytes->size() == crypto_secretbox_KEYBYTES ? std::optional(*bytes) : std::nullopt;
+}
+
+/// Named after the key's digest, so that two programs keeping one key keep one file, and the name tells nothing.
+QString KeptName(const QByteArray& key)
+{
+    QByteArray digest(kNameSize, 0);
+    crypto_generichash(Bytes(digest), digest.size(), KeyBytes(key), key.size(), nullptr, 0);
+    return QString::fromLatin1(digest.toHex()) + ".key";
+}
+
+/// A temporary file is private from its birth; the rename puts it in place of what was there in one step.
+bool WritePrivately(const QString& path, const QByteArray& bytes)
+{
+    QTemporaryFile file(path);
+    if (!file.open() || file.write(bytes) != bytes.size() || !file.flush())
+        return false;
+    file.close();
+    std::error_code failed;
+    std::filesystem::rename(QFile::encodeName(file.fileName()).toStdString(), QFile::encodeName(path).toStdString(),
+                            failed);
+    file.setAutoRemove(bool(failed));
+    return !failed;
 }
 
 } // namespace
 
 PasswordVault::PasswordVault(QString keyPath)
     : m_keyPath(std::move(keyPath))
+    , m_ringPath(m_keyPath + 's')
 {
+}
+
+PasswordVault::~PasswordVault()
+{
+    if (!m_keys.isEmpty())
+        Refresh(false);
 }
 
 QString PasswordVault::Protect(const QString& password) const
@@ -68,11 +106,13 @@ QStringList PasswordVault::ProtectAll(const QStringList& passwords) const
 {
     const bool anyPassword =
         std::ranges::any_of(passwords, [](const QString& password) { return !password.isEmpty(); });
-    const QByteArray key = anyPassword ? LoadOrMakeKey() : QByteArray();
+    // The files are read on every save: the key that protects is the one that the key file holds now.
+    if (anyPassword)
+        Refresh(true);
     QStringList stored;
     stored.reserve(passwords.size());
     for (const QString& password : passwords)
-        stored << (password.isEmpty() || key.isEmpty() ? QString() : Seal(password, key));
+        stored << (password.isEmpty() || m_keys.isEmpty() ? QString() : Seal(password, m_keys.first()));
     return stored;
 }
 
@@ -81,65 +121,56 @@ QString PasswordVault::Reveal(const QString& stored) const
     if (!stored.startsWith(kPrefix))
         return stored;
 
-    return Open(stored, LoadKey()).value_or(QString());
+    const QByteArray box = QByteArray::fromBase64(QStringView(stored).sliced(kPrefix.size()).toLatin1(), kBase64);
+    if (m_keys.isEmpty())
+        Refresh(false);
+    // A value that no key of this run opens may have been protected by another program with a key new to this one.
+    do {
+        for (const QByteArray& key : std::as_const(m_keys)) {
+            if (std::optional<QString> password = Open(box, key))
+                return *std::move(password);
+        }
+    } while (Refresh(false));
+    return {};
 }
 
-QString PasswordVault::Reseal(const QString& stored) const
+bool PasswordVault::Refresh(bool make) const
 {
-    if (!stored.startsWith(kPrefix) || m_replacedKey.isEmpty() || Open(stored, m_key))
-        return stored;
-    const std::optional<QString> password = Open(stored, m_replacedKey);
-    return password ? Seal(*password, m_key) : stored;
-}
-
-void PasswordVault::WhenKeyReplaced(std::function<void()> handler)
-{
-    m_keyReplaced = std::move(handler);
-}
-
-QByteArray PasswordVault::LoadKey() const
-{
-    if (m_key.isEmpty()) {
-        const QByteArray key = ReadFile(m_keyPath).ValueOr({});
-        if (sodium_init() >= 0 && key.size() == crypto_secretbox_KEYBYTES)
-            m_key = key;
-    }
-    return m_key;
-}
-
-QByteArray PasswordVault::LoadOrMakeKey() const
-{
-    // The file is read again on every save: a key that lives only in memory would protect a password that no later
-    // start can read, once the file is gone or another one has been put in its place.
-    const Expected<QByteArray> onDisk = ReadFile(m_keyPath);
     if (sodium_init() < 0)
-        return {};
-    if (onDisk && onDisk->size() == crypto_secretbox_KEYBYTES) {
-        if (m_key.isEmpty() || *onDisk == m_key)
-            return m_key = *onDisk;
-        // Another key was put in its place: what this run protected is sealed again with it, so that neither what
-        // this run stored nor what was stored with the file's key is lost.
-        m_replacedKey = std::exchange(m_key, *onDisk);
-        if (m_keyReplaced)
-            m_keyReplaced();
-        return m_key;
-    }
+        return false;
 
-    // The key in use goes back to the file, so that what this run has stored with it stays readable.
-    QByteArray key = m_key;
-    if (key.isEmpty()) {
-        key.resize(crypto_secretbox_KEYBYTES);
+    const qsizetype known = m_keys.size();
+    const std::optional<QByteArray> current = KeyIn(m_keyPath);
+    if (current) {
+        m_keys.removeOne(*current);
+        m_keys.prepend(*current);
+    }
+    const QDir ring(m_ringPath);
+    QSet<QByteArray> kept;
+    for (const QString& name : ring.entryList(QDir::Files)) {
+        if (const std::optional<QByteArray> key = KeyIn(ring.filePath(name)); key && KeptName(*key) == name) {
+            kept.insert(*key);
+            if (!m_keys.contains(*key))
+                m_keys.append(*key);
+        }
+    }
+    if (m_keys.isEmpty() && make) {
+        QByteArray key(crypto_secretbox_KEYBYTES, 0);
         crypto_secretbox_keygen(Bytes(key));
+        m_keys.append(key);
     }
-    QDir().mkpath(QFileInfo(m_keyPath).path());
-    // A file that holds no key is replaced; a missing one is not removed, as another instance may be making it.
-    if (onDisk)
-        QFile::remove(m_keyPath);
 
-    // A temporary file is private from its birth, and the rename fails when another instance came first.
-    QTemporaryFile file(m_keyPath);
-    if (file.open() && file.write(key) == key.size() && file.flush() && file.rename(m_keyPath))
-        file.setAutoRemove(false);
-    m_key.clear();
-    return LoadKey();
+    // Kept before the key file names one: a key that protected a value is never only in a file that can be replaced.
+    const bool anyLost = std::ranges::any_of(m_keys, [&](const QByteArray& key) { return !kept.contains(key); });
+    if (anyLost && QDir().mkpath(m_ringPath)) {
+        QFile::setPermissions(m_ringPath, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        for (const QByteArray& key : std::as_const(m_keys)) {
+            if (!kept.contains(key))
+                WritePrivately(ring.filePath(KeptName(key)), key);
+        }
+    }
+    // A file that holds no key, or none at all, gets the one that protects in this run.
+    if (!current && !m_keys.isEmpty())
+        WritePrivately(m_keyPath, m_keys.first());
+    return m_keys.size() > known;
 }

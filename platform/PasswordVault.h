@@ -1,34 +1,34 @@
 #pragma once
 
+#include <QList>
 #include <QStringList>
 
-#include <functional>
-
-/// Protects stored passwords with a key that only this user can read. The key is made on first use.
+/// Protects stored passwords with a key that only this user can read. The key file holds the key that protects next;
+/// a folder beside it keeps every key that ever protected a value, so that no stored password depends on which key
+/// the file holds when it is read, nor on which program saves next. The key is made on first use.
 class PasswordVault {
 public:
     explicit PasswordVault(QString keyPath);
+    /// Puts back what the key files have lost meanwhile, for the next start.
+    ~PasswordVault();
+    PasswordVault(const PasswordVault&) = delete;
+    PasswordVault& operator=(const PasswordVault&) = delete;
 
     /// The protected form holds only letters, digits and "$-_". An empty password stays empty, and so does one
     /// for which no key can be had: it is better forgotten than stored in the clear.
     QString Protect(const QString& password) const;
-    /// The same for each of the passwords of one save, which reads the key once.
+    /// The same for each of the passwords of one save, which reads the key files once.
     QStringList ProtectAll(const QStringList& passwords) const;
-    /// A value that is not in the protected form is a clear password. One protected with another key is empty.
+    /// A value that is not in the protected form is a clear password. One that no kept key opens is empty.
     QString Reveal(const QString& stored) const;
 
-    /// Runs when a save finds the file holding another key than the one in use, which the file's then replaces.
-    void WhenKeyReplaced(std::function<void()> handler);
-    /// A value protected with the key that was in use before, protected again with the file's; any other as it is.
-    QString Reseal(const QString& stored) const;
-
 private:
-    QByteArray LoadKey() const;
-    QByteArray LoadOrMakeKey() const;
+    /// Joins the keys of the files to those of this run and writes back what they lack. `make` makes a key to protect
+    /// with when there is none. False when it found no key that was not already known.
+    bool Refresh(bool make) const;
 
     QString m_keyPath;
-    /// Once read, since every stored password of a list needs it.
-    mutable QByteArray m_key;
-    mutable QByteArray m_replacedKey;
-    std::function<void()> m_keyReplaced;
+    QString m_ringPath;
+    /// Every key seen in this run, the one that protects first.
+    mutable QList<QByteArray> m_keys;
 };

@@ -19,7 +19,6 @@ SettingsStore::SettingsStore(const QString& path)
     : m_values(path, QSettings::IniFormat)
     , m_vault(QFileInfo(path).dir().filePath("Tavrune.key"))
 {
-    m_vault.WhenKeyReplaced([this] { ResealPasswords(); });
 }
 
 QString SettingsStore::DefaultPath()
@@ -79,15 +78,6 @@ void SettingsStore::SetNumber(const QString& key, int value)
 void SettingsStore::SetPassword(const QString& key, const QString& password)
 {
     SetText(key, m_vault.Protect(password));
-}
-
-void SettingsStore::ResealPasswords()
-{
-    for (const QString& key : m_values.allKeys()) {
-        const QString stored = m_values.value(key).toString();
-        if (const QString resealed = m_vault.Reseal(stored); resealed != stored)
-            m_values.setValue(key, resealed);
-    }
 }
 
 void SettingsStore::Remove(const QString& key)

@@ -34,9 +34,6 @@ public:
     const PasswordVault& Vault() const { return m_vault; }
 
 private:
-    /// Every password of every program that shares the file, after the key file has been replaced.
-    void ResealPasswords();
-
     QSettings m_values;
     PasswordVault m_vault;
 };

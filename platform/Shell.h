@@ -9,3 +9,6 @@ Result OpenWithShell(const QString& target);
 
 /// Starts a program that outlives this one, in its own folder. Yields its process id.
 Expected<qint64> StartProgram(const QString& path, const QStringList& arguments);
+/// The same, but the program stays in this one's process group, so that what a terminal sends to the group, Ctrl-C
+/// or a hang-up, reaches both, while a signal to either process alone ends only that one.
+Expected<qint64> StartProgramInGroup(const QString& path, const QStringList& arguments);

@@ -10,6 +10,7 @@
 
 #include <cerrno>
 #include <csignal>
+#include <utility>
 
 namespace {
 
@@ -53,6 +54,7 @@ TerminationSignals::TerminationSignals()
     m_readEnd = ends[0];
     g_writeEnd = ends[1];
     m_notifier = new QSocketNotifier(m_readEnd, QSocketNotifier::Read, this);
+    m_notifier->setEnabled(false);
     connect(m_notifier, &QSocketNotifier::activated, this, &TerminationSignals::Take);
     for (const int signal : kSignals) {
         if (!IsIgnored(signal))
@@ -64,19 +66,24 @@ TerminationSignals::~TerminationSignals()
 {
     if (m_readEnd < 0)
         return;
-    for (const int signal : kSignals) {
-        if (!IsIgnored(signal))
-            Handle(signal, SIG_DFL);
-    }
-    ::close(g_writeEnd);
+    for (const int signal : kSignals)
+        Handle(signal, SIG_IGN);
+    const int writeEnd = g_writeEnd;
     g_writeEnd = -1;
+    ::close(writeEnd);
     ::close(m_readEnd);
+}
+
+void TerminationSignals::Listen()
+{
+    if (m_notifier)
+        m_notifier->setEnabled(true);
 }
 
 void TerminationSignals::Take()
 {
-    char byte = 0;
-    if (::read(m_readEnd, &byte, 1) == 1)
+    char bytes[64];
+    if (::read(m_readEnd, bytes, sizeof bytes) > 0 && !std::exchange(m_told, true))
         emit Received();
 }
 
@@ -85,6 +92,7 @@ void TerminationSignals::Take()
 // Elsewhere the system ends the program as it always has.
 TerminationSignals::TerminationSignals() = default;
 TerminationSignals::~TerminationSignals() = default;
+void TerminationSignals::Listen() {}
 void TerminationSignals::Take() {}
 
 #endif

@@ -1,5 +1,6 @@
 #include "game/Game.h"
 #include "game/table/ui/frmMain.h"
+#include "game/table/ui/panel/HistoryView.h"
 #include "platform/Files.h"
 #include "tests/support/Testing.h"
 #include "tests/support/game/TestCatalogue.h"
@@ -98,6 +99,39 @@ void MoveOneOfManyCards(benchmark::State& state)
     state.SetLabel("target: under 4 ms");
 }
 BENCHMARK(MoveOneOfManyCards)->Unit(benchmark::kMillisecond);
+
+/// A chat line that reaches a full history, until the box has drawn it; every seventh line wraps.
+void AddALineToAFullHistory(benchmark::State& state)
+{
+    TestStartup startup(TestProgramFolder::WithSampleCatalogue);
+    Game game(startup);
+    frmMain window(game);
+    window.Start();
+    const HistoryView& history = *window.Panel().richChat;
+    int added = 0;
+    const auto add = [&](int count) {
+        for (const int last = added + count; added < last;) {
+            ++added;
+            const QString wrapped = added % 7 == 0 ? QString("word ").repeated(60) : QString();
+            startup.History.AddText(QString(",%1line %2").arg(wrapped).arg(added));
+        }
+        const QString newest = QString("line %1").arg(added);
+        const bool shown = WaitUntil([&] { return history.document()->lastBlock().text().endsWith(newest); });
+        history.viewport()->repaint();
+        return shown;
+    };
+    if (!add(2100))
+        state.SkipWithError("the history did not fill");
+
+    for (auto _ : state) {
+        if (!add(1)) {
+            state.SkipWithError("the line did not come");
+            break;
+        }
+    }
+    state.counters["lines"] = history.document()->blockCount();
+}
+BENCHMARK(AddALineToAFullHistory)->Unit(benchmark::kMillisecond)->Iterations(140);
 
 } // namespace
 } // namespace game

@@ -23,6 +23,8 @@ public:
     /// A line that is the same in every language.
     void Line(const QString& text) const;
 
+    int Socket() const { return m_socket; }
+
 private:
     Startup& m_startup;
     Server& m_server;

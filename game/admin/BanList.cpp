@@ -11,6 +11,9 @@
 #include <QFileInfo>
 #include <QLockFile>
 
+#include <algorithm>
+#include <memory>
+
 namespace game {
 namespace {
 
@@ -23,7 +26,12 @@ constexpr int kTextLoadedOne = 9079;
 constexpr int kTextLoadedSeveral = 9080;
 constexpr int kTextNotSaved = 9355;
 constexpr int kTextOwnAddress = 9375;
-constexpr int kLockWaitMs = 5000;
+constexpr int kTextListHeld = 9377;
+constexpr int kTextNotSavedReply = 9378;
+constexpr int kTextBanRefused = 9379;
+constexpr std::chrono::milliseconds kLockWait{5000};
+// Often enough that a change waits little behind another server's, which holds the lock for a few milliseconds.
+constexpr std::chrono::milliseconds kRetry{20};
 
 Result RemoveIfThere(const QString& path)
 {
@@ -44,6 +52,9 @@ BanList::BanList(Startup& startup, const Server& server)
     : m_startup(startup)
     , m_server(server)
 {
+    m_nextTry.setSingleShot(true);
+    m_nextTry.setInterval(kRetry);
+    QObject::connect(&m_nextTry, &QTimer::timeout, [this] { TakeTurn(); });
 }
 
 void BanList::LoadBanList()
@@ -62,23 +73,36 @@ bool BanList::IsIPBanned(const QString& address)
     return m_bannedIPs.contains(address);
 }
 
-bool BanList::BanIP(const QString& text, const AdminReply& reply)
+void BanList::BanIP(const QString& text, const AdminReply& reply, std::function<void(Outcome)> done)
 {
     const bool byName = !text.contains(u'.');
     // A line break would come back from the file as two entries.
     const QStringList named = byName ? AddressesOf(text) : QStringList{QString(text).remove(u'\r').remove(u'\n')};
     QStringList banned;
     for (const QString& address : named) {
-        if (RefuseOwnAddress(address, reply))
-            continue;
-        banned << address;
-        if (byName)
-            reply.Say(kTextBanned, {address}, address + "\t! Banned");
+        if (!RefuseOwnAddress(address, reply))
+            banned << address;
     }
     if (banned.isEmpty() && !named.isEmpty())
-        return false;
-    ReportCount(Change([&](QStringList& entries) { entries += banned; }), reply);
-    return true;
+        return done(Outcome::OwnAddress);
+
+    const auto edit = [banned](QStringList& entries) { entries += banned; };
+    MakeChange(edit, reply, [this, banned, byName, done](const Attempt& attempt, const AdminReply* reply) {
+        for (const QString& address : banned) {
+            if (attempt.Saved) {
+                if (reply && byName)
+                    reply->Say(kTextBanned, {address}, address + "\t! Banned");
+                continue;
+            }
+            m_startup.History.AddText(m_startup.GetLangText(kTextBanRefused, address, attempt.Saved.Error()));
+            // As a plain line, since an older client has no text of these ids.
+            if (reply)
+                reply->Line(m_startup.GetLangText(attempt.LockHeld ? kTextListHeld : kTextNotSavedReply, address));
+        }
+        if (attempt.Saved)
+            ReportCount(attempt.Saved, reply);
+        done(attempt.Saved ? Outcome::Banned : Outcome::NotSaved);
+    });
 }
 
 bool BanList::RefuseOwnAddress(const QString& address, const AdminReply& reply) const
@@ -93,11 +117,13 @@ bool BanList::RefuseOwnAddress(const QString& address, const AdminReply& reply) 
 
 void BanList::UnbanIP(const QString& address, const AdminReply& reply)
 {
-    qsizetype removed = 0;
-    const Result changed = Change([&](QStringList& entries) { removed = entries.removeAll(address); });
-    for (qsizetype i = 0; i < removed; ++i)
-        reply.Say(kTextUnbanned, {address}, address + "\t# Unbanned");
-    ReportCount(changed, reply);
+    const auto removed = std::make_shared<qsizetype>(0);
+    const auto edit = [address, removed](QStringList& entries) { *removed = entries.removeAll(address); };
+    MakeChange(edit, reply, [this, address, removed](const Attempt& attempt, const AdminReply* reply) {
+        for (qsizetype i = 0; reply && i < *removed; ++i)
+            reply->Say(kTextUnbanned, {address}, address + "\t# Unbanned");
+        ReportCount(attempt.Saved, reply);
+    });
 }
 
 void BanList::ShowBanList(const AdminReply& reply)
@@ -141,41 +167,85 @@ Result BanList::Refresh()
     return {};
 }
 
-Result BanList::Change(const std::function<void(QStringList&)>& edit)
+void BanList::MakeChange(std::function<void(QStringList&)> edit, const AdminReply& reply,
+                         std::function<void(const Attempt&, const AdminReply*)> done)
 {
+    m_waiting.push_back({std::move(edit), reply, std::move(done), QDeadlineTimer(kLockWait)});
+    TakeTurn();
+}
+
+void BanList::TakeTurn()
+{
+    if (m_waiting.empty())
+        return;
     const QString path = Path();
     QDir().mkpath(QFileInfo(path).path());
     // Another server holds it only while it reads and writes these few lines, and one that died leaves it stale.
     QLockFile lock(path + ".lock");
-    Result result;
-    if (lock.tryLock(kLockWaitMs)) {
-        m_stamp.reset();
-        result = Refresh();
-    } else {
-        const bool held = lock.error() == QLockFile::LockFailedError;
-        result = Failure(path + (held ? ": another server has held its lock too long" : ": its lock cannot be made"));
+    if (!lock.tryLock(0)) {
+        if (lock.error() != QLockFile::LockFailedError)
+            return Finish(qsizetype(m_waiting.size()), {Failure(path + ": its lock cannot be made")});
+        const auto waited =
+            std::ranges::find_if(m_waiting, [](const Change& change) { return !change.Deadline.hasExpired(); });
+        const QString held = QString(": another program has held its lock for over %1 s").arg(kLockWait.count() / 1000);
+        Finish(waited - m_waiting.begin(), {Failure(path + held), true});
+        if (!m_waiting.empty())
+            m_nextTry.start();
+        return;
     }
 
-    // The change holds on this server even when the file cannot take it, until the file changes.
+    m_stamp.reset();
+    Result saved = Refresh();
     const QStringList before = m_bannedIPs;
-    edit(m_bannedIPs);
-    if (!result || m_bannedIPs == before)
-        return result;
-    result = m_bannedIPs.isEmpty() ? RemoveIfThere(path) : WriteLines(path, m_bannedIPs);
-    if (result)
-        m_stamp = StampNow();
-    return result;
+    if (saved) {
+        for (const Change& change : m_waiting)
+            change.Edit(m_bannedIPs);
+    }
+    if (saved && m_bannedIPs != before) {
+        saved = m_bannedIPs.isEmpty() ? RemoveIfThere(path) : WriteLines(path, m_bannedIPs);
+        if (saved)
+            m_stamp = StampNow();
+    }
+    // No ban holds here that the file does not hold.
+    if (!saved) {
+        m_bannedIPs = before;
+        m_stamp.reset();
+    }
+    lock.unlock();
+    Finish(qsizetype(m_waiting.size()), {saved});
 }
 
-void BanList::ReportCount(const Result& changed, const AdminReply& reply) const
+// The first `count` waiting changes, which may have begun others meanwhile.
+void BanList::Finish(qsizetype count, const Attempt& attempt)
+{
+    std::deque<Change> finished;
+    for (; count > 0; --count) {
+        finished.push_back(std::move(m_waiting.front()));
+        m_waiting.pop_front();
+    }
+    for (const Change& change : finished)
+        change.Done(attempt, change.Reply ? &*change.Reply : nullptr);
+}
+
+void BanList::ConnectionClosed(int socket)
+{
+    for (Change& change : m_waiting) {
+        if (change.Reply && change.Reply->Socket() == socket)
+            change.Reply.reset();
+    }
+}
+
+void BanList::ReportCount(const Result& changed, const AdminReply* reply) const
 {
     if (!changed) {
         m_startup.History.AddText(m_startup.GetLangText(kTextNotSaved, changed.Error()));
         return;
     }
+    if (!reply)
+        return;
     const qsizetype count = m_bannedIPs.size();
-    reply.Say(count > 1 ? kTextSavedSeveral : kTextSavedOne, {QString::number(count)},
-              QString("Saved %1 banned IP%2").arg(count).arg(count == 1 ? "" : "s"));
+    reply->Say(count > 1 ? kTextSavedSeveral : kTextSavedOne, {QString::number(count)},
+               QString("Saved %1 banned IP%2").arg(count).arg(count == 1 ? "" : "s"));
 }
 
 BanList::Stamp BanList::StampNow() const

@@ -101,6 +101,7 @@ ServerCommands::ServerCommands(Startup& startup, Session& session, const Feature
     connect(&m_server, &Server::Closed, this, [this](int socket) {
         m_adminClients.remove(socket);
         m_prompted.remove(socket);
+        m_bans.ConnectionClosed(socket);
     });
 }
 
@@ -234,9 +235,12 @@ void ServerCommands::Admin(const Command& command)
 void ServerCommands::BanIP(const Command& command)
 {
     const QString text = command.Argument.value_or(QString());
-    const bool banned = m_bans.BanIP(text, ReplyTo(command.Socket));
-    if (!command.IsLocal())
-        Tell(banned ? kTextAdminBans : kTextAdminBanRefused, kSilent, text);
+    const bool local = command.IsLocal();
+    m_bans.BanIP(text, ReplyTo(command.Socket), [this, text, local](BanList::Outcome outcome) {
+        // A ban that was not saved has said so already.
+        if (!local && outcome != BanList::Outcome::NotSaved)
+            Tell(outcome == BanList::Outcome::Banned ? kTextAdminBans : kTextAdminBanRefused, kSilent, text);
+    });
 }
 
 void ServerCommands::UnbanIP(const Command& command)

@@ -115,7 +115,7 @@ void ServerPresence::StartInstance()
     QStringList arguments = m_startup.CommandLine;
     if (!arguments.contains("-SERVE", Qt::CaseInsensitive) && !arguments.contains("-STARTPORT", Qt::CaseInsensitive))
         arguments << "-STARTPORT" << QString::number(m_server.LocalPort());
-    if (const Expected<qint64> started = StartProgram(m_startup.Folder.File(kGameProgram), arguments); !started)
+    if (const Expected<qint64> started = StartProgramInGroup(m_startup.Folder.File(kGameProgram), arguments); !started)
         m_startup.History.AddText(m_startup.GetLangText(kTextNoInstance, started.Error()));
 }
 

@@ -6,6 +6,7 @@
 #include "platform/Paths.h"
 #include "tests/support/Testing.h"
 
+#include <QDir>
 #include <QTemporaryDir>
 
 using testing::ElementsAre;
@@ -61,4 +62,55 @@ TEST_F(ServerListTest, ServerInfoSurvivesItsFileAndClearPasswordsAreRead)
 
     ASSERT_TRUE(WriteFile(Path, "192.0.2.7\t1001\t\tx\r\n"));
     EXPECT_EQ(*ReadServerInfo(Path, Vault), (ServerInfo{"192.0.2.7", "1001", "", "x"}));
+}
+
+TEST_F(ServerListTest, EveryPasswordOpensInBothProgramsWhateverHappensToTheKeyFile)
+{
+    const QString key = Root.filePath("key");
+    const QString otherKey = Root.filePath("other/key");
+    const std::function<void()> changes[] = {
+        [&] { QFile::remove(key); },
+        [&] { ASSERT_TRUE(WriteFile(key, QByteArray(100, 'x'))); },
+        [&] {
+            QFile::remove(key);
+            ASSERT_TRUE(QFile::copy(otherKey, key));
+        },
+    };
+    const SavedServer first{"192.0.2.1", "1001", "game one", "admin one"};
+    const SavedServer second{"192.0.2.2", "1002", "game two", "admin two"};
+    const ServerInfo info{"127.0.0.1", "1003", "game three", "admin three"};
+    const QString svi = Root.filePath("Server1003.svi");
+    const QString rsi = Root.filePath("Server1003.rsi");
+    ASSERT_FALSE(PasswordVault(otherKey).Protect("made").isEmpty()); // The other copy's key file.
+    for (const std::function<void()>& change : changes) {
+        QDir(key + 's').removeRecursively();
+        for (const QString& file : {key, Path, svi, rsi})
+            QFile::remove(file);
+        {
+            const PasswordVault chat(key);
+            const PasswordVault game(key);
+            ServerList list(Folder, chat);
+            list.AddServer(first);
+            ASSERT_TRUE(list.SaveServerList());
+            ASSERT_TRUE(WriteServerInfo(svi, info, game));
+
+            change();
+            // A server started from the folder now, and the list saved again.
+            ASSERT_TRUE(WriteServerInfo(rsi, info, game));
+            EXPECT_EQ(*ReadServerInfo(rsi, chat), info);
+            EXPECT_EQ(*ReadServerInfo(svi, chat), info);
+            list.AddServer(second);
+            ASSERT_TRUE(list.SaveServerList());
+            ServerList seenByGame(Folder, game);
+            seenByGame.LoadServerList();
+            EXPECT_THAT(seenByGame.Servers(), ElementsAre(first, second));
+        }
+
+        const PasswordVault restarted(key);
+        ServerList list(Folder, restarted);
+        list.LoadServerList();
+        EXPECT_THAT(list.Servers(), ElementsAre(first, second));
+        EXPECT_EQ(*ReadServerInfo(svi, restarted), info);
+        EXPECT_EQ(*ReadServerInfo(rsi, restarted), info);
+    }
 }

@@ -142,7 +142,7 @@ TEST(Settings, PasswordsAreStoredProtectedAndClearOnesStillRead)
     EXPECT_EQ(PasswordVault(folder.filePath("other.key")).Reveal(settings.Text("Password")), "");
 }
 
-TEST(Settings, PasswordsSurviveWhateverHappensToTheKeyFile)
+TEST(Settings, NoPasswordIsLostWhateverHappensToTheKeyFileWhileBothProgramsRun)
 {
     const struct {
         const char* Name;
@@ -150,7 +150,8 @@ TEST(Settings, PasswordsSurviveWhateverHappensToTheKeyFile)
     } cases[] = {
         {"removed", [](const QString& key, const QString&) { QFile::remove(key); }},
         {"emptied", [](const QString& key, const QString&) { ASSERT_TRUE(WriteFile(key, {})); }},
-        {"another key restored",
+        {"made garbage", [](const QString& key, const QString&) { ASSERT_TRUE(WriteFile(key, "garbage\n")); }},
+        {"another copy's key",
          [](const QString& key, const QString& other) {
              QFile::remove(key);
              ASSERT_TRUE(QFile::copy(other, key));
@@ -158,28 +159,41 @@ TEST(Settings, PasswordsSurviveWhateverHappensToTheKeyFile)
     };
     for (const auto& each : cases) {
         const QTemporaryDir folder;
+        const QString path = folder.filePath("s.conf");
         const QString key = folder.filePath("Tavrune.key");
-        const QString other = folder.filePath("other.key");
-        const PasswordVault otherVault(other);
+        const QString other = folder.filePath("other/Tavrune.key");
+        // As the other copy stored it, in a file brought from there.
+        const QString theirs = PasswordVault(other).Protect("three");
+        {
+            SettingsStore game(path);
+            SettingsStore chat(path);
+            game.SetPassword("Password", "one");
+            game.Sync();
+            chat.SetPassword("Chat/Settings/ChatPassword", "nick");
+            chat.Sync();
+            each.Change(key, other);
+            chat.SetPassword("Chat/Settings/After", "two");
+            chat.Sync();
+            game.Sync();
+            EXPECT_EQ(game.Password("Chat/Settings/After"), "two") << each.Name;
+            EXPECT_EQ(game.Password("Chat/Settings/ChatPassword"), "nick") << each.Name;
+            game.SetPassword("ServerPass", "four");
+            game.Sync();
+        }
 
-        SettingsStore settings(folder.filePath("s.conf"));
-        settings.SetPassword("Before", "one");
-        settings.SetPassword("Chat/Settings/NickPassword", "nick");
-        // As another program that already had the other key would have stored it.
-        settings.SetText("Theirs", otherVault.Protect("three"));
-        each.Change(key, other);
-        settings.SetPassword("After", "two");
-        settings.Sync();
-
-        const SettingsStore restarted(folder.filePath("s.conf"));
-        const bool otherKey = each.Name == std::string_view("another key restored");
-        for (const auto& [name, password] : {std::pair{"Before", "one"},
-                                             {"Chat/Settings/NickPassword", "nick"},
-                                             {"After", "two"},
-                                             {"Theirs", otherKey ? "three" : ""}})
+        const SettingsStore restarted(path);
+        const bool otherKey = each.Name == std::string_view("another copy's key");
+        for (const auto& [name, password] : {std::pair{"Password", "one"},
+                                             {"Chat/Settings/ChatPassword", "nick"},
+                                             {"Chat/Settings/After", "two"},
+                                             {"ServerPass", "four"}})
             EXPECT_EQ(restarted.Password(name), QString(password)) << each.Name << ": " << name;
+        EXPECT_EQ(restarted.Vault().Reveal(theirs), otherKey ? "three" : "") << each.Name;
         EXPECT_TRUE(QFileInfo::exists(key)) << each.Name;
-        EXPECT_FALSE(QFile::permissions(key) & (QFile::ReadGroup | QFile::ReadOther)) << each.Name;
+        QFileInfoList keyFiles = QDir(key + 's').entryInfoList(QDir::Files);
+        keyFiles << QFileInfo(key) << QFileInfo(key + 's');
+        for (const QFileInfo& file : keyFiles)
+            EXPECT_FALSE(file.permissions() & (QFile::ReadGroup | QFile::ReadOther)) << each.Name << file.fileName();
     }
 }
 

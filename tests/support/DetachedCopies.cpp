@@ -4,8 +4,6 @@
 
 #include <QDir>
 
-#include <algorithm>
-
 namespace {
 
 // Waits for the end of its input. Once the file cannot be run, no copy can start another behind the sweep's back.
@@ -35,6 +33,15 @@ DetachedCopies::~DetachedCopies()
 
 int DetachedCopies::Count() const
 {
-    const auto isCopy = [this](const QString& id) { return QFile::symLinkTarget("/proc/" + id + "/exe") == m_program; };
-    return static_cast<int>(std::ranges::count_if(QDir("/proc").entryList({"[0-9]*"}, QDir::Dirs), isCopy));
+    return int(Ids().size());
+}
+
+QList<qint64> DetachedCopies::Ids() const
+{
+    QList<qint64> ids;
+    for (const QString& id : QDir("/proc").entryList({"[0-9]*"}, QDir::Dirs)) {
+        if (QFile::symLinkTarget("/proc/" + id + "/exe") == m_program)
+            ids << id.toLongLong();
+    }
+    return ids;
 }

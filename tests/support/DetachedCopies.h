@@ -10,6 +10,8 @@ public:
     ~DetachedCopies();
 
     int Count() const;
+    /// Their process ids.
+    QList<qint64> Ids() const;
 
 private:
     QString m_program;

@@ -1,6 +1,7 @@
 #include "game/decks/ui/CardPictureBox.h"
 
 #include "game/foundation/Startup.h"
+#include "game/foundation/pictures/WholePicture.h"
 
 #include <QImageReader>
 #include <QPainter>
@@ -15,11 +16,11 @@ constexpr QSize kCardSize{312, 445};
 constexpr int kAccessibleName = 22515;
 
 // Downloaded pictures do not always have the format that their name says.
-QImage ReadPicture(const QString& path)
+DecodedPicture ReadPicture(const QString& path)
 {
     QImageReader reader(path);
     reader.setDecideFormatFromContent(true);
-    return reader.read();
+    return ReadWholePicture(reader);
 }
 
 } // namespace
@@ -27,7 +28,7 @@ QImage ReadPicture(const QString& path)
 CardPictureBox::CardPictureBox(Startup& startup, QWidget* parent)
     : QWidget(parent)
     , m_startup(startup)
-    , m_picture(ReadPicture(startup.Folder.File("images/tessmark.jpg")))
+    , m_picture(ReadPicture(startup.Folder.File("images/tessmark.jpg")).Image)
 {
     setObjectName("imgCardB");
     setAccessibleName(startup.GetLangText(kAccessibleName));
@@ -47,9 +48,12 @@ void CardPictureBox::ShowCardPicture(int cardId)
 void CardPictureBox::LoadPicture()
 {
     const CardPicture found = m_startup.Pictures.FindCardPicture(m_cardId);
-    m_picture = ReadPicture(found.Path);
+    const DecodedPicture read = ReadPicture(found.Path);
+    m_picture = read.Image;
     if (m_picture.isNull() && found.IsReal)
-        m_picture = ReadPicture(m_startup.Pictures.DiscardDamaged(m_cardId, found.Path).Path);
+        m_picture = ReadPicture(m_startup.Pictures.DiscardDamaged(m_cardId, found.Path).Path).Image;
+    else if (!read.Whole && found.IsReal)
+        m_startup.Pictures.ReplaceCut(m_cardId, found.Path);
     update();
 }
 

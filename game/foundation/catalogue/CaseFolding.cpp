@@ -10,6 +10,8 @@
 #include <sqlite3.h>
 
 #include <algorithm>
+#include <array>
+#include <optional>
 
 namespace game {
 namespace {
@@ -85,20 +87,19 @@ bool InstallLike(sqlite3* connection, int argumentCount)
 
 // No character from here on has a case.
 constexpr char32_t kPastLastCase = 0x20000;
-// Past this many spellings, a value is looked for in the stretches of the index where they lie.
-constexpr qsizetype kMostSpellings = 64;
+// Past this many stretches, one more holds every text that begins as the value does up to the letter where they end.
+constexpr qsizetype kMostStretches = 64;
 
 using Forms = QList<char32_t>;
 
-// For each character beyond ASCII that has them, its other forms, which CASELESS takes as it and NOCASE does not:
-// "É" for "é". The long s and the Kelvin sign, which fold into ASCII, are left to match only themselves: otherwise
-// every "s" and "k" of a value would cost a look into the index of its own.
+// For each character that has them, its other forms, which CASELESS takes as it and NOCASE does not: "É" for "é",
+// "ſ" for "s" and "S".
 const QHash<char32_t, Forms>& OtherForms()
 {
     static const QHash<char32_t, Forms> table = [] {
         QHash<char32_t, Forms> kinds;
         for (char32_t character = 0x80; character < kPastLastCase; ++character) {
-            if (const char32_t folded = QChar::toCaseFolded(character); folded != character && folded >= 0x80)
+            if (const char32_t folded = QChar::toCaseFolded(character); folded != character)
                 kinds[folded].append(character);
         }
         QHash<char32_t, Forms> others;
@@ -110,6 +111,9 @@ const QHash<char32_t, Forms>& OtherForms()
                         others[character].append(form);
                 }
             }
+            // NOCASE takes the other ASCII case as the same.
+            if (const char32_t upper = QChar::toUpper(kind.key()); kind.key() < 0x80 && upper != kind.key())
+                others[upper] = others[kind.key()];
         }
         return others;
     }();
@@ -128,12 +132,25 @@ struct Letter {
     const Forms* Others;
 };
 
+// The few ASCII letters of the table, known without hashing every plain letter of every value.
+const std::array<bool, 0x80>& AsciiWithOtherForms()
+{
+    static const std::array<bool, 0x80> ascii = [] {
+        std::array<bool, 0x80> found{};
+        for (char32_t character = 0; character < 0x80; ++character)
+            found[character] = OtherForms().contains(character);
+        return found;
+    }();
+    return ascii;
+}
+
 QList<Letter> LettersWithOtherForms(const QString& value)
 {
     const QHash<char32_t, Forms>& others = OtherForms();
+    const std::array<bool, 0x80>& ascii = AsciiWithOtherForms();
     QList<Letter> letters;
     for (qsizetype at = 0; at < value.size(); ++at) {
-        if (value[at].unicode() < 0x80)
+        if (const char16_t unit = value[at].unicode(); unit < 0x80 && !ascii[unit])
             continue;
         const bool pair = value[at].isHighSurrogate() && at + 1 < value.size() && value[at + 1].isLowSurrogate();
         const char32_t character = pair ? QChar::surrogateToUcs4(value[at], value[at + 1]) : value[at].unicode();
@@ -144,38 +161,52 @@ QList<Letter> LettersWithOtherForms(const QString& value)
     return letters;
 }
 
-// Every spelling of the value that NOCASE tells from the others: each of those letters in each of its forms.
-QStringList Spellings(const QString& value, const QList<Letter>& letters)
+char32_t LowerAscii(char32_t character)
 {
-    QStringList spellings = {QString()};
-    qsizetype done = 0;
-    for (const Letter& letter : letters) {
-        const QString before = value.mid(done, letter.At - done);
-        QStringList longer;
-        for (const QString& spelling : std::as_const(spellings)) {
-            longer.append(spelling + before + value.mid(letter.At, letter.Width));
-            for (const char32_t form : *letter.Others)
-                longer.append(spelling + before + Text(form));
+    return character >= 'A' && character <= 'Z' ? character - 'A' + 'a' : character;
+}
+
+// The first text after every one that begins with `prefix` as NOCASE compares them, or nothing for one that cannot be
+// followed.
+std::optional<QString> PastPrefix(const QString& prefix)
+{
+    QList<uint> characters = prefix.toUcs4();
+    while (!characters.isEmpty()) {
+        const char32_t last = LowerAscii(char32_t(characters.takeLast()));
+        if (last < 0x10FFFF) {
+            characters.append(last + 1 == 0xD800 ? 0xE000 : last + 1);
+            return QString::fromUcs4(reinterpret_cast<const char32_t*>(characters.constData()), characters.size());
         }
-        spellings = std::move(longer);
-        done = letter.At + letter.Width;
     }
-    for (QString& spelling : spellings)
-        spelling += value.mid(done);
-    return spellings;
+    return std::nullopt;
 }
 
 // A text equal to the value is equal but for ASCII case, or first differs from it in another form of a letter: then
-// it lies in NOCASE order from the value's beginning with that form up to the same with the next character.
+// it lies in NOCASE order from the value's beginning with that form up to the same with the next character. Each such
+// stretch is one more look into the index, and SQLite takes only so many conditions: past the last stretch, what
+// differs at a later letter begins as the value does up to there.
 TextCondition InRanges(const QString& column, const QString& value, const QList<Letter>& letters)
 {
+    const QString stretch = " OR " + column + " >= ? COLLATE NOCASE AND " + column + " < ? COLLATE NOCASE";
     TextCondition condition{'(' + column + " = ? COLLATE NOCASE", {value}};
+    qsizetype stretches = 0;
     for (const Letter& letter : letters) {
         const QString before = value.left(letter.At);
+        if (stretches + letter.Others->size() > kMostStretches) {
+            if (const std::optional<QString> past = PastPrefix(before)) {
+                condition.Sql += stretch;
+                condition.Values << before << *past;
+            } else {
+                condition.Sql += " OR " + column + " >= ? COLLATE NOCASE";
+                condition.Values << before;
+            }
+            break;
+        }
         for (const char32_t form : *letter.Others) {
-            condition.Sql += " OR " + column + " >= ? COLLATE NOCASE AND " + column + " < ? COLLATE NOCASE";
+            condition.Sql += stretch;
             condition.Values << before + Text(form) << before + Text(form + 1);
         }
+        stretches += letter.Others->size();
     }
     condition.Sql += ") AND " + column + " = ? COLLATE CASELESS";
     condition.Values.append(value);
@@ -189,15 +220,9 @@ TextCondition CaselessEquals(const QString& column, const QString& value)
     const QList<Letter> letters = LettersWithOtherForms(value);
     if (letters.isEmpty())
         return {column + QStringLiteral(" = ? COLLATE NOCASE"), {value}};
-    qsizetype count = 1;
-    for (const Letter& letter : letters) {
-        if ((count *= letter.Others->size() + 1) > kMostSpellings)
-            return InRanges(column, value, letters);
-    }
-    const QStringList spellings = Spellings(value, letters);
-    QString places = "?";
-    places += QString(", ?").repeated(spellings.size() - 1);
-    return {column + " COLLATE NOCASE IN (" + places + ')', QVariantList(spellings.begin(), spellings.end())};
+    // Not a list of spellings: SQLite builds a table for the values of an IN list at every run, which costs more than
+    // several stretches of the index.
+    return InRanges(column, value, letters);
 }
 
 bool InstallEarlierNoCase(sqlite3* connection)

@@ -18,8 +18,8 @@ bool InstallEarlierNoCase(sqlite3* connection);
 
 // A condition, and the values for its "?", that holds where `column` equals `value` as CASELESS compares them, and
 // that the column's NOCASE index answers ("WHERE " + Sql): a comparison by CASELESS cannot use the index and reads
-// every row. The index is asked for each spelling of the value that NOCASE tells apart ("Éa" and "éa"). The long s
-// and the Kelvin sign, which fold into ASCII letters, match only themselves.
+// every row. The index is read only where the texts lie that NOCASE tells from the value by another form of one of its
+// letters ("éa" from "Éa", "ſa" from "sa").
 struct TextCondition {
     QString Sql;
     QVariantList Values;

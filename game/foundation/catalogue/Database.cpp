@@ -250,17 +250,17 @@ public:
 
     void ReadInEarlierOrder() { InstallEarlierNoCase(m_handle); }
 
-    // Hands each row of a statement without values to `visit` until it asks for no more. False when a step failed.
-    bool EachRow(const QString& sql, const std::function<bool(sqlite3_stmt*)>& visit)
+    // Hands each row of a statement without values to `visit` until it asks for no more.
+    Result EachRow(const QString& sql, const std::function<bool(sqlite3_stmt*)>& visit)
     {
         QueryResult failed;
         const std::unique_ptr<Statement> statement = Prepare(sql, failed);
         if (!statement)
-            return false;
+            return Failure(failed.Error);
         int step = SQLITE_ROW;
         while ((step = sqlite3_step(statement->Handle())) == SQLITE_ROW && visit(statement->Handle())) {
         }
-        return step == SQLITE_ROW || step == SQLITE_DONE;
+        return step == SQLITE_ROW || step == SQLITE_DONE ? Result() : Failure(ErrorText());
     }
 
 private:
@@ -351,8 +351,8 @@ Result Database::OpenFile(const QString& path)
             result = Execute(sql);
     }
     if (result)
-        PutIndexesInSqliteOrder(path);
-    else
+        result = PutIndexesInSqliteOrder(path);
+    if (!result)
         Close();
     return result;
 }
@@ -360,36 +360,46 @@ Result Database::OpenFile(const QString& path)
 // Earlier copies of the program ordered the indexes of text columns by a NOCASE of their own, in which no other
 // program finds every row. Only such a file is changed, and only its indexes. One that cannot be written now is read
 // in its own order until an opening can mend it. Reading the indexes takes a while in a large catalogue, so a file
-// found in order is not read again until it has changed.
-void Database::PutIndexesInSqliteOrder(const QString& path)
+// found in order is not read again until it has changed. A file that cannot be read through tells nothing of its
+// order: read in either order it could lose rows, so it is not opened.
+Result Database::PutIndexesInSqliteOrder(const QString& path)
 {
     if (m_settings && m_settings->Text(kIndexesInOrderKey) == FileStamp(path))
-        return;
+        return {};
     const QueryResult indexes =
         Query("SELECT DISTINCT m.tbl_name, m.name FROM sqlite_master AS m,"
               " pragma_index_xinfo(m.name) AS x"
               " WHERE m.type = 'index' AND x.key AND x.coll = 'NOCASE' COLLATE NOCASE ORDER BY 2");
-    const bool inOrder = std::ranges::all_of(
-        indexes.Rows, [this](const QStringList& index) { return IsInSqliteOrder(index[0], index[1]); });
     if (!indexes)
-        return;
+        return Failure(path + ": " + indexes.Error);
+    bool inOrder = true;
+    for (const QStringList& index : indexes.Rows) {
+        const Expected<bool> ordered = IsInSqliteOrder(index[0], index[1]);
+        if (!ordered)
+            return Failure(path + ": " + ordered.Error());
+        if (!(inOrder = *ordered))
+            break;
+    }
     if (!inOrder && !Execute("REINDEX NOCASE")) {
         m_connection->ReadInEarlierOrder();
-        return;
+        return {};
     }
     // Written at once, for the copies that start beside this one.
     if (m_settings) {
         m_settings->SetText(kIndexesInOrderKey, FileStamp(path));
         m_settings->Sync();
     }
+    return {};
 }
 
 // Read in its own order, an index that another order wrote has a row that SQLite puts before the one ahead of it, in
 // any of its columns.
-bool Database::IsInSqliteOrder(const QString& table, const QString& index)
+Expected<bool> Database::IsInSqliteOrder(const QString& table, const QString& index)
 {
     const QueryResult keys =
         Query("SELECT name, upper(coll), desc FROM pragma_index_xinfo(?) WHERE key ORDER BY seqno", {index});
+    if (!keys)
+        return Failure(keys.Error);
     QList<KeyColumn> columns;
     QStringList names;
     QStringList order;
@@ -401,14 +411,12 @@ bool Database::IsInSqliteOrder(const QString& table, const QString& index)
         names.append(QuotedIdentifier(key[0]));
         order.append(names.last() + " COLLATE " + key[1] + (columns.last().Descending ? " DESC" : ""));
     }
-    if (!keys || columns.isEmpty())
-        return false;
 
     std::vector<KeyValue> previous(columns.size());
     std::vector<KeyValue> current(columns.size());
     bool first = true;
     bool inOrder = true;
-    const bool read = m_connection->EachRow(
+    const Result read = m_connection->EachRow(
         QString("SELECT %1 FROM %2 INDEXED BY %3 ORDER BY %4")
             .arg(names.join(", "), QuotedIdentifier(table), QuotedIdentifier(index), order.join(", ")),
         [&](sqlite3_stmt* row) {
@@ -419,7 +427,9 @@ bool Database::IsInSqliteOrder(const QString& table, const QString& index)
             std::swap(previous, current);
             return inOrder;
         });
-    return read && inOrder;
+    if (!read)
+        return Failure(read.Error());
+    return inOrder;
 }
 
 void Database::Close()

@@ -66,8 +66,8 @@ public:
     void Rollback();
 
 private:
-    void PutIndexesInSqliteOrder(const QString& path);
-    bool IsInSqliteOrder(const QString& table, const QString& index);
+    Result PutIndexesInSqliteOrder(const QString& path);
+    Expected<bool> IsInSqliteOrder(const QString& table, const QString& index);
     class Connection;
 
     SettingsStore* m_settings = nullptr;

@@ -39,15 +39,7 @@ CardPictures::CardPictures(Startup& startup)
 CardPicture CardPictures::FindCardPicture(int cardId)
 {
     if (const clsCardInfo* info = m_startup.GetCardInfo(cardId)) {
-        const QString path = ExistingPicture(*info, true);
-        // A cut picture, left by a download that broke off, is shown until a whole one has come in its place. It is
-        // fetched once in each run, so that a site that only has the cut one is not asked for ever.
-        if (!path.isEmpty() && !m_checkedPictures.contains(path)) {
-            m_checkedPictures.insert(path);
-            if (!IsWholePictureFile(path))
-                RequestCardPicture(cardId);
-        }
-        if (!path.isEmpty())
+        if (const QString path = ExistingPicture(*info, true); !path.isEmpty())
             return {path, true};
         RequestCardPicture(cardId);
     }
@@ -61,6 +53,15 @@ CardPicture CardPictures::DiscardDamaged(int cardId, const QString& path)
             RequestCardPicture(cardId);
     }
     return StandIn(cardId);
+}
+
+void CardPictures::ReplaceCut(int cardId, const QString& path)
+{
+    const clsCardInfo* info = m_startup.GetCardInfo(cardId);
+    if (info && path == ExistingPicture(*info, true) && !m_cutPictures.contains(path)) {
+        m_cutPictures.insert(path);
+        RequestCardPicture(cardId);
+    }
 }
 
 CardPicture CardPictures::StandIn(int cardId) const
@@ -200,14 +201,12 @@ bool CardPictures::StorePicture(int cardId, const QByteArray& data)
     if (!info || !IsWholePicture(data))
         return false;
 
-    // A file that is there already counts only if it is a whole picture: a damaged or cut one would stand for the card
-    // for ever.
+    // Over a file that is there already: it was missing or cut when the picture was asked for, and a cut one would
+    // stand for the card for ever.
     const QString path = ResolveImagePath(*info, !info->LargeImagePath.isEmpty());
-    if (!IsWholePictureFile(path)) {
-        if (const Result written = WriteFile(path, data); !written) {
-            m_startup.WriteLog("Picture not stored: " + written.Error());
-            return false;
-        }
+    if (const Result written = WriteFile(path, data); !written) {
+        m_startup.WriteLog("Picture not stored: " + written.Error());
+        return false;
     }
     m_requests.remove(cardId);
     emit PictureArrived(cardId);

@@ -30,6 +30,10 @@ public:
     CardPicture FindCardPicture(int cardId);
     /// For a file of FindCardPicture that cannot be decoded. Deletes it, to be fetched anew, and gives the stand-in.
     CardPicture DiscardDamaged(int cardId, const QString& path);
+    /// For a file of FindCardPicture that decoded only in part, as a cut one does. It is shown until a whole one has
+    /// come in its place, and fetched once in each run, so that a site that only has the cut one is not asked for
+    /// ever.
+    void ReplaceCut(int cardId, const QString& path);
     CardPicture StandIn(int cardId) const;
 
     /// Empty when the card has no picture of that size.
@@ -63,8 +67,8 @@ private:
     QMap<int, clsMissing> m_requests;
     /// Those whose answer is outstanding.
     QStringList m_askedPlayers;
-    /// The picture files checked in this run. A cut one is fetched anew once.
-    QSet<QString> m_checkedPictures;
+    /// The cut picture files that have been fetched anew in this run.
+    QSet<QString> m_cutPictures;
 };
 
 } // namespace game

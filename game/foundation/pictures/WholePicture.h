@@ -1,15 +1,23 @@
 #pragma once
 
 #include <QByteArray>
-#include <QString>
+#include <QImage>
+
+class QImageReader;
 
 namespace game {
 
-/// True when the data decodes to a picture to its end. The image readers take a cut file for a picture, with a grey
-/// rest, and say so only in a warning. For the user-interface thread only: the warnings are caught program-wide.
+/// A picture as it was read, and whether all of it was there. The image readers take a cut or damaged file for a
+/// picture, with a grey or garbled rest, and say so only in a warning.
+struct DecodedPicture {
+    QImage Image;
+    bool Whole = false;
+};
+
+/// Reads the picture and tells at no cost beyond the reading whether it is whole, whatever its last bytes. On any
+/// thread.
+DecodedPicture ReadWholePicture(QImageReader& reader);
+/// True when the data decodes to a picture to its end.
 bool IsWholePicture(const QByteArray& bytes);
-/// The same for a file, which is only decoded when it does not close as a JPEG or PNG file does: one that does was not
-/// cut short.
-bool IsWholePictureFile(const QString& path);
 
 } // namespace game

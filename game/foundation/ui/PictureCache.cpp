@@ -1,6 +1,7 @@
 #include "game/foundation/ui/PictureCache.h"
 
 #include "game/foundation/PicRotate.h"
+#include "game/foundation/pictures/WholePicture.h"
 
 #include <QImageReader>
 #include <QSet>
@@ -12,7 +13,7 @@ namespace {
 
 constexpr qsizetype kBytesPerPixel = 4;
 
-QImage ReadScaled(const QString& path, const QSize& size)
+DecodedPicture ReadScaled(const QString& path, const QSize& size)
 {
     QImageReader reader(path);
     // Downloaded pictures are stored under the catalogue's file names, whatever their format.
@@ -20,7 +21,9 @@ QImage ReadScaled(const QString& path, const QSize& size)
     // A picture read at the size it is shown is read several times faster, which counts when a table arrives.
     if (const QSize full = reader.size(); full.width() > size.width() && full.height() > size.height())
         reader.setScaledSize(size);
-    return PicRotate::StretchPicture(reader.read(), size, true);
+    DecodedPicture picture = ReadWholePicture(reader);
+    picture.Image = PicRotate::StretchPicture(picture.Image, size, true);
+    return picture;
 }
 
 } // namespace
@@ -51,7 +54,7 @@ void PictureCache::Prefetch(const QStringList& paths, const QSize& size)
         if (!m_pictures.contains({path, size}))
             missing << path;
     }
-    const QList<QImage> pictures =
+    const QList<DecodedPicture> pictures =
         QtConcurrent::blockingMapped(missing, [size](const QString& path) { return ReadScaled(path, size); });
     for (qsizetype index = 0; index < missing.size(); ++index)
         Remember({missing[index], size}, pictures[index]);
@@ -63,6 +66,14 @@ void PictureCache::Forget(const QString& path)
         if (key.first == path)
             m_pictures.remove(key);
     }
+}
+
+QPixmap PictureCache::Remember(const Key& key, const DecodedPicture& picture)
+{
+    // Shown all the same, as the best there is until a whole one comes.
+    if (!picture.Whole && !picture.Image.isNull())
+        m_cut.insert(key.first);
+    return Remember(key, picture.Image);
 }
 
 QPixmap PictureCache::Remember(const Key& key, const QImage& picture)

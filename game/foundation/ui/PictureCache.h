@@ -2,9 +2,12 @@
 
 #include <QCache>
 #include <QPixmap>
+#include <QSet>
 #include <QString>
 
 namespace game {
+
+struct DecodedPicture;
 
 /// Picture files at the sizes in which they are shown. Those unused for longest go when the limit is reached.
 class PictureCache {
@@ -20,6 +23,8 @@ public:
     void Prefetch(const QStringList& paths, const QSize& size);
     /// For a file written anew: it is read again at every size.
     void Forget(const QString& path);
+    /// Whether the file was found cut or damaged when it was read for Scaled or Prefetch; told once.
+    bool TakeCut(const QString& path) { return m_cut.remove(path); }
 
     qsizetype Bytes() const { return m_pictures.totalCost(); }
 
@@ -28,8 +33,10 @@ private:
 
     /// `picture` has the key's size already.
     QPixmap Remember(const Key& key, const QImage& picture);
+    QPixmap Remember(const Key& key, const DecodedPicture& picture);
 
     QCache<Key, QPixmap> m_pictures;
+    QSet<QString> m_cut;
 };
 
 } // namespace game

@@ -37,6 +37,7 @@ QPixmap CardArt::Face(int cardId, const QSize& size)
         m_files.insert(cardId, file);
         face = m_cache.Scaled(file.Path, DeviceSize(size));
     }
+    TellIfCut(cardId, file);
 
     const clsCardInfo* info = m_startup.GetCardInfo(cardId);
     if (info && !file.IsReal && !face.isNull()) {
@@ -54,6 +55,8 @@ void CardArt::PrepareFaces(const QList<int>& cardIds, const QSize& size)
     for (const int cardId : cardIds)
         paths << FileOf(cardId).Path;
     m_cache.Prefetch(paths, DeviceSize(size));
+    for (const int cardId : cardIds)
+        TellIfCut(cardId, FileOf(cardId));
 }
 
 QPixmap CardArt::LoadBlankCard(const QSize& size)
@@ -79,6 +82,12 @@ CardPicture CardArt::FileOf(int cardId)
     if (!m_files.contains(cardId))
         m_files.insert(cardId, m_pictures.FindCardPicture(cardId));
     return m_files[cardId];
+}
+
+void CardArt::TellIfCut(int cardId, const CardPicture& file)
+{
+    if (m_cache.TakeCut(file.Path) && file.IsReal)
+        m_pictures.ReplaceCut(cardId, file.Path);
 }
 
 void CardArt::Forget(int cardId)

@@ -39,6 +39,8 @@ signals:
 private:
     QSize DeviceSize(const QSize& size) const;
     CardPicture FileOf(int cardId);
+    /// A cut picture that was read to be drawn is fetched anew.
+    void TellIfCut(int cardId, const CardPicture& file);
     void Forget(int cardId);
 
     const Startup& m_startup;

@@ -169,6 +169,8 @@ void frmMain::SendChat(const QString& line)
 
 void frmMain::closeEvent(QCloseEvent*)
 {
+    if (std::exchange(m_closed, true))
+        return;
     m_game.ShutDown();
     m_modes.TrayIcon.Hide();
     if (!isMinimized())
@@ -177,7 +179,8 @@ void frmMain::closeEvent(QCloseEvent*)
     m_startup.Settings.Sync();
 
     if (std::exchange(m_startup.RestartOnExit, false)) {
-        const Expected<qint64> started = StartProgram(m_startup.Folder.File(kGameProgram), m_startup.CommandLine);
+        const Expected<qint64> started =
+            StartProgramInGroup(m_startup.Folder.File(kGameProgram), m_startup.CommandLine);
         if (!started)
             m_startup.WriteLog(started.Error());
     }

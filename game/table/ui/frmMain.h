@@ -68,6 +68,8 @@ private:
     dlgLibrary m_viewer;
     WindowModes m_modes;
     std::unique_ptr<TableControls> m_controls;
+    /// A signal and /down may both ask; the game ends once.
+    bool m_closed = false;
 };
 
 } // namespace game

@@ -1,7 +1,10 @@
+#include "chat/foundation/RegKeys.h"
 #include "chat/servers/ui/frmServerListen.h"
 #include "chat/servers/ui/frmServerStart.h"
 #include "chat/servers/ui/frmUsers.h"
+#include "common/ServerList.h"
 #include "platform/Files.h"
+#include "platform/SettingsStore.h"
 #include "tests/support/DetachedCopies.h"
 #include "tests/support/PortBlock.h"
 #include "tests/support/Testing.h"
@@ -11,6 +14,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTreeWidget>
 
@@ -41,18 +45,18 @@ protected:
 
     ~RealGame() override { qputenv("XDG_CONFIG_HOME", m_configHome); }
 
-    void StartServers(int count)
+    void StartServers(int count, int running = 0)
     {
         ada.Choose("mnuServerStart");
         auto& dialog = Find<frmServerStart>(ada.Window, "frmServerStart");
         Find<QLineEdit>(dialog, "txtServerCount").setText(QString::number(count));
-        Find<QLineEdit>(dialog, "txtLocalPort").setText(QString::number(m_ports.First()));
+        Find<QLineEdit>(dialog, "txtLocalPort").setText(QString::number(m_ports.First() + running));
         Find<QLineEdit>(dialog, "txtPassword0").setText(" game pw ");
         Find<QLineEdit>(dialog, "txtPassword1").setText("a+b:c");
         dialog.accept();
         for (int offer = 0; offer < count; ++offer)
             ada.Answer(kOffer, QMessageBox::Yes);
-        ASSERT_TRUE(ada.Shows(QStringList(count, "0 1 Connected")));
+        ASSERT_TRUE(ada.Shows(QStringList(running + count, "0 1 Connected")));
         for (const ServerPtr& server : ada.Globals->GameServers.All())
             ASSERT_EQ(server->IpAddress, "127.0.0.1");
     }
@@ -185,6 +189,36 @@ TEST_P(RealGame, ThereIsOneAdministratorWhoOutlastsARestart)
     ada.ChooseForServer(0, "mnuServerListRestart");
     ada.Answer(kOffer, QMessageBox::Yes);
     EXPECT_TRUE(ada.Shows({"0 1 Connected"}));
+}
+
+TEST_P(RealGame, NoPasswordIsLostToAKeyFileReplacedWhileBothRun)
+{
+    ASSERT_NO_FATAL_FAILURE(StartServers(1));
+    ada.Globals->ChatKey().SetPassword("ChatPassword", "nick pw");
+    // As Manage a server saves the list.
+    ASSERT_TRUE(ada.Window.Directory().SavedServers.SaveServerList());
+    ada.Globals->Store.Sync();
+
+    const QTemporaryDir elsewhere;
+    const QString otherKey = elsewhere.filePath("Tavrune.key");
+    ASSERT_FALSE(PasswordVault(otherKey).Protect("another copy's").isEmpty());
+    const QString key = QFileInfo(ada.Globals.Files.SettingsPath()).dir().filePath("Tavrune.key");
+    ASSERT_TRUE(QFile::remove(key) && QFile::copy(otherKey, key));
+
+    // The new server protects its passwords with the file's key, which is new to the chat program.
+    ASSERT_NO_FATAL_FAILURE(StartServers(1, 1));
+    ada.Globals->GameKey().SetPassword("ServerPass", "a+b:c");
+    ada.Globals->Store.Sync();
+
+    SettingsStore restarted(ada.Globals.Files.SettingsPath());
+    ServerList saved(ada.Globals.Files.Folder(), restarted.Vault());
+    saved.LoadServerList();
+    ASSERT_EQ(saved.Servers().size(), 1);
+    EXPECT_EQ(saved.Servers()[0], ada.Window.Directory().SavedServers.Servers()[0]);
+    EXPECT_EQ(saved.Servers()[0].AdminPassword, "a+b:c");
+    EXPECT_FALSE(saved.Servers()[0].Password.isEmpty());
+    EXPECT_EQ(RegKeys::ChatKey(restarted).Password("ChatPassword"), "nick pw");
+    EXPECT_EQ(restarted.Password("ServerPass"), "a+b:c");
 }
 
 INSTANTIATE_TEST_SUITE_P(LanguageMessages, RealGame, Bool(),

@@ -7,17 +7,20 @@
 #include "platform/SettingsStore.h"
 #include "tests/support/DetachedCopies.h"
 #include "tests/support/PortBlock.h"
+#include "tests/support/Terminal.h"
 #include "tests/support/TestProgramFolder.h"
 #include "tests/support/Testing.h"
 #include "tests/support/WebServer.h"
 #include "tests/support/game/RawPeer.h"
 
 #include <QDir>
+#include <QLockFile>
 #include <QProcess>
 
 #include <algorithm>
 #include <csignal>
 
+using testing::Contains;
 using testing::ElementsAre;
 using testing::IsEmpty;
 
@@ -36,11 +39,16 @@ protected:
         m_settings.Sync();
     }
 
-    void Start(const QString& switches)
+    QProcessEnvironment Environment() const
     {
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
         environment.insert("XDG_CONFIG_HOME", m_folder.ConfigHome());
-        Process.setProcessEnvironment(environment);
+        return environment;
+    }
+
+    void Start(const QString& switches)
+    {
+        Process.setProcessEnvironment(Environment());
         Process.setProcessChannelMode(QProcess::ForwardedChannels);
         Process.start(m_folder.File(kGameProgram), switches.arg(FirstPort).split(u' '));
     }
@@ -63,6 +71,15 @@ protected:
 
     /// Of every file that a server leaves for the chat program to find.
     QStringList InfoFiles() const { return QDir(m_folder.Folder().Path()).entryList({"*.svi", "*.rsi"}); }
+
+    /// Whether every copy that started has logged its end, and nothing after the last one's.
+    bool LoggedEveryEndLast() const
+    {
+        const QStringList lines = Log();
+        const auto ends =
+            std::ranges::count_if(lines, [](const QString& line) { return line.contains(": Program Closes: "); });
+        return !lines.isEmpty() && ends == LoggedStarts() && lines.last().contains(": Program Closes: ");
+    }
 
     QString File(const QString& name) const { return m_folder.File(name); }
     QStringList Log() const { return ReadLines(File("Tavrune.log")).ValueOr({}); }
@@ -181,6 +198,41 @@ TEST_F(UnattendedServerTest, TheServersOfOneFolderKeepEachOthersBans)
     EXPECT_TRUE(WaitUntil([this] { return Copies.Count() == 0 && Process.state() == QProcess::NotRunning; }));
 }
 
+TEST_F(UnattendedServerTest, ABanThatCannotHaveTheListInTimeIsRefusedWhileTheServerGoesOn)
+{
+    Start("-SERVE -ADMIN boss -STARTPORT %1");
+    ASSERT_TRUE(WaitUntil([this] { return !Ports().isEmpty(); }, kTimeToStart));
+    const auto admin = Administrator(FirstPort);
+    const QString banned = File("db/BannedIps.txt");
+    QLockFile held(banned + ".lock");
+    ASSERT_TRUE(held.tryLock(0));
+
+    admin->Send(AdminCommandRecord("BANIP", "203.0.113.7").ToText());
+    RawPeer player(FirstPort);
+    player.Sit("Bob");
+    EXPECT_THAT(admin->Take(1),
+                ElementsAre("=H;T=203.0.113.7\t! Not banned: another program holds the ban list, try again"));
+    EXPECT_FALSE(QFile::exists(banned));
+    // Bob was let in while the ban waited, not after it.
+    ASSERT_TRUE(WaitUntil([this] { return Log().filter("The ban of 203.0.113.7 is refused").size() == 1; }));
+    const QStringList log = Log();
+    const auto logged = [&log](const char* part) {
+        return std::ranges::find_if(log, [part](const QString& line) { return line.contains(part); }) - log.cbegin();
+    };
+    EXPECT_LT(logged("Bob takes a seat"), logged("The ban of 203.0.113.7 is refused"));
+    EXPECT_THAT(log.filter("The ban of").last(), HasText("another program has held its lock"));
+
+    // Nor does the server keep it for itself.
+    held.unlock();
+    admin->Send(AdminCommandRecord("BANIP", "203.0.113.8").ToText());
+    admin->Take(1);
+    EXPECT_THAT(ReadLines(banned).ValueOr({}), ElementsAre("203.0.113.8"));
+    admin->Send(AdminCommandRecord("SHOWBANLIST").ToText());
+    EXPECT_THAT(admin->Take(2).sliced(1), ElementsAre("=H;T=203.0.113.8"));
+    admin->Send(AdminCommandRecord("DOWN").ToText());
+    EXPECT_TRUE(WaitUntil([this] { return Process.state() == QProcess::NotRunning; }));
+}
+
 TEST_F(UnattendedServerTest, ASignalToEndEndsTheServerAsDownDoes)
 {
     Settings().SetBoolean("MakeServerInfoFile", true);
@@ -199,6 +251,87 @@ TEST_F(UnattendedServerTest, ASignalToEndEndsTheServerAsDownDoes)
         const QStringList log = Log();
         ASSERT_FALSE(log.isEmpty());
         EXPECT_THAT(log.last(), HasText(": Program Closes: ")) << signal;
+    }
+}
+
+TEST_F(UnattendedServerTest, CtrlCAndAHangUpEndEveryServerOfOneCommandAndAKillOnlyItsOwn)
+{
+    Terminal terminal(Environment());
+    const QByteArray command = "QT_QPA_PLATFORM=offscreen " + Terminal::Quoted(File(kGameProgram))
+                               + " -SERVE gamepassword -ADMIN adminpassword -STARTPORT " + QByteArray::number(FirstPort)
+                               + " -INSTANCES 3 -MIN -SPECTATE\n";
+    const auto startThree = [&] {
+        terminal.Type(command);
+        return WaitUntil([this] { return Ports().size() == 3 && Copies.Count() == 3; }, kTimeToStart);
+    };
+    ASSERT_TRUE(startThree()) << QString::fromLocal8Bit(terminal.Shown());
+
+    // The shell's job is the first; a kill of one of the others ends that one alone.
+    const QList<qint64> ids = Copies.Ids();
+    const auto other = std::ranges::find_if(ids, [](qint64 id) { return ::getpgid(pid_t(id)) != id; });
+    ASSERT_NE(other, ids.cend());
+    ASSERT_EQ(::kill(pid_t(*other), SIGTERM), 0);
+    ASSERT_TRUE(WaitUntil([this] { return Copies.Count() == 2; }));
+    EXPECT_EQ(Ports().size(), 2);
+
+    terminal.PressCtrlC();
+    EXPECT_TRUE(WaitUntil([this] { return Copies.Count() == 0; })) << QString::fromLocal8Bit(terminal.Shown());
+    EXPECT_THAT(InfoFiles(), IsEmpty());
+    EXPECT_TRUE(LoggedEveryEndLast()) << Log().join(u'\n');
+    EXPECT_TRUE(terminal.ShellRunning());
+
+    ASSERT_TRUE(startThree()) << QString::fromLocal8Bit(terminal.Shown());
+    terminal.HangUp();
+    EXPECT_TRUE(WaitUntil([this] { return Copies.Count() == 0; }));
+    EXPECT_THAT(InfoFiles(), IsEmpty());
+    EXPECT_TRUE(LoggedEveryEndLast()) << Log().join(u'\n');
+}
+
+TEST_F(UnattendedServerTest, SignalsInAnyRhythmEndTheServerCleanly)
+{
+    enum class Rhythm { OneMoreOnceItsFilesAreGone, StreamUntilItEnds, StreamFromItsStart };
+    Settings().SetBoolean("MakeServerInfoFile", true);
+    Settings().Sync();
+    int next = 0;
+    const auto signal = [&] {
+        const int kinds[] = {SIGTERM, SIGINT, SIGHUP};
+        // Never 0, which would be this test's own process group.
+        if (const qint64 id = Process.processId(); id > 0)
+            ::kill(pid_t(id), kinds[next++ % 3]);
+    };
+    QTimer stream;
+    stream.setInterval(0);
+    QObject::connect(&stream, &QTimer::timeout, signal);
+
+    for (const Rhythm rhythm :
+         {Rhythm::OneMoreOnceItsFilesAreGone, Rhythm::StreamUntilItEnds, Rhythm::StreamFromItsStart}) {
+        SCOPED_TRACE(int(rhythm));
+        Start("-SERVE -STARTPORT %1");
+        if (rhythm == Rhythm::StreamFromItsStart) {
+            ASSERT_TRUE(Process.waitForStarted());
+            stream.start();
+        } else {
+            ASSERT_TRUE(WaitUntil([this] { return InfoFiles().size() == 2; }, kTimeToStart));
+            RawPeer(FirstPort).Sit("Bob");
+            signal();
+            if (rhythm == Rhythm::OneMoreOnceItsFilesAreGone) {
+                ASSERT_TRUE(WaitUntil([this] { return InfoFiles().isEmpty(); }));
+                signal();
+            }
+            if (rhythm == Rhythm::StreamUntilItEnds)
+                stream.start();
+        }
+        ASSERT_TRUE(WaitUntil([this] { return Process.state() == QProcess::NotRunning; }));
+        stream.stop();
+        EXPECT_THAT(InfoFiles(), IsEmpty());
+        // One that ends while it starts has nothing to take back, and may not have begun its log.
+        if (rhythm != Rhythm::StreamFromItsStart) {
+            EXPECT_EQ(Process.exitStatus(), QProcess::NormalExit);
+            EXPECT_THAT(Log(), Contains(HasText("The server has stopped")));
+        }
+        const QStringList log = Log();
+        EXPECT_TRUE(log.isEmpty() || log.last().contains(": Program Closes: ")) << log.join(u'\n');
+        QFile::remove(File("Tavrune.log"));
     }
 }
 

@@ -5,12 +5,14 @@
 #include "tests/support/game/TestStartup.h"
 
 #include <QClipboard>
+#include <QGlyphRun>
 #include <QLabel>
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QTest>
+#include <QTextLayout>
 
 namespace game {
 namespace {
@@ -70,7 +72,7 @@ void ExpectWrapsInside(const QLabel& label, const QString& text)
     EXPECT_LE(label.window()->width(), label.screen()->availableGeometry().width() / 2);
     const QRect room = label.contentsRect();
     EXPECT_LE(label.fontMetrics().boundingRect(room, Qt::TextWordWrap, label.text()).width(), room.width());
-    EXPECT_EQ(QString(label.text()).remove(kWordBreak), text);
+    EXPECT_EQ(WithoutBreaks(label.text()), text);
 }
 
 TEST(Ask, ALongNameWrapsInsideTheBoxAndATitleHasRoom)
@@ -98,6 +100,51 @@ TEST(Ask, ALongNameWrapsInsideTheBoxAndATitleHasRoom)
         bold.setBold(true);
         const QFontMetrics metrics(bold);
         EXPECT_GE(box->width(), metrics.horizontalAdvance(title) + 8 * metrics.height());
+        box->close();
+    }
+}
+
+// The glyphs that a label of this width draws the text with.
+QSet<quint32> Glyphs(const QString& text, const QFont& font, int width)
+{
+    QTextLayout layout(text, font);
+    QTextOption option;
+    option.setWrapMode(QTextOption::WordWrap);
+    layout.setTextOption(option);
+    layout.beginLayout();
+    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine())
+        line.setLineWidth(width);
+    layout.endLayout();
+    QSet<quint32> glyphs;
+    for (const QGlyphRun& run : layout.glyphRuns())
+        for (const quint32 glyph : run.glyphIndexes())
+            glyphs << glyph;
+    return glyphs;
+}
+
+TEST(Ask, ALongRightToLeftWordWrapsInsideTheBoxAndArabicStaysJoined)
+{
+    const TestStartup startup;
+    const QString hebrew =
+        QStringLiteral("\u05E9\u05DC\u05D5\u05DD\u05E2\u05D5\u05DC\u05DE\u05E7\u05D8\u05DF").repeated(28);
+    const QString arabic = QStringLiteral("\u0628\u0633\u0645\u0644\u064A\u0646\u0643\u062A\u0639\u0647").repeated(30);
+    for (const QString& word : {hebrew, arabic}) {
+        SCOPED_TRACE(word == arabic ? "Arabic" : "Hebrew");
+        const QString text = "Not a valid name: " + word;
+        QMessageBox* box = OpenMessage(nullptr, {text, "", QMessageBox::Warning});
+        ASSERT_TRUE(WaitUntil([box] { return box->isVisible(); }));
+        auto& label = *box->findChild<QLabel*>("qt_msgbox_label");
+        ExpectWrapsInside(label, text);
+        label.setSelection(0, int(label.text().size()));
+        QTest::keyClick(&label, Qt::Key_C, Qt::ControlModifier);
+        EXPECT_EQ(QGuiApplication::clipboard()->text(), text);
+
+        // Letters drawn apart take forms of their own, which the word in one piece never shows.
+        const int width = label.contentsRect().width();
+        QSet<quint32> shown = Glyphs(label.text(), label.font(), width);
+        for (const QChar mark : {kWordBreak, kForeignWordBreak})
+            shown -= Glyphs(mark, label.font(), width);
+        EXPECT_TRUE(Glyphs(text, label.font(), 1 << 20).contains(shown));
         box->close();
     }
 }

@@ -6,6 +6,7 @@
 
 #include <QBuffer>
 #include <QDir>
+#include <QImageReader>
 #include <QSignalSpy>
 #include <QTcpServer>
 #include <QTcpSocket>
@@ -187,9 +188,15 @@ TEST_F(Pictures, ACutPictureInPlaceIsShownAndFetchedAgainOnceInARun)
     startup.Options.OptionsDownloadPicturesFromInternet = true;
     startup.Settings.SetText("PictureServer", server.Address("/cards/"));
     startup.Settings.SetText("PictureSite", server.Address("/site/"));
+    // As a view does that has read the picture to show it.
+    const auto showCut = [&](int cardId) {
+        const QString path = pictures.FindCardPicture(cardId).Path;
+        pictures.ReplaceCut(cardId, path);
+        return path;
+    };
 
     const QString first = Put("pictures/Large/1.jpg", cut);
-    EXPECT_EQ(pictures.FindCardPicture(1).Path, first);
+    EXPECT_EQ(showCut(1), first);
     ASSERT_TRUE(WaitUntil([&] { return arrived.count() == 1; }));
     EXPECT_EQ(ReadFile(first).ValueOr({}), PictureData());
     EXPECT_EQ(server.Requests.size(), 2);
@@ -198,31 +205,42 @@ TEST_F(Pictures, ACutPictureInPlaceIsShownAndFetchedAgainOnceInARun)
     server.Pages["/site/DOE/%C3%86ther-Fox%2C%20Who%27s%20Next%3F.jpeg"] = cut;
     const QString second = Put("pictures/Large/2.jpg", cut);
     for (int showing = 0; showing < 3; ++showing)
-        EXPECT_EQ(pictures.FindCardPicture(2).Path, second);
+        EXPECT_EQ(showCut(2), second);
     ASSERT_TRUE(WaitUntil([&] { return startup.HistoryLines.contains("Download failed: Image"); }));
-    pictures.FindCardPicture(1);
-    pictures.FindCardPicture(2);
+    showCut(1);
+    showCut(2);
     EXPECT_EQ(server.Requests.size(), 4) << server.Requests.join(" ").toStdString();
     EXPECT_EQ(ReadFile(second).ValueOr({}), cut);
 }
 
-TEST_F(Pictures, AFileIsWholeUnlessSomethingIsCutFromIt)
+TEST_F(Pictures, APictureIsWholeUnlessSomethingIsCutFromItWhateverItsLastBytes)
 {
+    const QByteArray whole = PatternData();
+    const QByteArray jpegEnd("\xFF\xD9");
+    const QByteArray pngEnd("\0\0\0\0IEND\xAE\x42\x60\x82", 12);
     const struct {
         const char* Name;
         QByteArray Data;
         bool Whole;
     } cases[] = {
-        {"a JPEG file", PatternData(), true},
+        {"a JPEG file", whole, true},
         {"a PNG file", PatternData("PNG"), true},
         {"a BMP file", PatternData("BMP"), true},
-        {"a JPEG file with more behind its end", PatternData() + "more", true},
+        {"a JPEG file with more behind its end", whole + "more", true},
         {"a cut JPEG file", CutPictureData(), false},
         {"a cut PNG file", CutPictureData("PNG"), false},
-        {"the first bytes of a JPEG file", PatternData().first(4), false},
+        {"a cut JPEG file that closes as a whole one", CutPictureData() + jpegEnd, false},
+        {"a cut PNG file that closes as a whole one", CutPictureData("PNG") + pngEnd, false},
+        {"a JPEG file with zeros for its rest", whole.first(whole.size() / 3) + QByteArray(1 << 20, 0) + jpegEnd,
+         false},
+        {"the first bytes of a JPEG file", whole.first(4), false},
     };
-    for (const auto& test : cases)
-        EXPECT_EQ(IsWholePictureFile(Put("pictures/large/1.jpg", test.Data)), test.Whole) << test.Name;
+    for (const auto& test : cases) {
+        QImageReader reader(Put("pictures/large/1.jpg", test.Data));
+        reader.setDecideFormatFromContent(true);
+        EXPECT_EQ(ReadWholePicture(reader).Whole, test.Whole) << test.Name;
+        EXPECT_EQ(IsWholePicture(test.Data), test.Whole) << test.Name;
+    }
 }
 
 TEST_F(Pictures, TheWebSourcesAreTriedInTurnAndOnce)

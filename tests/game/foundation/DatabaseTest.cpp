@@ -56,15 +56,41 @@ TEST(Database, TextIgnoresCaseBeyondAsciiInAFileThatOtherProgramsTrust)
 
 TEST(Database, ACaselessLookupFindsItsRowsThroughTheIndex)
 {
+    // Long enough that a condition with a term for each of its letters' other forms is too deep for SQLite.
+    const QString longTitle = QString("Éé").repeated(527) + "É";
+    QString longOther = longTitle.toLower();
+    longOther[1000] = u'É';
+    // Told from the value only past the letters that have stretches of their own.
+    const QString longLate = longTitle.toUpper().left(100) + longTitle.mid(100).toLower();
     TestCatalogue catalogue;
-    for (const char* title :
-         {"Ærial Séance", "ærial sÉance", "ÆRIAL SEANCE", "Éz", "éz", "Skull", "ſkull", "SKULL", "Skulls", "ΣΟΦΟΣ",
-          "σοφο\u03C2", "ÉÉÉÉÉÉÉ", "éééééééé", "ééééééé", "Ash", "", "Crag's Edge"})
+    for (const QString& title : QStringList{"Ærial Séance",
+                                            "ærial sÉance",
+                                            "ÆRIAL SEANCE",
+                                            "Éz",
+                                            "éz",
+                                            "Skull",
+                                            "ſkull",
+                                            "SKULL",
+                                            "Skulls",
+                                            "s\u212Aull",
+                                            "ΣΟΦΟΣ",
+                                            "σοφο\u03C2",
+                                            "ÉÉÉÉÉÉÉ",
+                                            "éééééééé",
+                                            "ééééééé",
+                                            "Ash",
+                                            "",
+                                            "Crag's Edge",
+                                            longTitle,
+                                            longOther,
+                                            longLate,
+                                            longTitle.toUpper() + "s",
+                                            "Sorcerous Spellbook Keeper's Sisters"})
         catalogue.AddCard({.Title = title});
     Database& db = catalogue.Db();
 
     const struct {
-        const char* Value;
+        QString Value;
         QStringList Found;
     } cases[] = {
         {"æRIAL SÉANCE", {"Ærial Séance", "ærial sÉance"}},
@@ -72,18 +98,31 @@ TEST(Database, ACaselessLookupFindsItsRowsThroughTheIndex)
         {"Σοφοσ", {"ΣΟΦΟΣ", "σοφο\u03C2"}},
         // Too many spellings to name each.
         {"ÉéÉéÉéÉ", {"ÉÉÉÉÉÉÉ", "ééééééé"}},
-        // The long s matches only itself.
-        {"skull", {"Skull", "SKULL"}},
+        // The long s and the Kelvin sign, which fold into ASCII letters.
+        {"skull", {"Skull", "ſkull", "SKULL", "s\u212Aull"}},
+        {"ſKULL", {"Skull", "ſkull", "SKULL", "s\u212Aull"}},
+        {"SORCEROUS SPELLBOOK KEEPER'S SISTERS", {"Sorcerous Spellbook Keeper's Sisters"}},
         {"crag's edge", {"Crag's Edge"}},
         {"", {""}},
         {"Ærial", {}},
+        {longTitle.toUpper(), {longTitle, longOther, longLate}},
     };
     for (const auto& each : cases) {
-        SCOPED_TRACE(each.Value);
+        SCOPED_TRACE(each.Value.left(40));
         const TextCondition condition = CaselessEquals("CardTitle", each.Value);
-        EXPECT_EQ(db.DbLookupColumn("SELECT CardTitle FROM tblCards WHERE " + condition.Sql + " ORDER BY CardID",
-                                    condition.Values),
-                  each.Found);
+        const QStringList found = db.DbLookupColumn(
+            "SELECT CardTitle FROM tblCards WHERE " + condition.Sql + " ORDER BY CardID", condition.Values);
+        EXPECT_EQ(found, each.Found);
+        // What a whole reading with CASELESS finds, and what another program finds with SQLite's NOCASE.
+        EXPECT_EQ(
+            db.DbLookupColumn("SELECT CardTitle FROM tblCards WHERE CardTitle = ? COLLATE CASELESS ORDER BY CardID",
+                              {each.Value}),
+            found);
+        const QString stock =
+            StockSqlite(catalogue.Path(), "SELECT CardTitle FROM tblCards WHERE CardTitle = " + SqlQuote(each.Value)
+                                              + " COLLATE NOCASE ORDER BY CardID");
+        for (const QString& title : stock.split('\n', Qt::SkipEmptyParts))
+            EXPECT_TRUE(found.contains(title)) << title.left(40).toStdString();
         QStringList plan;
         for (const QStringList& step :
              db.Query("EXPLAIN QUERY PLAN SELECT CardID FROM tblCards WHERE " + condition.Sql, condition.Values).Rows)
@@ -172,6 +211,34 @@ TEST(Database, AnEarlierCopysFileThatCannotBeMendedIsReadInItsOwnOrder)
         EXPECT_NE(db.DbLookup("SELECT DeckID FROM tblDecks WHERE " + titled.Sql, titled.Values), "") << title;
     }
     sqlite3_close(writer);
+}
+
+TEST(Database, AnIndexThatCannotBeReadThroughIsAnErrorNotAnEarlierOrder)
+{
+    TestCatalogue sound;
+    sound.AddDeck("éa deck", {});
+    sound.AddDeck("Éz deck", {});
+    const QString path = sound.Path();
+    const QStringList index = StockSqlite(path, "SELECT m.name, m.rootpage FROM sqlite_master AS m,"
+                                                " pragma_index_xinfo(m.name) AS x WHERE m.tbl_name = 'tblDecks'"
+                                                " AND x.coll = 'NOCASE' LIMIT 1")
+                                  .split('|');
+    ASSERT_EQ(index.size(), 2);
+    const int pageSize = StockSqlite(path, "PRAGMA page_size").toInt();
+    sound.Db().Close();
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadWrite) && file.seek(qint64(index[1].toInt() - 1) * pageSize));
+    file.write(QByteArray(pageSize, '\xFF'));
+    file.close();
+
+    const QTemporaryDir home;
+    SettingsStore settings(home.filePath("Tavrune.conf"));
+    Database db(settings);
+    const Result opened = db.OpenFile(path);
+    ASSERT_FALSE(opened);
+    EXPECT_THAT(opened.Error(), HasText("malformed"));
+    EXPECT_FALSE(db.IsOpen());
+    EXPECT_EQ(settings.Find("CatalogueIndexesInOrder"), std::nullopt);
 }
 
 TEST(Database, AFileFoundInOrderIsCheckedAgainOnlyOnceItHasChanged)

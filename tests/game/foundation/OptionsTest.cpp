@@ -51,8 +51,9 @@ TEST(Options, AreStoredInTheFormOfTheirKeyAndPasswordsNeverInClear)
     EXPECT_EQ(next.Options.GamePassword, "open sesame");
     EXPECT_EQ(next.Options.ServerPass, "sesame two");
 
-    // Settings that were copied without their key must not leave a server open.
-    ASSERT_TRUE(QFile::remove(QFileInfo(startup.SettingsPath()).dir().filePath("Tavrune.key")));
+    // Settings that were copied without their keys must not leave a server open.
+    const QString key = QFileInfo(startup.SettingsPath()).dir().filePath("Tavrune.key");
+    ASSERT_TRUE(QFile::remove(key) && QDir(key + 's').removeRecursively());
     const GameOptions keyless = GameOptions::Read(next.Settings, next.Folder);
     EXPECT_NE(keyless.GamePassword, "");
     EXPECT_NE(keyless.ServerPass, "");

@@ -1,6 +1,8 @@
 #include "common/Escaping.h"
 #include "common/RecordConnection.h"
 #include "game/net/seats/Avatars.h"
+#include "game/table/ui/CardArt.h"
+#include "game/table/ui/scene/TableLook.h"
 #include "platform/Ansi.h"
 #include "platform/Files.h"
 #include "tests/support/Testing.h"
@@ -107,6 +109,46 @@ TEST_F(ExchangeTest, APeersCardCannotPassAnotherFileOffAsItsPicture)
     ASSERT_TRUE(Host.HasCardInfo(7));
     Host.Pictures.DiscardDamaged(7, Host.Pictures.FindCardPicture(7).Path);
     EXPECT_TRUE(QFile::exists(notes));
+}
+
+TEST_F(ExchangeTest, ACutPictureOnTheTableGivesWayToAWholeOneFromAPeer)
+{
+    // Patterned, so that most of the file is the picture itself, and blue at the bottom, where a cut one is grey.
+    QImage drawn(kCardPixels, QImage::Format_RGB32);
+    for (int y = 0; y < drawn.height(); ++y) {
+        for (int x = 0; x < drawn.width(); ++x)
+            drawn.setPixel(x, y, y > drawn.height() - 20 ? qRgb(0, 0, 255) : qRgb(x % 256, y % 256, (x * y) % 256));
+    }
+    QBuffer buffer;
+    drawn.save(&buffer, "JPEG");
+    const QByteArray whole = buffer.data();
+    const QByteArray cut = whole.first(whole.size() / 2) + "\xFF\xD9";
+    TestCatalogue(Host.Db).AddCard({.Id = 7, .Title = "Fox", .LargeImagePath = "fox.jpg"});
+    const QString file = Host.File("catalogue/Images/fox.jpg");
+    ASSERT_TRUE(WriteFile(file, cut));
+    Host.Options.OptionsDownloadMissing = true;
+    Host.Options.OptionsDownloadPicturesFromInternet = false;
+    RawPeer first(Host.Port());
+    RawPeer second(Host.Port());
+    first.Sit("First");
+    second.Sit("Second");
+    Host.AddCards({7});
+    CardArt art(Host, Host.Table, Host.Pictures);
+    const auto bottom = [&] { return art.Face(7, kCardPixels).toImage().pixelColor(10, kCardPixels.height() - 4); };
+    EXPECT_NE(bottom().blue(), 255);
+
+    for (RawPeer* peer : {&first, &second})
+        EXPECT_EQ(peer->Await("=SENDIMAGE").Text("ID"), "7");
+    const auto answer = [](RawPeer& peer, const QByteArray& data) {
+        peer.Send(QString("=IMAGE;I=%1;ID=7;LARGE=-1;DATA=%2").arg(peer.Seat).arg(EscapeValue(FromAnsi(data))));
+    };
+    answer(first, cut);
+    first.Sync();
+    EXPECT_EQ(ReadFile(file).ValueOr({}), cut);
+    answer(second, whole);
+    ASSERT_TRUE(WaitUntil([&] { return ReadFile(file).ValueOr({}) == whole; }));
+    EXPECT_GT(bottom().blue(), 200);
+    EXPECT_LT(bottom().red(), 60);
 }
 
 TEST_F(ExchangeTest, TheServerAsksOnceForAllAndAlwaysAnswers)

@@ -40,6 +40,12 @@ HistoryView::HistoryView(QWidget* parent)
     m_batch.setSingleShot(true);
     m_batch.setInterval(kBatchTime);
     connect(&m_batch, &QTimer::timeout, this, &HistoryView::AppendWaitingLines);
+
+    // Only the reader moves the view, so only his actions decide whether he follows. The box lays wrapped lines out
+    // when it first shows them, which raises the end under whoever stood at it.
+    QScrollBar& bar = *verticalScrollBar();
+    connect(&bar, &QScrollBar::actionTriggered, this,
+            [this, &bar] { m_following = bar.sliderPosition() >= bar.maximum(); });
 }
 
 void HistoryView::AddLine(const QList<HistorySegment>& segments)
@@ -53,10 +59,12 @@ void HistoryView::AddLine(const QList<HistorySegment>& segments)
 
 void HistoryView::keyPressEvent(QKeyEvent* event)
 {
-    // Read-only, the box has no cursor to move, and takes only the plain Home and End for the view.
-    if (event == QKeySequence::MoveToEndOfDocument)
+    // Read-only, the box has no cursor to move, so Home and End, with Ctrl or without, move the view.
+    const Qt::KeyboardModifiers modifiers = event->modifiers() & ~Qt::KeypadModifier;
+    const bool plain = modifiers == Qt::NoModifier || modifiers == Qt::ControlModifier;
+    if (plain && event->key() == Qt::Key_End)
         verticalScrollBar()->triggerAction(QAbstractSlider::SliderToMaximum);
-    else if (event == QKeySequence::MoveToStartOfDocument)
+    else if (plain && event->key() == Qt::Key_Home)
         verticalScrollBar()->triggerAction(QAbstractSlider::SliderToMinimum);
     else
         QPlainTextEdit::keyPressEvent(event);
@@ -64,22 +72,21 @@ void HistoryView::keyPressEvent(QKeyEvent* event)
 
 void HistoryView::resizeEvent(QResizeEvent* event)
 {
-    const bool following = ShowsNewestLine();
     QPlainTextEdit::resizeEvent(event);
-    if (following)
+    if (m_following)
         ShowNewestLine();
 }
 
 void HistoryView::AppendWaitingLines()
 {
     // Whoever has scrolled back is reading, and keeps the same lines in view until they are cut themselves.
-    const bool following = ShowsNewestLine();
     const QTextBlock top = firstVisibleBlock();
     const int topNumber = top.blockNumber();
     // The view counts wrapped lines, and keeps its number when the lines above it go.
     const int linesIntoTop = verticalScrollBar()->value() - top.firstLineNumber();
     int cut = 0;
 
+    // Two edits, not one: the box lays out again every line between the first change and the last.
     QTextCursor cursor(document());
     cursor.movePosition(QTextCursor::End);
     cursor.beginEditBlock();
@@ -88,25 +95,20 @@ void HistoryView::AppendWaitingLines()
             cursor.insertBlock();
         InsertLine(cursor, line);
     }
+    cursor.endEditBlock();
     if (const int excess = document()->blockCount() - kMaxLines; excess > 0) {
         cut = excess;
         QTextCursor oldest(document());
         oldest.setPosition(document()->findBlockByNumber(excess).position(), QTextCursor::KeepAnchor);
         oldest.removeSelectedText();
     }
-    cursor.endEditBlock();
 
-    if (following)
+    if (m_following)
         ShowNewestLine();
     else if (cut > topNumber)
         verticalScrollBar()->setValue(0);
     else if (cut > 0)
         verticalScrollBar()->setValue(document()->findBlockByNumber(topNumber - cut).firstLineNumber() + linesIntoTop);
-}
-
-bool HistoryView::ShowsNewestLine() const
-{
-    return verticalScrollBar()->value() >= verticalScrollBar()->maximum() - 1;
 }
 
 void HistoryView::ShowNewestLine()

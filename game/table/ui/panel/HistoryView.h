@@ -25,11 +25,11 @@ protected:
 
 private:
     void AppendWaitingLines();
-    bool ShowsNewestLine() const;
     void ShowNewestLine();
 
     QList<QList<HistorySegment>> m_waiting;
     QTimer m_batch;
+    bool m_following = true;
 };
 
 } // namespace game

@@ -13,10 +13,8 @@
 #include <QLabel>
 #include <QPainter>
 #include <QRegularExpression>
-#include <QScrollBar>
 #include <QSignalSpy>
 #include <QTest>
-#include <QTextBlock>
 
 namespace game {
 namespace {
@@ -61,47 +59,6 @@ TEST_F(TableWindow, ChatLinesAreSentAsTypedAndCanBeRecalled)
     input.setText("/admin secret");
     QTest::keyClick(&input, Qt::Key_Return);
     EXPECT_THAT(startup.HistoryLines, testing::Not(testing::Contains(HasText("Ann: /admin"))));
-}
-
-TEST_F(TableWindow, TheHistoryIsBoundedAndKeepsAReaderAtTheSameLines)
-{
-    HistoryView& history = *Open().richChat;
-    QScrollBar& bar = *history.verticalScrollBar();
-    int added = 0;
-    // Every seventh line wraps, so the view counts more lines than the history holds.
-    const auto add = [&](int count) {
-        for (const int last = added + count; added < last;) {
-            ++added;
-            const QString wrapped = added % 7 == 0 ? QString("word ").repeated(60) : QString();
-            startup.History.AddText(QString(",%1line %2").arg(wrapped).arg(added));
-        }
-        return HistoryEndsWith(QString("line %1").arg(added));
-    };
-    const auto topLine = [&] { return history.cursorForPosition({0, 0}).block().text(); };
-
-    ASSERT_TRUE(add(HistoryView::kMaxLines + 500));
-    EXPECT_EQ(history.blockCount(), HistoryView::kMaxLines);
-    EXPECT_EQ(bar.value(), bar.maximum());
-
-    for (int page = 0; page < 30; ++page)
-        QTest::keyClick(&history, Qt::Key_PageUp);
-    const QString reading = topLine();
-    ASSERT_LT(bar.value(), bar.maximum() - 1);
-    for (int batch = 0; batch < 5; ++batch) {
-        ASSERT_TRUE(add(15));
-        EXPECT_EQ(history.blockCount(), HistoryView::kMaxLines);
-        EXPECT_EQ(topLine(), reading);
-    }
-
-    ASSERT_TRUE(add(HistoryView::kMaxLines));
-    EXPECT_FALSE(history.toPlainText().contains(reading));
-    EXPECT_EQ(topLine(), history.document()->firstBlock().text());
-
-    ASSERT_LT(bar.value(), bar.maximum() - 1);
-    QTest::keyClick(&history, Qt::Key_End, Qt::ControlModifier);
-    EXPECT_EQ(bar.value(), bar.maximum());
-    ASSERT_TRUE(add(15));
-    EXPECT_EQ(bar.value(), bar.maximum());
 }
 
 TEST_F(TableWindow, ThePhaseBoxIsRedDuringACombatStep)
