@@ -171,6 +171,9 @@ void Interpreter::ExecuteOutsideChannel(const ParsedLine& line)
     Conversation& status = m_session.Windows.ServerMessages();
     if (line.IsMessage())
         m_router.RouteUnjoined(line, status);
+    else if (line.SourceNick.isEmpty())
+        // The server's answer to what the user asked about that channel, such as its names.
+        status.AddText(CloseDirections(line.ChannelName) + ": " + line.Trailing);
     else
         status.AddText(line.Line, TextType::Info2);
 }

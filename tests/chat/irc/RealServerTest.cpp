@@ -65,6 +65,9 @@ TEST_P(TwoUsers, TalkChangeNickAndLeave)
     Bob.Session.Windows.Close(*AtBob);
     EXPECT_TRUE(Alice.Sees("#table", "*** rob has left #table"));
     Bob.Join("#other");
+    Alice.Type("/names #other");
+    EXPECT_TRUE(Alice.Sees(TestChatter::kStatus, "#other: @rob"));
+    EXPECT_TRUE(Alice.Sees(TestChatter::kStatus, "#other: End of"));
     Bob.Join("#table");
     Bob.Client.FileConnect_Click();
     EXPECT_TRUE(Alice.Sees("rob", "*** rob Has Disconnected"));

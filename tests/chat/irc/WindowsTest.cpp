@@ -244,6 +244,10 @@ TEST_F(ChatWindows, APeerTurnsTheDirectionOfItsOwnTextOnly)
         {"#x", ":op!o@h KICK #x " + cyd + " :out", "cyd", " #x("},
         {"#x", ':' + eve + "!e@h NICK :" + cyd, "eve", " is now known as "},
         {"#x", ':' + cyd + "!e@h PART #x :bye", "cyd", " has left #x("},
+        // The line quoted in parentheses, whose nick would turn the rest of it.
+        {"#x", ':' + cyd + "!e@h PART #x :bye", "cyd", "!e@h PART #x :bye)"},
+        {"#x", ':' + eve + "!e@h KICK #x bob :out", "eve", "!e@h KICK #x bob :out)"},
+        {named, ":bob!b@h PART " + named + " :bye", "xy", " :bye)"},
         {"#x", ":bob!b@h PART #x :\u202Ebye", "bye", ")"},
         {"#x", ":op!o@h KICK #x bob :\u202B\u202Eout\u2067", "out", ")"},
         {"#x", ":op!o@h MODE #x +b \u2067\u202Eeve", "eve", " mode +b"},
