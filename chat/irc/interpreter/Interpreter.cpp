@@ -63,6 +63,8 @@ void Interpreter::Execute(ParsedLine line)
     line.SenderIgnored = CheckIgnoreList(line.SourceNick);
     if (line.SenderIgnored && !kStateChanges.contains(line.Command))
         return;
+    if (m_nickServ.HearWhois(line))
+        return;
     if (!line.SenderIgnored && line.LeadCommand.isEmpty()
         && line.Trailing.contains(m_session.Settings.PlayerName, Qt::CaseInsensitive))
         emit Mentioned();
