@@ -31,6 +31,8 @@ struct Question {
     QString Title = {};
     QString Default = {};
     bool Secret = false;
+    /// False while the user types in another window: the box then opens behind the keyboard, to be clicked when wanted.
+    bool TakesKeys = true;
 };
 
 /// Waits for a line of text; nothing when cancelled.

@@ -10,6 +10,7 @@
 #include <QDesktopServices>
 #include <QGlyphRun>
 #include <QInputDialog>
+#include <QLineEdit>
 #include <QMdiArea>
 #include <QMenu>
 #include <QPushButton>
@@ -286,6 +287,53 @@ TEST_F(ChatWindows, TypingReachesTheInputLineAndItsHistory)
     Window->txtIncoming->selectAll();
     QTest::keyClick(Window->txtIncoming, Qt::Key_C, Qt::ControlModifier);
     EXPECT_THAT(QGuiApplication::clipboard()->text(), HasText("<@me> two"));
+}
+
+TEST_F(ChatWindows, AQuestionTakesNoKeysFromALineBeingTyped)
+{
+    const auto type = [](const QString& keys) { QTest::keyClicks(QApplication::focusWidget(), keys); };
+    Globals->Settings.ChatPassword = "old";
+    Globals->Settings.Alternate1.clear();
+    Hear(":NickServ!s@h NOTICE me :Please identify now\r\n:irc.x 313 me NickServ :is a Network Service");
+    Hear(":irc.x 318 me NickServ :End");
+    ASSERT_THAT(Sent(), ElementsAre("WHOIS NickServ", "PRIVMSG NickServ :IDENTIFY old"));
+    Area.setActiveSubWindow(Window);
+    struct Case {
+        QString Asks;
+        QString Answer;
+        QString Sent;
+    };
+    const Case cases[] = {
+        {":NickServ!s@h NOTICE me :Password incorrect.", "new", "WHOIS NickServ"},
+        {":irc.x 433 me other :Nickname is already in use", "other2", "NICK other2"},
+    };
+    for (const Case& question : cases) {
+        ASSERT_EQ(QApplication::focusWidget(), Window->txtOutgoing);
+        type("hello ");
+        Hear(question.Asks);
+        QPointer<QInputDialog> box;
+        ASSERT_TRUE(WaitUntil([&] { return bool(box = VisibleWindow<QInputDialog>()); })) << question.Asks;
+        // Whatever the box's showing sets going has run.
+        EXPECT_THAT(Sent(), IsEmpty());
+        type("all");
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        EXPECT_THAT(Sent(), ElementsAre("PRIVMSG #x :hello all")) << question.Asks;
+        EXPECT_EQ(box->textValue(), "");
+
+        // Clicked when the user is ready, with a new line begun.
+        type("more");
+        QTest::mouseClick(box->findChild<QLineEdit*>(), Qt::LeftButton);
+        ASSERT_TRUE(WaitUntilActive(box));
+        type(question.Answer);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        EXPECT_THAT(Sent(), ElementsAre(question.Sent));
+        ASSERT_TRUE(WaitUntil([&] { return !box; }));
+        EXPECT_EQ(Window->txtOutgoing->text(), "more");
+        Window->txtOutgoing->clear();
+        Area.activateWindow();
+        ASSERT_TRUE(WaitUntilActive(&Area));
+    }
+    EXPECT_EQ(Globals->Settings.ChatPassword, "new");
 }
 
 TEST_F(ChatWindows, APrivateWindowTakesTheKeyboardOnlyFromAnEmptyLine)
