@@ -221,6 +221,13 @@ TEST(RealNickServ, RegistersAndLaterIdentifies)
     alice.Session.Prompts.Accept("opensesame");
     EXPECT_TRUE(alice.Sees("NickServ", "You are now identified"));
 
+    // With the right password, without a word.
+    alice.Client.FileConnect_Click();
+    ASSERT_TRUE(WaitUntil([&alice] { return !alice.Client.IsConnected(); }));
+    alice.Connect(network.Port());
+    EXPECT_TRUE(WaitUntil([&alice] { return alice.Lines("NickServ").filter("You are now identified").size() == 2; }));
+    EXPECT_FALSE(alice.Session.Prompts.Current());
+
     const auto log = [&alice] { return ReadTextFile(alice.Globals.Files.File("PM_NickServ.log")).ValueOr({}); };
     EXPECT_TRUE(WaitUntil([&log] { return log().contains("You are now identified"); }));
     EXPECT_FALSE((log() + alice.Lines("NickServ").join(u' ')).contains("opensesame"));
