@@ -31,7 +31,7 @@ struct Question {
     QString Title = {};
     QString Default = {};
     bool Secret = false;
-    /// False while the user types in another window: the box then opens behind the keyboard, to be clicked when wanted.
+    /// False while the user types in another window: the box then opens without taking the keys, until it is clicked.
     bool TakesKeys = true;
 };
 

@@ -108,6 +108,7 @@ void IrcWindows::MinimisePrivateWindows()
 
 void IrcWindows::ShowPrompt()
 {
+    m_promptGuarded = false;
     if (m_promptBox) {
         m_promptBox->hide();
         std::exchange(m_promptBox, nullptr)->deleteLater();
