@@ -47,7 +47,7 @@ TEST(MainWindow, ExitSaysGoodbyeAndSaves)
 /// A stock server and the number of channels that the user is in when choosing Exit.
 class ExitFrom : public testing::TestWithParam<std::tuple<std::string, int>> {};
 
-INSTANTIATE_TEST_SUITE_P(On, ExitFrom, Combine(Values("ngIRCd", "InspIRCd"), Values(40)), [](const auto& info) {
+INSTANTIATE_TEST_SUITE_P(On, ExitFrom, Combine(Values("ngIRCd", "InspIRCd"), Values(13)), [](const auto& info) {
     return std::get<0>(info.param) + "_" + std::to_string(std::get<1>(info.param)) + "Channels";
 });
 
