@@ -61,7 +61,9 @@ TEST_F(Received, LinesReachTheirWindowInTheirForm)
         // About a channel we are not in.
         {":new!n@h JOIN #y", kStatus, ":new!n@h JOIN #y", TextType::Info2},
         {":op!o@h MODE #y +o new", kStatus, ":op!o@h MODE #y +o new", TextType::Info2},
-        {":irc.x 332 me #y :a topic", kStatus, ":irc.x 332 me #y :a topic", TextType::Info2},
+        {":irc.x 332 me #y :a topic", kStatus, "#y: a topic"},
+        {":irc.x 353 me = #y :@watcher amy", kStatus, "#y: @watcher amy"},
+        {":irc.x 366 me #y :End of NAMES list", kStatus, "#y: End of NAMES list"},
         {":op!o@h PRIVMSG #y :hi", kStatus, "<op> hi"},
     };
     Enter("#x");
@@ -120,7 +122,9 @@ TEST_F(Received, AFloodOfInvitationsCanBeDismissed)
 {
     for (int number = 0; number < 1000; ++number)
         Hear(":eve!e@h INVITE me #" + QString::number(number));
-    Hear(":NickServ!s@h NOTICE me :Please identify now\r\n:NickServ!s@h NOTICE me :Password incorrect");
+    Globals->Settings.ChatPassword = "secret";
+    Hear(":NickServ!s@h NOTICE me :Please identify now\r\n:irc.x 313 me NickServ :is a Network Service");
+    Hear(":irc.x 318 me NickServ :End\r\n:NickServ!s@h NOTICE me :Password incorrect");
     for (int answered = 0; answered < PromptQueue::kMostWaiting; ++answered)
         Session.Prompts.Decline();
     EXPECT_THAT(Question(), HasText("correct password"));
