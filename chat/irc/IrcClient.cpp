@@ -25,6 +25,10 @@ IrcClient::IrcClient(modGlobals& globals)
 
 bool IrcClient::Quit()
 {
+    // The QUIT leaves every channel, and a PART before it would make it late: servers count each channel that a PART
+    // names against their flood limit. So the windows that close after this say nothing more.
+    for (const ChannelConversation* channel : m_session.Windows.Channels())
+        m_session.Windows.SetState(channel->Name(), JoinState::NotJoined);
     m_session.Connection.Disconnect();
     return IsConnected();
 }

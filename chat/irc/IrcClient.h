@@ -21,7 +21,8 @@ public:
 
     void FileConnect_Click() { m_session.Connection.FileConnect_Click(); }
     bool IsConnected() const { return m_session.Connection.IsConnected(); }
-    /// Says goodbye to the server unless that has been done. Yields true when `Closed` is still to come.
+    /// Says goodbye to the server, and so to every channel, unless that has been done. Yields true when `Closed` is
+    /// still to come.
     bool Quit();
 
     /// Each acts on every open channel, at the next tick.

@@ -73,10 +73,11 @@ void frmMDIMain::resizeEvent(QResizeEvent* event)
 void frmMDIMain::closeEvent(QCloseEvent* event)
 {
     event->accept();
+    // The server closes the connection after our QUIT; the client gives up on it before long. It goes before the
+    // windows close, which would otherwise say goodbye to their channels one by one.
+    m_ending = m_client.Quit();
     CloseOtherWindows();
     SaveFormPosition(*this, m_globals);
-    // The server closes the connection after our QUIT; the client gives up on it before long.
-    m_ending = m_client.Quit();
     if (!m_ending)
         End();
 }

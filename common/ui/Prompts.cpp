@@ -146,5 +146,7 @@ std::optional<QString> AskText(QWidget* parent, const Question& question)
 QDialog* OpenAskText(QWidget* parent, const Question& question,
                      std::function<void(const std::optional<QString>&)> answered)
 {
-    return Open(MakeInput(parent, question), std::move(answered));
+    QInputDialog* input = MakeInput(parent, question);
+    input->setAttribute(Qt::WA_ShowWithoutActivating, !question.TakesKeys);
+    return Open(input, std::move(answered));
 }

@@ -31,6 +31,8 @@ struct Question {
     QString Title = {};
     QString Default = {};
     bool Secret = false;
+    /// False while the user types in another window: the box then opens without taking the keys, until it is clicked.
+    bool TakesKeys = true;
 };
 
 /// Waits for a line of text; nothing when cancelled.

@@ -195,14 +195,15 @@ InspIrcd::InspIrcd(FloodLimits limits)
     });
 }
 
-IrcPeer::IrcPeer(const IrcNetwork& network, const QString& nick, int origin)
+IrcPeer::IrcPeer(const IrcNetwork& network, const QString& nick, int origin, const QString& user)
 {
     QObject::connect(&m_socket, &QTcpSocket::readyRead, [this] { Read(); });
     // All of 127/8 reaches the server on loopback.
     Require(m_socket.bind(QHostAddress(0x7f000001 + origin)), "No address for origin " + QString::number(origin));
     m_socket.connectToHost(network.Host(), network.Port());
     Send("NICK " + nick);
-    Send("USER peer" + (origin == 0 ? QString() : QString::number(origin)) + " 0 * :Peer");
+    const QString named = user.isEmpty() ? "peer" + (origin == 0 ? QString() : QString::number(origin)) : user;
+    Send("USER " + named + " 0 * :Peer");
     Require(Receives(" 001 " + nick), nick + " was not welcomed");
 }
 

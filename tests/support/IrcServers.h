@@ -64,8 +64,8 @@ public:
 class IrcPeer {
 public:
     /// Returns once the server has welcomed it. Peers of different origins show different users and hosts, as
-    /// people on different machines do.
-    IrcPeer(const IrcNetwork& network, const QString& nick, int origin = 0);
+    /// people on different machines do; `user` names the user as peers on one machine may share it.
+    IrcPeer(const IrcNetwork& network, const QString& nick, int origin = 0, const QString& user = {});
 
     void Send(const QString& line);
     /// A line as an older client would write it, without its CR LF.

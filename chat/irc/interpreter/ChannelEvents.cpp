@@ -17,11 +17,29 @@ void Show(Conversation& window, const ParsedLine& line, const QString& text, Tex
         window.AddText("*** " + text, type);
 }
 
+/// The received line with each of its parts held to its own direction: a nick or channel that opens one may not turn
+/// the rest of the line. The trailing text is one part.
+QString Quoted(const QString& line)
+{
+    const qsizetype trailing = line.indexOf(u" :");
+    const QString head = line.first(trailing < 0 ? line.size() : trailing);
+    QString quoted;
+    qsizetype start = 0;
+    for (qsizetype at = 0; at <= head.size(); ++at) {
+        if (at < head.size() && head[at] != u' ' && head[at] != u'!' && head[at] != u'@')
+            continue;
+        quoted += CloseDirections(head.sliced(start, at - start)) + head.sliced(at, at < head.size() ? 1 : 0);
+        start = at + 1;
+    }
+    if (trailing >= 0)
+        quoted += CloseDirections(line.sliced(trailing));
+    return u'(' + quoted + u')';
+}
+
 void ShowPart(Conversation& window, const ParsedLine& line)
 {
     Show(window, line,
-         CloseDirections(line.SourceNick) + " has left " + CloseDirections(line.ChannelName) + u'('
-             + CloseDirections(line.Line) + u')',
+         CloseDirections(line.SourceNick) + " has left " + CloseDirections(line.ChannelName) + Quoted(line.Line),
          TextType::Part);
 }
 
@@ -118,7 +136,7 @@ void ChannelEvents::Kick(const ParsedLine& line, ChannelConversation& channel)
 {
     Show(channel, line,
          NameOfSender(line, channel) + " Kicked " + CloseDirections(line.Target) + u' '
-             + CloseDirections(channel.Name()) + u'(' + CloseDirections(line.Line) + u')',
+             + CloseDirections(channel.Name()) + Quoted(line.Line),
          TextType::Kick);
     channel.ChatParticipants.Remove(line.Target);
     // Out of the channel, as after a PART: closing the window or typing there must not speak to it.

@@ -63,6 +63,8 @@ void Interpreter::Execute(ParsedLine line)
     line.SenderIgnored = CheckIgnoreList(line.SourceNick);
     if (line.SenderIgnored && !kStateChanges.contains(line.Command))
         return;
+    if (m_nickServ.HearWhois(line))
+        return;
     if (!line.SenderIgnored && line.LeadCommand.isEmpty()
         && line.Trailing.contains(m_session.Settings.PlayerName, Qt::CaseInsensitive))
         emit Mentioned();
@@ -171,6 +173,9 @@ void Interpreter::ExecuteOutsideChannel(const ParsedLine& line)
     Conversation& status = m_session.Windows.ServerMessages();
     if (line.IsMessage())
         m_router.RouteUnjoined(line, status);
+    else if (line.SourceNick.isEmpty())
+        // The server's answer to what the user asked about that channel, such as its names.
+        status.AddText(CloseDirections(line.ChannelName) + ": " + line.Trailing);
     else
         status.AddText(line.Line, TextType::Info2);
 }

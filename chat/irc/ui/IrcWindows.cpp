@@ -60,8 +60,7 @@ ChatWindow* IrcWindows::MakeWindow(Conversation& conversation)
 void IrcWindows::OpenWindow(Conversation* conversation)
 {
     QMdiSubWindow* previous = m_area.currentSubWindow();
-    auto* typedIn = qobject_cast<ChatWindow*>(previous);
-    const bool typing = typedIn && !typedIn->txtOutgoing->text().isEmpty();
+    ChatWindow* typedIn = TypedIn();
     ChatWindow* window = MakeWindow(*conversation);
     const double share = conversation->Kind() == Conversation::Role::Channel ? kChannelShare : kPrivateShare;
     // The size comes first, since the area looks for a place as soon as it is given the window.
@@ -70,12 +69,18 @@ void IrcWindows::OpenWindow(Conversation* conversation)
     window->Open();
     // Neither the status window, which comes back unasked, nor one that opens minimised may take the user's typing;
     // nor may a peer's private message, or the rest of the line would go to that peer.
-    const bool privateWhileTyping = typing && conversation->Kind() == Conversation::Role::Private;
+    const bool privateWhileTyping = typedIn && conversation->Kind() == Conversation::Role::Private;
     if (previous && (conversation->Kind() == Conversation::Role::Status || window->isMinimized() || privateWhileTyping))
         m_area.setActiveSubWindow(previous);
     if (privateWhileTyping)
         typedIn->Shown().AddText(
             "*** A private window with " + CloseDirections(conversation->Caption()) + " has opened", TextType::Info2);
+}
+
+ChatWindow* IrcWindows::TypedIn() const
+{
+    auto* window = qobject_cast<ChatWindow*>(m_area.currentSubWindow());
+    return window && !window->txtOutgoing->text().isEmpty() ? window : nullptr;
 }
 
 void IrcWindows::OnActivated(QMdiSubWindow* window)
@@ -103,6 +108,7 @@ void IrcWindows::MinimisePrivateWindows()
 
 void IrcWindows::ShowPrompt()
 {
+    m_promptGuarded = false;
     if (m_promptBox) {
         m_promptBox->hide();
         std::exchange(m_promptBox, nullptr)->deleteLater();
@@ -120,11 +126,42 @@ void IrcWindows::ShowPrompt()
             answer == QMessageBox::Yes ? prompts.Accept() : prompts.Decline();
         });
     } else {
-        const Question question{prompt->Text, prompt->Title, {}, prompt->Asks == Prompt::Kind::Password};
+        // Or the rest of a line that the user is typing would become the answer, a password even.
+        const Question question{prompt->Text, prompt->Title, {}, prompt->Asks == Prompt::Kind::Password, !TypedIn()};
         m_promptBox = OpenAskText(&m_area, question, [&prompts](const std::optional<QString>& answer) {
             answer ? prompts.Accept(*answer) : prompts.Decline();
         });
+        if (!question.TakesKeys)
+            GuardPrompt();
     }
+}
+
+void IrcWindows::GuardPrompt()
+{
+    m_promptGuarded = true;
+    m_promptBox->installEventFilter(this);
+    for (QWidget* control : m_promptBox->findChildren<QWidget*>())
+        control->installEventFilter(this);
+}
+
+bool IrcWindows::eventFilter(QObject* watched, QEvent* event)
+{
+    auto* widget = qobject_cast<QWidget*>(watched);
+    if (!m_promptGuarded || !m_promptBox || !widget || (widget != m_promptBox && !m_promptBox->isAncestorOf(widget)))
+        return false;
+    if (event->type() == QEvent::MouseButtonPress) {
+        m_promptGuarded = false;
+        m_promptBox->activateWindow();
+    } else if (event->type() == QEvent::WindowActivate && watched == m_promptBox) {
+        // Not every window system opens a window without making it the active one.
+        if (ChatWindow* typedIn = TypedIn()) {
+            m_area.window()->activateWindow();
+            typedIn->txtOutgoing->setFocus();
+        } else {
+            m_promptGuarded = false;
+        }
+    }
+    return false;
 }
 
 } // namespace chat

@@ -9,6 +9,8 @@
 #include <QMenu>
 #include <QSignalSpy>
 
+#include <algorithm>
+
 using namespace testing;
 
 namespace chat {
@@ -23,7 +25,7 @@ void SetNickname(TestOrlisk& program, const QString& nick)
     ASSERT_TRUE(WaitUntil([&] { return !dialog; }));
 }
 
-TEST(MainWindow, ExitLeavesTheChannelsThenTheServerAndSaves)
+TEST(MainWindow, ExitSaysGoodbyeAndSaves)
 {
     const NgIrcd network;
     IrcPeer witness(network, "Witness");
@@ -37,9 +39,66 @@ TEST(MainWindow, ExitLeavesTheChannelsThenTheServerAndSaves)
     ada.Choose("FileExit");
     ASSERT_TRUE(WaitUntil([&] { return ended.size() == 1; }));
     EXPECT_FALSE(ada.Window.Client().IsConnected());
-    EXPECT_TRUE(witness.Receives("PART #"));
+    EXPECT_TRUE(witness.Receives(" QUIT :"));
     EXPECT_TRUE(LoadIgnoreList(ada.Globals->Folder).Contains("pest"));
     EXPECT_EQ(frmMDIMain(*ada.Globals).size(), QSize(700, 500));
+}
+
+/// A stock server and the number of channels that the user is in when choosing Exit.
+class ExitFrom : public testing::TestWithParam<std::tuple<std::string, int>> {};
+
+INSTANTIATE_TEST_SUITE_P(On, ExitFrom, Combine(Values("ngIRCd", "InspIRCd"), Values(13)), [](const auto& info) {
+    return std::get<0>(info.param) + "_" + std::to_string(std::get<1>(info.param)) + "Channels";
+});
+
+TEST_P(ExitFrom, ManyChannelsTheGoodbyeReachesTheServer)
+{
+    const auto [server, count] = GetParam();
+    std::unique_ptr<IrcNetwork> network;
+    if (server == "ngIRCd")
+        network = std::make_unique<NgIrcd>(FloodLimits::AsShipped);
+    else
+        network = std::make_unique<InspIrcd>(FloodLimits::AsShipped);
+    QStringList channels;
+    for (int channel = 1; channel < count; ++channel)
+        channels << "#room" + QString::number(channel);
+    IrcPeer witness(*network, "Witness");
+    TestOrlisk ada;
+    witness.Send("JOIN " + ada.Globals->DefaultChannel);
+    ada.Globals->Settings.QueryServers = false;
+    ada.EnterChat(network->Port());
+    IrcSession& session = ada.Window.Client().Session();
+    // A server takes a few channels to a JOIN.
+    for (qsizetype first = 0; first < channels.size(); first += 10) {
+        witness.Send("JOIN " + channels.mid(first, 10).join(u','));
+        session.SendData("JOIN " + channels.mid(first, 10).join(u','));
+    }
+    channels << ada.Globals->DefaultChannel;
+    const auto seen = [&witness](const QString& command) {
+        QSet<QString> channels;
+        for (const QString& line : witness.Received(":Ada!")) {
+            if (line.section(u' ', 1, 1) == command)
+                channels << line.section(u' ', 2, 2).remove(u':');
+        }
+        return channels;
+    };
+    const QSet<QString> all(channels.begin(), channels.end());
+    ASSERT_TRUE(WaitUntil([&] {
+        return seen("JOIN") == all && std::ranges::all_of(channels, [&](const QString& name) {
+                   return session.Windows.StateOf(name) == JoinState::Joined;
+               });
+    })) << seen("JOIN").size()
+        << " channels joined";
+    // What joining asks of the server has gone, at the server's pace.
+    ASSERT_TRUE(WaitUntil([&] { return session.Connection.AllSent(); }, std::chrono::seconds(count * 2)));
+
+    QSignalSpy ended(&ada.Window, &frmMDIMain::Ended);
+    ada.Choose("FileExit");
+    ASSERT_TRUE(WaitUntil([&] { return ended.size() == 1; }));
+    // The QUIT leaves them all. Had the link been cut before it came, the server would tell the others so.
+    ASSERT_TRUE(WaitUntil([&] { return !witness.Received(":Ada!").filter(" QUIT ").isEmpty(); }));
+    EXPECT_THAT(witness.Received(":Ada!").filter(" QUIT ").first().toStdString(), Not(HasSubstr("closed")));
+    EXPECT_THAT(seen("PART"), IsEmpty());
 }
 
 TEST(MainWindow, SetupConnectsButChangesNoNicknameInUse)

@@ -5,8 +5,11 @@
 #include <cerrno>
 
 using namespace chat;
+using testing::AllOf;
 using testing::ElementsAre;
+using testing::HasSubstr;
 using testing::IsEmpty;
+using testing::Not;
 
 using Connection = ScriptedSession;
 
@@ -118,7 +121,7 @@ TEST_F(Connection, RefusedNicksLeadThroughTheAlternatesToAQuestion)
     EXPECT_EQ(Globals->Settings.PlayerName, "typed") << "until the server confirms";
 }
 
-TEST_F(Connection, NickServIsAnsweredOnceAndNeverWithoutAPassword)
+TEST_F(Connection, NickServIsAnsweredOnceOnlyAsTheNetworksServiceAndNeverWithoutAPassword)
 {
     const QString prompts =
         ":NickServ!s@h NOTICE me :Syntax: REGISTER x\r\n:NickServ!s@h NOTICE me :Please identify now";
@@ -129,12 +132,43 @@ TEST_F(Connection, NickServIsAnsweredOnceAndNeverWithoutAPassword)
     Globals->Settings.ChatPassword = "secret";
     Globals->Settings.Email = "me@x.invalid";
     Hear(":me!u@h NICK other\r\n" + prompts + "\r\n" + prompts);
+    EXPECT_THAT(Sent(), ElementsAre("WHOIS NickServ"));
+    Hear(":irc.x 311 other NickServ s services.x * :Nickname Services\r\n:irc.x 312 other NickServ services.x :x\r\n"
+         ":irc.x 313 other NickServ :is a Network Service\r\n:irc.x 318 other NickServ :End of /WHOIS list.");
     EXPECT_THAT(Sent(),
                 ElementsAre("PRIVMSG NickServ :REGISTER secret me@x.invalid", "PRIVMSG NickServ :IDENTIFY secret"));
+    // The answer to our question is ours alone.
+    EXPECT_THAT(Lines(kStatus).join(u'\n').toStdString(), AllOf(Not(HasSubstr("Service")), Not(HasSubstr("WHOIS"))));
 
     Hear(":NickServ!s@h NOTICE other :Password incorrect.");
     EXPECT_THAT(Question(), HasText("incorrect"));
     Session.Prompts.Decline();
     EXPECT_THAT(Sent(), IsEmpty());
     EXPECT_EQ(Globals->Settings.ChatPassword, "secret");
+}
+
+TEST_F(Connection, WhoeverTakesTheNickNickServWhereThereIsNoServiceGetsNoPassword)
+{
+    Globals->Settings.ChatPassword = "secret";
+    Welcome();
+    const QString notService[] = {
+        ":irc.x 311 me NickServ ~u 10.0.0.1 * :x\r\n:irc.x 318 me NickServ :End of WHOIS list",
+        // An operator is no service either.
+        ":irc.x 313 me NickServ :is an IRC operator\r\n:irc.x 318 me NickServ :End of WHOIS list",
+    };
+    // Asked anew for each nick, as the nick NickServ may change hands meanwhile.
+    for (const QString& whois : notService) {
+        const QString nick = Globals->Settings.PlayerName;
+        Hear(":NickServ!u@10.0.0.1 NOTICE " + nick
+             + " :This nickname is registered: /msg NickServ IDENTIFY <password>");
+        EXPECT_THAT(Sent(), ElementsAre("WHOIS NickServ"));
+        Hear(whois);
+        Hear(":NickServ!u@10.0.0.1 NOTICE " + nick + " :Password incorrect.");
+        EXPECT_THAT(Sent(), IsEmpty());
+        Hear(':' + nick + "!u@h NICK :" + nick + '2');
+    }
+    EXPECT_FALSE(Session.Prompts.Current());
+    EXPECT_THAT(
+        Lines(kStatus).filter("NickServ"),
+        ElementsAre("*** NickServ is no service of this network, so your nickname password was not sent to it"));
 }

@@ -61,7 +61,9 @@ TEST_F(Received, LinesReachTheirWindowInTheirForm)
         // About a channel we are not in.
         {":new!n@h JOIN #y", kStatus, ":new!n@h JOIN #y", TextType::Info2},
         {":op!o@h MODE #y +o new", kStatus, ":op!o@h MODE #y +o new", TextType::Info2},
-        {":irc.x 332 me #y :a topic", kStatus, ":irc.x 332 me #y :a topic", TextType::Info2},
+        {":irc.x 332 me #y :a topic", kStatus, "#y: a topic"},
+        {":irc.x 353 me = #y :@watcher amy", kStatus, "#y: @watcher amy"},
+        {":irc.x 366 me #y :End of NAMES list", kStatus, "#y: End of NAMES list"},
         {":op!o@h PRIVMSG #y :hi", kStatus, "<op> hi"},
     };
     Enter("#x");
@@ -120,7 +122,9 @@ TEST_F(Received, AFloodOfInvitationsCanBeDismissed)
 {
     for (int number = 0; number < 1000; ++number)
         Hear(":eve!e@h INVITE me #" + QString::number(number));
-    Hear(":NickServ!s@h NOTICE me :Please identify now\r\n:NickServ!s@h NOTICE me :Password incorrect");
+    Globals->Settings.ChatPassword = "secret";
+    Hear(":NickServ!s@h NOTICE me :Please identify now\r\n:irc.x 313 me NickServ :is a Network Service");
+    Hear(":irc.x 318 me NickServ :End\r\n:NickServ!s@h NOTICE me :Password incorrect");
     for (int answered = 0; answered < PromptQueue::kMostWaiting; ++answered)
         Session.Prompts.Decline();
     EXPECT_THAT(Question(), HasText("correct password"));
@@ -207,14 +211,14 @@ TEST_F(Received, AFloodGetsAFewAnswersAndTakesNoneOfTheOthers)
     Hear(":copy0!c@h0 PRIVMSG me :|PING 7|");
     const QStringList answers = Sent();
     EXPECT_EQ(answers.filter("|VERSION Tavrune Chat:").size(), 30);
-    ASSERT_THAT(answers, Not(IsEmpty()));
-    EXPECT_EQ(answers.last(), "NOTICE copy0 :|PING 7|");
+    EXPECT_THAT(answers, testing::Contains("NOTICE copy0 :|PING 7|"));
 
-    // A new nick is no new sender.
+    // An outsider's new nick is no new sender; a member is a sender of its own, as copies on one computer are.
     Tick(10);
-    for (const QString nick : {"bob", "bob2", "bob3", "bob4"})
+    for (const QString nick : {"eve", "eve2", "eve3", "eve4", "bob"})
         Hear(":" + nick + "!b@h PRIVMSG me :|PING 7|");
-    EXPECT_THAT(Sent(), ElementsAre("NOTICE bob :|PING 7|", "NOTICE bob2 :|PING 7|", "NOTICE bob3 :|PING 7|"));
+    EXPECT_THAT(Sent(), UnorderedElementsAre("NOTICE eve :|PING 7|", "NOTICE eve2 :|PING 7|", "NOTICE eve3 :|PING 7|",
+                                             "NOTICE bob :|PING 7|"));
     Hear(":bob!b@h NOTICE me :|TIME Tue Dec 29 06:32:41 2026|");
     EXPECT_EQ(LastLine(kStatus), "*** User: bob Localtime: Tue Dec 29 06:32:41 2026");
 }

@@ -7,6 +7,8 @@
 #include <QSignalSpy>
 
 using namespace chat;
+using testing::ElementsAre;
+using testing::IsEmpty;
 
 namespace {
 
@@ -65,6 +67,9 @@ TEST_P(TwoUsers, TalkChangeNickAndLeave)
     Bob.Session.Windows.Close(*AtBob);
     EXPECT_TRUE(Alice.Sees("#table", "*** rob has left #table"));
     Bob.Join("#other");
+    Alice.Type("/names #other");
+    EXPECT_TRUE(Alice.Sees(TestChatter::kStatus, "#other: @rob"));
+    EXPECT_TRUE(Alice.Sees(TestChatter::kStatus, "#other: End of"));
     Bob.Join("#table");
     Bob.Client.FileConnect_Click();
     EXPECT_TRUE(Alice.Sees("rob", "*** rob Has Disconnected"));
@@ -216,7 +221,44 @@ TEST(RealNickServ, RegistersAndLaterIdentifies)
     alice.Session.Prompts.Accept("opensesame");
     EXPECT_TRUE(alice.Sees("NickServ", "You are now identified"));
 
+    // With the right password, without a word.
+    alice.Client.FileConnect_Click();
+    ASSERT_TRUE(WaitUntil([&alice] { return !alice.Client.IsConnected(); }));
+    alice.Connect(network.Port());
+    EXPECT_TRUE(WaitUntil([&alice] { return alice.Lines("NickServ").filter("You are now identified").size() == 2; }));
+    EXPECT_FALSE(alice.Session.Prompts.Current());
+
     const auto log = [&alice] { return ReadTextFile(alice.Globals.Files.File("PM_NickServ.log")).ValueOr({}); };
     EXPECT_TRUE(WaitUntil([&log] { return log().contains("You are now identified"); }));
     EXPECT_FALSE((log() + alice.Lines("NickServ").join(u' ')).contains("opensesame"));
+    // Asking the server who NickServ is shows nothing.
+    const QStringList status = alice.Lines(TestChatter::kStatus);
+    EXPECT_THAT(status.filter("ervice") + status.filter("WHOIS"), IsEmpty());
+}
+
+TEST(RealNickServ, AClientThatTakesTheNickWhereThereIsNoServiceGetsNoPassword)
+{
+    const NgIrcd network(FloodLimits::AsShipped);
+    IrcPeer impostor(network, "NickServ");
+    TestChatter alice("alice");
+    alice.Globals->Settings.ChatPassword = "opensesame";
+    alice.Globals->Settings.Email = "alice@test.invalid";
+    alice.Connect(network.Port());
+
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        impostor.Send("NOTICE alice :This nickname is registered. Please choose a different nickname, or identify "
+                      "via /msg NickServ IDENTIFY <password>. To REGISTER, /msg NickServ REGISTER");
+        impostor.Send("NOTICE alice :Password incorrect.");
+        impostor.Send("NOTICE alice :" + QString::number(attempt));
+        ASSERT_TRUE(alice.Sees("NickServ", "<NickServ> " + QString::number(attempt)));
+        ASSERT_TRUE(alice.Sees(TestChatter::kStatus, "was not sent"));
+    }
+    // Behind anything that went before it.
+    alice.Type("/msg NickServ marker");
+    ASSERT_TRUE(impostor.Receives(":alice!"));
+    EXPECT_THAT(impostor.Received(":alice!"), ElementsAre(HasText("PRIVMSG NickServ :marker")));
+    EXPECT_FALSE(alice.Session.Prompts.Current());
+    EXPECT_THAT(
+        alice.Lines(TestChatter::kStatus).filter("*** NickServ"),
+        ElementsAre("*** NickServ is no service of this network, so your nickname password was not sent to it"));
 }

@@ -10,6 +10,7 @@
 #include <QDesktopServices>
 #include <QGlyphRun>
 #include <QInputDialog>
+#include <QLineEdit>
 #include <QMdiArea>
 #include <QMenu>
 #include <QPushButton>
@@ -244,6 +245,10 @@ TEST_F(ChatWindows, APeerTurnsTheDirectionOfItsOwnTextOnly)
         {"#x", ":op!o@h KICK #x " + cyd + " :out", "cyd", " #x("},
         {"#x", ':' + eve + "!e@h NICK :" + cyd, "eve", " is now known as "},
         {"#x", ':' + cyd + "!e@h PART #x :bye", "cyd", " has left #x("},
+        // The line quoted in parentheses, whose nick would turn the rest of it.
+        {"#x", ':' + cyd + "!e@h PART #x :bye", "cyd", "!e@h PART #x :bye)"},
+        {"#x", ':' + eve + "!e@h KICK #x bob :out", "eve", "!e@h KICK #x bob :out)"},
+        {named, ":bob!b@h PART " + named + " :bye", "xy", " :bye)"},
         {"#x", ":bob!b@h PART #x :\u202Ebye", "bye", ")"},
         {"#x", ":op!o@h KICK #x bob :\u202B\u202Eout\u2067", "out", ")"},
         {"#x", ":op!o@h MODE #x +b \u2067\u202Eeve", "eve", " mode +b"},
@@ -282,6 +287,53 @@ TEST_F(ChatWindows, TypingReachesTheInputLineAndItsHistory)
     Window->txtIncoming->selectAll();
     QTest::keyClick(Window->txtIncoming, Qt::Key_C, Qt::ControlModifier);
     EXPECT_THAT(QGuiApplication::clipboard()->text(), HasText("<@me> two"));
+}
+
+TEST_F(ChatWindows, AQuestionTakesNoKeysFromALineBeingTyped)
+{
+    const auto type = [](const QString& keys) { QTest::keyClicks(QApplication::focusWidget(), keys); };
+    Globals->Settings.ChatPassword = "old";
+    Globals->Settings.Alternate1.clear();
+    Hear(":NickServ!s@h NOTICE me :Please identify now\r\n:irc.x 313 me NickServ :is a Network Service");
+    Hear(":irc.x 318 me NickServ :End");
+    ASSERT_THAT(Sent(), ElementsAre("WHOIS NickServ", "PRIVMSG NickServ :IDENTIFY old"));
+    Area.setActiveSubWindow(Window);
+    struct Case {
+        QString Asks;
+        QString Answer;
+        QString Sent;
+    };
+    const Case cases[] = {
+        {":NickServ!s@h NOTICE me :Password incorrect.", "new", "WHOIS NickServ"},
+        {":irc.x 433 me other :Nickname is already in use", "other2", "NICK other2"},
+    };
+    for (const Case& question : cases) {
+        ASSERT_EQ(QApplication::focusWidget(), Window->txtOutgoing);
+        type("hello ");
+        Hear(question.Asks);
+        QPointer<QInputDialog> box;
+        ASSERT_TRUE(WaitUntil([&] { return bool(box = VisibleWindow<QInputDialog>()); })) << question.Asks;
+        // Whatever the box's showing sets going has run.
+        EXPECT_THAT(Sent(), IsEmpty());
+        type("all");
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        EXPECT_THAT(Sent(), ElementsAre("PRIVMSG #x :hello all")) << question.Asks;
+        EXPECT_EQ(box->textValue(), "");
+
+        // Clicked when the user is ready, with a new line begun.
+        type("more");
+        QTest::mouseClick(box->findChild<QLineEdit*>(), Qt::LeftButton);
+        ASSERT_TRUE(WaitUntilActive(box));
+        type(question.Answer);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        EXPECT_THAT(Sent(), ElementsAre(question.Sent));
+        ASSERT_TRUE(WaitUntil([&] { return !box; }));
+        EXPECT_EQ(Window->txtOutgoing->text(), "more");
+        Window->txtOutgoing->clear();
+        Area.activateWindow();
+        ASSERT_TRUE(WaitUntilActive(&Area));
+    }
+    EXPECT_EQ(Globals->Settings.ChatPassword, "new");
 }
 
 TEST_F(ChatWindows, APrivateWindowTakesTheKeyboardOnlyFromAnEmptyLine)
