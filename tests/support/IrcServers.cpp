@@ -195,7 +195,8 @@ InspIrcd::InspIrcd(FloodLimits limits)
     });
 }
 
-IrcPeer::IrcPeer(const IrcNetwork& network, const QString& nick, int origin)
+IrcPeer::IrcPeer(const IrcNetwork& network, const QString& nick, int origin, Welcome welcome)
+    : m_nick(nick)
 {
     QObject::connect(&m_socket, &QTcpSocket::readyRead, [this] { Read(); });
     // All of 127/8 reaches the server on loopback.
@@ -203,7 +204,8 @@ IrcPeer::IrcPeer(const IrcNetwork& network, const QString& nick, int origin)
     m_socket.connectToHost(network.Host(), network.Port());
     Send("NICK " + nick);
     Send("USER peer" + (origin == 0 ? QString() : QString::number(origin)) + " 0 * :Peer");
-    Require(Receives(" 001 " + nick), nick + " was not welcomed");
+    if (welcome == Welcome::Awaited)
+        Require(Welcomed(), nick + " was not welcomed");
 }
 
 void IrcPeer::Send(const QString& line)
