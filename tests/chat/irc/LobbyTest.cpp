@@ -284,11 +284,12 @@ TEST_P(Arrival, EveryHostIsListedAtAboutTheServersRate)
     RecordProperty("SecondsToListEveryHost", QString::number(seconds, 'f', 1).toStdString());
     qInfo("%zu copies, every host listed %.1f s after joining", Copies.size(), seconds);
 
-    for (const LobbyCopy* host : Hosts) {
-        EXPECT_THAT(host->Peer.Received("SERVER LISTR"), SizeIs(1));
+    for (std::size_t host = 0; host < Hosts.size(); ++host) {
+        EXPECT_THAT(Hosts[host]->Peer.Received("SERVER LISTR"), SizeIs(1)) << "host " << host;
         // The copy whose question was on its way when the host answered may come first, and another one may be read
         // first from its own connection.
-        EXPECT_THAT(AskedBeforeList, testing::Contains(testing::Pair(host, Le(2))));
+        EXPECT_THAT(AskedBeforeList[Hosts[host]], Le(2))
+            << "copies asked before host " << host << " was asked for its list";
     }
     ASSERT_TRUE(WaitUntil([this] {
         return std::ranges::all_of(
