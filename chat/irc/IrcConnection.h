@@ -41,6 +41,9 @@ public:
     void SendLines(const QStringList& lines);
     /// For what the server asks, which must not wait behind a long queue.
     void SendFirst(const QString& line) { Send({line, SendQueue::Lane::Server}); }
+    /// `peer` has asked for an answer, which waits by how often it asks.
+    void Asked(const QString& peer) { m_queue.Asked(peer); }
+    void PeerRenamed(const QString& peer, const QString& newName) { m_queue.Renamed(peer, newName); }
     /// Every line queued has gone out or been dropped.
     bool AllSent() const { return m_queue.IsEmpty(); }
     /// For a server that counts differently, such as one that a test plays.

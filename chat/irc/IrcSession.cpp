@@ -102,13 +102,22 @@ bool IrcSession::SendMessage(const QString& command, const QString& target, cons
 
 QString IrcSession::PeerOf(const QString& nick) const
 {
-    if (SameName(nick, Asking.Nick) && !Asking.UserHost.isEmpty())
-        return Asking.UserHost.toLower();
+    QString userHost = SameName(nick, Asking.Nick) ? Asking.UserHost : QString();
     for (const ChannelConversation* channel : Windows.Channels()) {
-        if (const Participant record = channel->ChatParticipants.Find(nick); record && !record->Email.isEmpty())
-            return record->Email.toLower();
+        if (!userHost.isEmpty())
+            break;
+        if (const Participant record = channel->ChatParticipants.Find(nick))
+            userHost = record->Email;
     }
-    return nick.toLower();
+    if (userHost.isEmpty())
+        return nick.toLower();
+    return (SharesChannelWith(nick) ? nick + u'!' + userHost : userHost).toLower();
+}
+
+void IrcSession::PeerRenamed(const QString& nick, const QString& newNick, const QString& userHost)
+{
+    if (!userHost.isEmpty() && SharesChannelWith(nick))
+        Connection.PeerRenamed((nick + u'!' + userHost).toLower(), (newNick + u'!' + userHost).toLower());
 }
 
 QString IrcSession::OwnSource() const

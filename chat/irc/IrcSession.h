@@ -57,8 +57,12 @@ struct IrcSession {
     /// Whom a channel probe is for: the newcomers' probe asks, by nick, only those who joined since the last one and
     /// have not been asked, so that the others do not answer again.
     enum class Probe { Everyone, Newcomers };
-    /// Who a peer is for the send queue's turns: its user@host where we know it, so that a new nick is no new peer.
+    /// Who a peer is for the send queue's turns. Copies on one computer or behind one router share user@host, and
+    /// each that is in a channel with us is a peer of its own; anyone else is known by its user@host alone, so that a
+    /// new nick is no new peer.
     QString PeerOf(const QString& nick) const;
+    /// A member that takes another nick stays the peer that it was.
+    void PeerRenamed(const QString& nick, const QString& newNick, const QString& userHost);
     /// Every copy of this program in the channel answers, and is then asked for its game servers once.
     void ProbeChannel(ChannelConversation& channel, Probe probe = Probe::Everyone);
     /// Only a nick that is in a channel with us is asked for its servers; anyone else could make us write to anyone.

@@ -19,7 +19,7 @@ public:
 
     explicit ReplyLimit(Budget perSender);
 
-    /// One more answer to `sender`, known by user@host, may go out now, and is counted.
+    /// One more answer to `sender`, a peer as the send queue knows it, may go out now, and is counted.
     bool Allow(const QString& sender);
     void Tick();
 

@@ -14,6 +14,13 @@ FloodRule::Time SteadyNow()
     return std::chrono::duration_cast<FloodRule::Time>(std::chrono::steady_clock::now().time_since_epoch());
 }
 
+/// Forgets what is older than the demand span.
+void Expire(std::deque<FloodRule::Time>& moments, FloodRule::Time now)
+{
+    while (!moments.empty() && now - moments.front() >= SendQueue::kDemandSpan)
+        moments.pop_front();
+}
+
 } // namespace
 
 FloodRule::FloodRule(int burst, Time lineCost)
@@ -22,9 +29,9 @@ FloodRule::FloodRule(int burst, Time lineCost)
 {
 }
 
-FloodRule::Time FloodRule::NextAt(Time now) const
+FloodRule::Time FloodRule::NextAt(Time now, int kept) const
 {
-    return std::max({now, m_earliest, m_countedUntil - (m_burst - 1) * m_lineCost});
+    return std::max({now, m_earliest, m_countedUntil - (m_burst - 1 - kept) * m_lineCost});
 }
 
 void FloodRule::Sent(Time now, Time pauseAfter)
@@ -41,7 +48,7 @@ void FloodRule::Restart()
 SendQueue::SendQueue(Clock clock, FloodRule rule)
     : m_clock(clock ? std::move(clock) : SteadyNow)
     , m_rule(rule)
-    , m_automaticShare(rule.AutomaticShare())
+    , m_crowdShare(rule.CrowdShare())
 {
     m_pause.setSingleShot(true);
     connect(&m_pause, &QTimer::timeout, this, &SendQueue::SendDue);
@@ -50,7 +57,7 @@ SendQueue::SendQueue(Clock clock, FloodRule rule)
 void SendQueue::SetRule(FloodRule rule)
 {
     m_rule = rule;
-    m_automaticShare = rule.AutomaticShare();
+    m_crowdShare = rule.CrowdShare();
 }
 
 void SendQueue::Append(Line line)
@@ -61,7 +68,6 @@ void SendQueue::Append(Line line)
     } else if (line.Priority == Lane::Ordinary) {
         m_ordinary.push_back(std::move(line));
     } else {
-        m_asked[line.Peer].push_back(now);
         const auto waiting = std::ranges::count_if(m_automatic, [&line](const Automatic& automatic) {
             return automatic.Waiting.Priority == Lane::Answer && automatic.Waiting.Peer == line.Peer;
         });
@@ -72,8 +78,7 @@ void SendQueue::Append(Line line)
         }
         m_automatic.push_back({std::move(line), now});
     }
-    // Even a line that may go at once waits a moment, so that lines queued together leave together; none waits for
-    // the share of automatic lines that held the queue so far.
+    // Even a line that may go at once waits a moment, so that lines queued together leave together.
     const FloodRule::Time due = std::max(FloodRule::kLinePause, m_rule.NextAt(now) - now);
     if (!m_pause.isActive() || m_pause.remainingTime() > due.count())
         m_pause.start(due);
@@ -92,12 +97,47 @@ void SendQueue::AppendLast(Line line)
     Append(std::move(line));
 }
 
+void SendQueue::Asked(const QString& peer)
+{
+    const FloodRule::Time now = m_clock();
+    Demand& demand = m_demand[peer];
+    Expire(demand.Asked, now);
+    demand.Asked.push_back(now);
+    // Many peers could each take a few answers at the whole rate before they crowd: once a peer crowds, what it had
+    // counts in the crowd's share.
+    if (std::ssize(demand.Asked) != kRareAsks + 1)
+        return;
+    Expire(demand.Answered, now);
+    for ([[maybe_unused]] const FloodRule::Time answered : demand.Answered)
+        m_crowdShare.Sent(now, FloodRule::Time{0});
+}
+
+void SendQueue::Renamed(const QString& peer, const QString& newName)
+{
+    const auto found = m_demand.find(peer);
+    if (peer == newName || found == m_demand.end())
+        return;
+    const Demand before = std::move(*found);
+    m_demand.erase(found);
+    Demand& joined = m_demand[newName];
+    const auto join = [](std::deque<FloodRule::Time>& into, const std::deque<FloodRule::Time>& from) {
+        into.insert(into.end(), from.begin(), from.end());
+        std::ranges::sort(into);
+    };
+    join(joined.Asked, before.Asked);
+    join(joined.Answered, before.Answered);
+    for (Automatic& automatic : m_automatic) {
+        if (automatic.Waiting.Peer == peer)
+            automatic.Waiting.Peer = newName;
+    }
+}
+
 void SendQueue::Clear()
 {
     m_pause.stop();
     m_rule.Restart();
-    m_automaticShare.Restart();
-    m_asked.clear();
+    m_crowdShare.Restart();
+    m_demand.clear();
     Drop(std::exchange(m_server, {}));
     Drop(std::exchange(m_ordinary, {}));
     DropAutomatic();
@@ -117,11 +157,7 @@ void SendQueue::SendDue()
     if (IsEmpty() || m_pause.isActive())
         return;
     const FloodRule::Time now = m_clock();
-    FloodRule::Time next = m_rule.NextAt(now);
-    // Automatic lines alone wait for their share as well.
-    if (m_server.empty() && m_ordinary.empty())
-        next = std::max(next, m_automaticShare.NextAt(now));
-    m_pause.start(next - now);
+    m_pause.start(NextDue(now) - now);
 }
 
 bool SendQueue::IsEmpty() const
@@ -140,14 +176,18 @@ std::optional<SendQueue::Line> SendQueue::TakeNext(FloodRule::Time now)
         return take(m_server);
 
     DropLateAnswers(now);
-    const bool automaticMayGo = !m_automatic.empty() && m_automaticShare.NextAt(now) <= now;
-    if (automaticMayGo && (m_ordinary.empty() || !m_lastWasAutomatic)) {
-        const auto next = NextAutomatic(now);
-        Line line = std::move(next->Waiting);
-        m_automatic.erase(next);
-        m_automaticShare.Sent(now, FloodRule::Time{0});
-        m_lastWasAutomatic = true;
-        return line;
+    if (m_ordinary.empty() || !m_lastWasAutomatic) {
+        if (const Waiting next = NextAutomatic(now); next != m_automatic.end()) {
+            Line line = std::move(next->Waiting);
+            m_automatic.erase(next);
+            if (line.Priority == Lane::Answer) {
+                if (Crowds(line.Peer, now))
+                    m_crowdShare.Sent(now, FloodRule::Time{0});
+                m_demand[line.Peer].Answered.push_back(now);
+            }
+            m_lastWasAutomatic = true;
+            return line;
+        }
     }
     if (m_ordinary.empty())
         return std::nullopt;
@@ -155,32 +195,73 @@ std::optional<SendQueue::Line> SendQueue::TakeNext(FloodRule::Time now)
     return take(m_ordinary);
 }
 
-std::deque<SendQueue::Automatic>::iterator SendQueue::NextAutomatic(FloodRule::Time now)
+SendQueue::Waiting SendQueue::NextAutomatic(FloodRule::Time now)
 {
-    // Answers and our questions take turns, so that questions to a whole lobby hold back no friend's answer. Then the
-    // first waiting line of the peer that has asked least; among equals, the one that has waited longest.
-    const auto isAnswer = [](const Automatic& automatic) { return automatic.Waiting.Priority == Lane::Answer; };
-    const bool both = std::ranges::any_of(m_automatic, isAnswer) && !std::ranges::all_of(m_automatic, isAnswer);
-    const Lane lane =
-        both ? (m_lastAutomaticWasAnswer ? Lane::Question : Lane::Answer) : m_automatic.front().Waiting.Priority;
-    auto best = m_automatic.end();
+    // While the user's lines wait, they take turns with automatic lines and the whole burst is theirs to share.
+    if (m_automatic.empty() || m_rule.NextAt(now, m_ordinary.empty() ? kKeptForUser : 0) > now)
+        return m_automatic.end();
+    const bool crowdMayGo = m_crowdShare.NextAt(now) <= now;
+    Waiting question = m_automatic.end();
+    Waiting newest = m_automatic.end();
+    Waiting crowding = m_automatic.end();
     int fewest = 0;
-    for (auto other = m_automatic.begin(); other != m_automatic.end(); ++other) {
-        if (other->Waiting.Priority != lane)
-            continue;
-        if (const int demand = Demand(other->Waiting.Peer, now); best == m_automatic.end() || demand < fewest) {
-            best = other;
+    for (Waiting other = m_automatic.begin(); other != m_automatic.end(); ++other) {
+        if (other->Waiting.Priority == Lane::Question) {
+            if (question == m_automatic.end())
+                question = other;
+        } else if (const int demand = DemandOf(other->Waiting.Peer, now); demand <= kRareAsks) {
+            newest = other;
+        } else if (crowdMayGo && (crowding == m_automatic.end() || demand < fewest)) {
+            crowding = other;
             fewest = demand;
         }
     }
-    m_lastAutomaticWasAnswer = lane == Lane::Answer;
-    return best;
+    // Those who ask rarely first, the one that asked last, its answers in their order; then the crowd, the one that has
+    // asked least and among equals the one that has waited longest. Answers and our questions take turns, so that
+    // questions to a whole lobby hold back no friend's answer.
+    const auto samePeer = [&newest](const Automatic& other) {
+        return other.Waiting.Priority == Lane::Answer && other.Waiting.Peer == newest->Waiting.Peer;
+    };
+    const Waiting rare = newest != m_automatic.end() ? std::ranges::find_if(m_automatic, samePeer) : newest;
+    const Waiting answer = rare != m_automatic.end() ? rare : crowding;
+    const bool both = answer != m_automatic.end() && question != m_automatic.end();
+    const Waiting next =
+        both ? (m_lastAutomaticWasAnswer ? question : answer) : (answer != m_automatic.end() ? answer : question);
+    if (next != m_automatic.end())
+        m_lastAutomaticWasAnswer = next == answer;
+    return next;
+}
+
+FloodRule::Time SendQueue::NextDue(FloodRule::Time now)
+{
+    if (!m_server.empty() || !m_ordinary.empty())
+        return m_rule.NextAt(now);
+    const FloodRule::Time next = m_rule.NextAt(now, kKeptForUser);
+    const bool onlyCrowd = std::ranges::all_of(m_automatic, [&](const Automatic& automatic) {
+        return automatic.Waiting.Priority == Lane::Answer && Crowds(automatic.Waiting.Peer, now);
+    });
+    return onlyCrowd ? std::max(next, m_crowdShare.NextAt(now)) : next;
+}
+
+bool SendQueue::Crowds(const QString& peer, FloodRule::Time now)
+{
+    return DemandOf(peer, now) > kRareAsks;
+}
+
+int SendQueue::DemandOf(const QString& peer, FloodRule::Time now)
+{
+    const auto found = m_demand.find(peer);
+    if (found == m_demand.end())
+        return 0;
+    Expire(found->Asked, now);
+    return static_cast<int>(found->Asked.size());
 }
 
 void SendQueue::DropLateAnswers(FloodRule::Time now)
 {
     for (auto automatic = m_automatic.begin(); automatic != m_automatic.end();) {
-        if (automatic->Waiting.Priority != Lane::Answer || now - automatic->Since <= kAnswerLife) {
+        const Line& line = automatic->Waiting;
+        if (line.Priority != Lane::Answer || now - automatic->Since <= kAnswerLife || !Crowds(line.Peer, now)) {
             ++automatic;
             continue;
         }
@@ -190,18 +271,11 @@ void SendQueue::DropLateAnswers(FloodRule::Time now)
             done(false);
     }
     // Those who asked once must not cost memory for ever.
-    for (auto peer = m_asked.begin(); peer != m_asked.end();)
-        peer = Demand(peer.key(), now) == 0 ? m_asked.erase(peer) : std::next(peer);
-}
-
-int SendQueue::Demand(const QString& peer, FloodRule::Time now)
-{
-    auto found = m_asked.find(peer);
-    if (found == m_asked.end())
-        return 0;
-    while (!found->empty() && now - found->front() >= kDemandSpan)
-        found->pop_front();
-    return static_cast<int>(found->size());
+    for (auto peer = m_demand.begin(); peer != m_demand.end();) {
+        Expire(peer->Asked, now);
+        Expire(peer->Answered, now);
+        peer = peer->Asked.empty() && peer->Answered.empty() ? m_demand.erase(peer) : std::next(peer);
+    }
 }
 
 void SendQueue::Drop(const std::deque<Line>& lines)

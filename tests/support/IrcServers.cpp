@@ -195,7 +195,7 @@ InspIrcd::InspIrcd(FloodLimits limits)
     });
 }
 
-IrcPeer::IrcPeer(const IrcNetwork& network, const QString& nick, int origin, Welcome welcome)
+IrcPeer::IrcPeer(const IrcNetwork& network, const QString& nick, int origin, const QString& user, Welcome welcome)
     : m_nick(nick)
 {
     QObject::connect(&m_socket, &QTcpSocket::readyRead, [this] { Read(); });
@@ -203,7 +203,8 @@ IrcPeer::IrcPeer(const IrcNetwork& network, const QString& nick, int origin, Wel
     Require(m_socket.bind(QHostAddress(0x7f000001 + origin)), "No address for origin " + QString::number(origin));
     m_socket.connectToHost(network.Host(), network.Port());
     Send("NICK " + nick);
-    Send("USER peer" + (origin == 0 ? QString() : QString::number(origin)) + " 0 * :Peer");
+    const QString named = user.isEmpty() ? "peer" + (origin == 0 ? QString() : QString::number(origin)) : user;
+    Send("USER " + named + " 0 * :Peer");
     if (welcome == Welcome::Awaited)
         Require(Welcomed(), nick + " was not welcomed");
 }

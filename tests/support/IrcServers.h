@@ -67,8 +67,9 @@ public:
     enum class Welcome { Awaited, Later };
 
     /// Returns once the server has welcomed it, unless told otherwise. Peers of different origins show different users
-    /// and hosts, as people on different machines do.
-    IrcPeer(const IrcNetwork& network, const QString& nick, int origin = 0, Welcome welcome = Welcome::Awaited);
+    /// and hosts, as people on different machines do; `user` names the user as peers on one machine may share it.
+    IrcPeer(const IrcNetwork& network, const QString& nick, int origin = 0, const QString& user = {},
+            Welcome welcome = Welcome::Awaited);
 
     [[nodiscard]] bool Welcomed() { return Receives(" 001 " + m_nick); }
 

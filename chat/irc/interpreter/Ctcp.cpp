@@ -107,7 +107,7 @@ void Ctcp::CTCPProcess(const ParsedLine& line, ChannelConversation* channel)
     const QStringList words = QString(line.Trailing).remove(kCtcpDelimiter).split(u' ');
     const QString keyword = words.first().toUpper();
     const QString text = words.mid(1).join(u' ');
-    // Answers are counted against the sender whatever nick it takes.
+    // Answers are counted against the sender, which an outsider stays whatever nick it takes.
     const auto asking = std::exchange(m_session.Asking, {nick, line.SourceHost});
     const auto restore = qScopeGuard([&] { m_session.Asking = asking; });
     const QString peer = m_session.PeerOf(nick);
@@ -116,13 +116,18 @@ void Ctcp::CTCPProcess(const ParsedLine& line, ChannelConversation* channel)
         ShowAction(nick, text, channel);
     } else if (keyword == u"SERVER") {
         // Answers to what we asked are taken by the exchange itself, or dropped.
-        if (!ServerExchange::IsRequest(words.value(1)) || m_exchangeRequests.Allow(peer))
+        const bool request = ServerExchange::IsRequest(words.value(1));
+        if (request)
+            m_session.Connection.Asked(peer);
+        if (!request || m_exchangeRequests.Allow(peer))
             m_exchange.Process(nick, words.value(1), words.value(2));
     } else if (keyword == u"VERSION" && !text.isEmpty()) {
         TakeVersion(nick, text);
     } else if (keyword == u"VERSION" || line.Command != u"NOTICE") {
         const std::optional<QString> answer = AnswerTo(keyword, line.Trailing);
         const QString head = NoticeLine(nick, {});
+        if (answer)
+            m_session.Connection.Asked(peer);
         if (answer && m_answers.Allow(peer))
             m_session.Connection.Send({head + Fitted(*answer, m_session.RoomForOwnText(head, {})),
                                        SendQueue::Lane::Answer,

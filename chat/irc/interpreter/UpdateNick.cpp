@@ -61,6 +61,7 @@ void UpdateNick(IrcSession& session, const ParsedLine& line)
     if (line.Command == u"QUIT") {
         Quit(session.Windows, line);
     } else if (line.Command == u"NICK" && !line.Target.isEmpty()) {
+        session.PeerRenamed(line.SourceNick, line.Target, line.SourceHost);
         ChangeNick(session, line);
     } else if (ChannelConversation* channel = session.Windows.FindChannel(line.ChannelName)) {
         Leave(*channel, line, channel->Name());

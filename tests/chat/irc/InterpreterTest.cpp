@@ -207,14 +207,14 @@ TEST_F(Received, AFloodGetsAFewAnswersAndTakesNoneOfTheOthers)
     Hear(":copy0!c@h0 PRIVMSG me :|PING 7|");
     const QStringList answers = Sent();
     EXPECT_EQ(answers.filter("|VERSION Tavrune Chat:").size(), 30);
-    ASSERT_THAT(answers, Not(IsEmpty()));
-    EXPECT_EQ(answers.last(), "NOTICE copy0 :|PING 7|");
+    EXPECT_THAT(answers, testing::Contains("NOTICE copy0 :|PING 7|"));
 
-    // A new nick is no new sender.
+    // An outsider's new nick is no new sender; a member is a sender of its own, as copies on one computer are.
     Tick(10);
-    for (const QString nick : {"bob", "bob2", "bob3", "bob4"})
+    for (const QString nick : {"eve", "eve2", "eve3", "eve4", "bob"})
         Hear(":" + nick + "!b@h PRIVMSG me :|PING 7|");
-    EXPECT_THAT(Sent(), ElementsAre("NOTICE bob :|PING 7|", "NOTICE bob2 :|PING 7|", "NOTICE bob3 :|PING 7|"));
+    EXPECT_THAT(Sent(), UnorderedElementsAre("NOTICE eve :|PING 7|", "NOTICE eve2 :|PING 7|", "NOTICE eve3 :|PING 7|",
+                                             "NOTICE bob :|PING 7|"));
     Hear(":bob!b@h NOTICE me :|TIME Tue Dec 29 06:32:41 2026|");
     EXPECT_EQ(LastLine(kStatus), "*** User: bob Localtime: Tue Dec 29 06:32:41 2026");
 }

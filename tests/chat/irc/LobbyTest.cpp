@@ -42,7 +42,7 @@ public:
     /// The copies of a lobby register side by side: wait for `Peer.Welcomed()` before it joins.
     LobbyCopy(const IrcNetwork& network, const QString& nick, int origin, const Security& proofs,
               const QString& hosted = {})
-        : Peer(network, nick, origin, IrcPeer::Welcome::Later)
+        : Peer(network, nick, origin, {}, IrcPeer::Welcome::Later)
         , m_proofs(proofs)
         , m_hosted(hosted)
         , m_challenge(QString::number(qHash(nick), 16).rightJustified(32, u'0'))
@@ -386,76 +386,4 @@ TEST_P(Restart, HostsThatComeIntoTheLobbyAfterTheNewcomerAreListedWithinAMinuteA
     for (const LobbyCopy& host : hosts)
         EXPECT_THAT(host.Peer.Received("SERVER SERVERS"), SizeIs(1));
     EXPECT_THAT(Newcomer.Session.AskedForServers, SizeIs(5));
-}
-
-TEST_P(StockServer, ADozenPoliteSendersLeaveTheUserAFriendAndACopyTheirTurn)
-{
-    std::deque<IrcPeer> clones;
-    for (int clone = 1; clone <= 12; ++clone) {
-        clones.emplace_back(*Server, "clone" + QString::number(clone), clone);
-        clones.back().Send("JOIN #flood");
-    }
-    IrcPeer friendly(*Server, "friend", 20);
-    IrcPeer copy(*Server, "copy", 21);
-    copy.Send("JOIN #flood");
-    ASSERT_TRUE(copy.Receives(" 366 "));
-    ASSERT_TRUE(Alice.Sees("#flood", "copy"));
-
-    // When each of alice's lines came, in milliseconds of the flood.
-    QElapsedTimer clock;
-    using Arrivals = std::vector<std::pair<QString, qint64>>;
-    const auto stamp = [&clock](Arrivals& when, const QString& line) {
-        if (line.contains(":alice!"))
-            when.emplace_back(line.section(" :", 1), clock.elapsed());
-    };
-    Arrivals atFriend, atCopy, atOther;
-    friendly.OnLine([&](const QString& line) { stamp(atFriend, line); });
-    copy.OnLine([&](const QString& line) { stamp(atCopy, line); });
-    Other->OnLine([&](const QString& line) { stamp(atOther, line); });
-
-    const QString kinds[] = {"VERSION", "PING 1", "TIME"};
-    int second = 0;
-    std::map<int, qint64> askedAt;
-    QTimer flood;
-    flood.callOnTimeout([&] {
-        for (std::size_t clone = 0; clone < clones.size(); ++clone)
-            clones[clone].Send("PRIVMSG alice :\1" + kinds[(clone + second) % 3] + "\1");
-        askedAt[second] = clock.elapsed();
-        if (second == 10 || second == 30)
-            friendly.Send("PRIVMSG alice :\1PING " + QString::number(second) + "\1");
-        if (second == 15)
-            copy.Send("PRIVMSG #flood :\1VERSION\1");
-        if (second == 20)
-            Alice.Type("typed while they flood", AtFlood);
-        Alice.Tick();
-        if (++second == 60)
-            flood.stop();
-    });
-    clock.start();
-    flood.start(1s);
-    ASSERT_TRUE(WaitUntil([&] { return second == 60; }, 90s));
-    // How long after it was asked for a line came; none that did not.
-    const auto delay = [&askedAt](const Arrivals& when, const QString& start, int sentAt) -> std::optional<qint64> {
-        const auto found = std::ranges::find_if(when, [&](const auto& line) { return line.first.startsWith(start); });
-        return found == when.end() ? std::nullopt : std::optional(found->second - askedAt.at(sentAt));
-    };
-    // The last answers may still be on their way.
-    EXPECT_TRUE(WaitUntil(
-        [&] {
-            return delay(atFriend, "\1PING 30\1", 30) && delay(atCopy, "\1VERSION Tavrune Chat:", 15)
-                   && delay(atOther, "typed while they flood", 20);
-        },
-        15s));
-    EXPECT_THAT(delay(atFriend, "\1PING 10\1", 10), Optional(Le(15'000))) << "the friend's first ping";
-    EXPECT_THAT(delay(atFriend, "\1PING 30\1", 30), Optional(Le(15'000))) << "the friend's second ping";
-    EXPECT_THAT(delay(atCopy, "\1VERSION Tavrune Chat:", 15), Optional(Le(15'000))) << "the copy's probe";
-    EXPECT_THAT(delay(atOther, "typed while they flood", 20), Optional(Le(5'000))) << "the typed line";
-
-    qsizetype toClones = 0;
-    for (const IrcPeer& clone : clones) {
-        toClones += clone.Received(":alice!").filter(" NOTICE clone").size();
-        EXPECT_THAT(clone.Received("ERROR"), IsEmpty());
-    }
-    EXPECT_LE(toClones, 60 / 2) << "the clones took more than one line in two seconds";
-    EXPECT_TRUE(Alice.Client.IsConnected());
 }

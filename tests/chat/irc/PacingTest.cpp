@@ -5,6 +5,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <optional>
 #include <ranges>
 
@@ -22,6 +23,7 @@ TEST(FloodRule, ABurstThenOneLineASecond)
         std::vector<Time> Ready;
         std::vector<Time> SentAt;
         Time PauseAfter = FloodRule::kLinePause;
+        int Kept = 0;
     };
     const Case cases[] = {
         {"a paste", FloodRule(), std::vector<Time>(8, 0ms), {0ms, 25ms, 50ms, 75ms, 100ms, 1000ms, 2000ms, 3000ms}},
@@ -34,12 +36,18 @@ TEST(FloodRule, ABurstThenOneLineASecond)
          FloodRule::Uncounted(),
          std::vector<Time>(7, 0ms),
          {0ms, 25ms, 50ms, 75ms, 100ms, 125ms, 150ms}},
+        {"leaving a line of the burst free",
+         FloodRule(),
+         std::vector<Time>(6, 0ms),
+         {0ms, 25ms, 50ms, 75ms, 1000ms, 2000ms},
+         FloodRule::kLinePause,
+         1},
     };
     for (const Case& test : cases) {
         FloodRule rule = test.Rule;
         std::vector<Time> sentAt;
         for (const Time ready : test.Ready) {
-            sentAt.push_back(rule.NextAt(std::max(ready, sentAt.empty() ? 0ms : sentAt.back())));
+            sentAt.push_back(rule.NextAt(std::max(ready, sentAt.empty() ? 0ms : sentAt.back()), test.Kept));
             rule.Sent(sentAt.back(), test.PauseAfter);
         }
         EXPECT_EQ(sentAt, test.SentAt) << test.Name;
@@ -79,7 +87,8 @@ TEST(SendQueue, TheServerAndPeersGoFirstAndWhatIsDroppedIsTold)
 
 namespace {
 
-/// A queue on the test's clock, stepped as the pause timer would, that notes when each line goes and which are dropped.
+/// A queue on the test's clock, stepped as the pause timer would, that notes when each line is queued and when it
+/// goes. A line's text begins with what it stands for: "typed", "friend", "crowd", "polite", "lobby" or "question".
 struct QueueRun {
     QueueRun(FloodRule rule = FloodRule())
         : Queue([this] { return Now; }, rule)
@@ -89,108 +98,183 @@ struct QueueRun {
 
     void Add(const QString& text, SendQueue::Lane lane = SendQueue::Lane::Ordinary, const QString& peer = {})
     {
+        Queued[text] = Now;
         const auto tell = [this, text](bool wentOut) {
             if (!wentOut)
                 Dropped.append(text);
         };
         Queue.Append({text, lane, FloodRule::kLinePause, tell, peer});
     }
-    /// Peers `first` to `last` ask for an answer, named by the peer and the moment.
-    void Ask(int first, int last)
+    /// `peer` asks, as the CTCP handler counts it, and its answer waits.
+    void Ask(const QString& kind, const QString& peer)
     {
-        for (int peer = first; peer <= last; ++peer)
-            Add(QString("peer%1 at %2").arg(peer).arg(Now.count()), SendQueue::Lane::Answer,
-                QString("user@host%1").arg(peer));
+        Queue.Asked(peer);
+        Add(kind + ' ' + peer + " at " + QString::number(Now.count()), SendQueue::Lane::Answer, peer);
     }
     void Until(Time end)
     {
         for (; Now < end; Now += 25ms)
             Queue.SendDue();
     }
-    /// When the line that begins with `start` went out.
-    std::optional<Time> SentAt(const QString& start) const
+    /// How long after it was queued the line that begins with `start` went out.
+    std::optional<Time> Delay(const QString& start) const
     {
         const auto found = std::ranges::find_if(Sent, [&](const auto& line) { return line.second.startsWith(start); });
-        return found == Sent.end() ? std::nullopt : std::optional(found->first);
+        return found == Sent.end() ? std::nullopt : std::optional(found->first - Queued.at(found->second));
+    }
+    std::vector<std::pair<Time, QString>> SentOf(const QString& kind) const
+    {
+        std::vector<std::pair<Time, QString>> of;
+        std::ranges::copy_if(Sent, std::back_inserter(of),
+                             [&](const auto& line) { return line.second.startsWith(kind); });
+        return of;
+    }
+    qsizetype QueuedOf(const QString& kind) const
+    {
+        return std::ranges::count_if(Queued, [&](const auto& line) { return line.first.startsWith(kind); });
     }
 
     Time Now = 0ms;
     SendQueue Queue;
+    std::map<QString, Time> Queued;
     std::vector<std::pair<Time, QString>> Sent;
     QStringList Dropped;
 };
 
+QString Numbered(const QString& name, int number)
+{
+    return name + QString::number(number) + "@host" + QString::number(number);
+}
+
 } // namespace
 
-TEST(SendQueue, AnswersTakeASmallShareDerivedFromTheRuleAndLateOnesAreDropped)
+TEST(SendQueue, AutomaticLinesUseTheWholeRuleButACrowdOnlyASmallShare)
+{
+    struct Case {
+        const char* Name;
+        Time Length;
+        /// What happens at the start of each second.
+        std::function<void(QueueRun&, int second)> Second;
+        /// Every line of our own, and every answer owed to a copy, has gone by then.
+        std::optional<Time> LobbyDone = {};
+    };
+    const auto friendAndUser = [](QueueRun& run, int second) {
+        if (second == 10 || second == 30 || second == 100 || second == 170)
+            run.Ask("friend", "friend@home");
+        if (second == 20 || second == 150)
+            run.Add("typed at " + QString::number(second));
+    };
+    // Our questions go one at a time; one to a copy that has asked nothing.
+    const auto question = [](QueueRun& run, int second) {
+        if (second == 15)
+            run.Add("question to a copy", SendQueue::Lane::Question, "copy@lobby");
+    };
+    const Case cases[] = {
+        {"idle: a hundred copies probe us as we ask each of them", 200s,
+         [&](QueueRun& run, int second) {
+             for (int copy = 0; second == 0 && copy < 100; ++copy) {
+                 run.Ask("lobby answer", Numbered("copy", copy));
+                 run.Add("lobby question " + QString::number(copy), SendQueue::Lane::Question, Numbered("copy", copy));
+             }
+             friendAndUser(run, second);
+         },
+         // Two hundred lines at one a second, and the friend, the typed lines and the question between them.
+         205s},
+        {"flood: a dozen peers each ask once a second, one of them under a new nick each time", 60s,
+         [&](QueueRun& run, int second) {
+             for (int clone = 0; clone < 11; ++clone)
+                 run.Ask("crowd", Numbered("clone", clone));
+             const QString renamed = QString("nick%1!u@flood").arg(second);
+             if (second > 0)
+                 run.Queue.Renamed(QString("nick%1!u@flood").arg(second - 1), renamed);
+             run.Ask("crowd", renamed);
+             friendAndUser(run, second);
+             question(run, second);
+         }},
+        {"a crowd of polite senders: a new one every second, each asking once", 60s,
+         [&](QueueRun& run, int second) {
+             run.Ask("polite", Numbered("polite", second));
+             friendAndUser(run, second);
+             question(run, second);
+         }},
+    };
+    for (const Case& test : cases) {
+        QueueRun run;
+        for (int second = 0; Time(second * 1000) < test.Length; ++second) {
+            test.Second(run, second);
+            run.Until(Time((second + 1) * 1000));
+        }
+        run.Until(test.Length + 15s);
+        // The user's lines go at once, a friend's answer and our question to a copy within three seconds, every
+        // answer to one who asks rarely at some time, and an answer to the crowd while it is still of use.
+        const std::pair<QString, testing::Matcher<std::optional<Time>>> expected[] = {
+            {"typed", testing::Optional(testing::Le(100ms))},
+            {"friend", testing::Optional(testing::Le(3s))},
+            {"question", testing::Optional(testing::Le(3s))},
+            {"polite", testing::Ne(std::nullopt)},
+            {"lobby", testing::Ne(std::nullopt)},
+            {"crowd",
+             testing::AnyOf(testing::Eq(std::nullopt), testing::Optional(testing::Le(SendQueue::kAnswerLife)))},
+        };
+        for (const auto& [text, queued] : run.Queued) {
+            for (const auto& [kind, delay] : expected) {
+                if (text.startsWith(kind)) {
+                    EXPECT_THAT(run.Delay(text), delay) << test.Name << ": " << text;
+                }
+            }
+        }
+        // At most one line in two seconds to the crowd together.
+        EXPECT_LE(std::ssize(run.SentOf("crowd")), test.Length / 2s) << test.Name;
+        if (test.LobbyDone) {
+            EXPECT_LE(run.SentOf("lobby").back().first, *test.LobbyDone) << test.Name;
+        }
+    }
+}
+
+TEST(SendQueue, TheCrowdsShareIsDerivedFromTheRule)
 {
     struct Case {
         const char* Name;
         FloodRule Rule;
-        qsizetype Answered;
+        qsizetype MostAnswered;
+        qsizetype LeastAnswered;
     };
-    // A dozen peers each ask once a second for a minute: two at once, then one in three lines of the rule.
+    // A dozen peers each ask once a second for a minute: one line in three of the rule, and a few before they crowd.
     const Case cases[] = {
-        {"one line a second", FloodRule(), 2 + 19},
-        {"two lines a second", FloodRule(5, 500ms), 2 + 39},
-        {"a server that counts nothing", FloodRule::Uncounted(), 12 * 60},
+        {"one line a second", FloodRule(), 60 / 3 + 4, 60 / 3 - 4},
+        {"two lines a second", FloodRule(5, 500ms), 120 / 3 + 4, 120 / 3 - 4},
+        {"a server that counts nothing", FloodRule::Uncounted(), 12 * 60, 12 * 60},
     };
     for (const Case& test : cases) {
         QueueRun run(test.Rule);
-        for (Time second = 0ms; second < 60s; second += 1s) {
-            run.Ask(0, 11);
-            run.Until(second + 1s);
+        for (int second = 0; second < 60; ++second) {
+            for (int peer = 0; peer < 12; ++peer)
+                run.Ask("crowd", Numbered("peer", peer));
+            run.Until(Time((second + 1) * 1000));
         }
-        EXPECT_EQ(std::ssize(run.Sent), test.Answered) << test.Name;
-        for (const auto& [at, line] : run.Sent)
-            EXPECT_LE(at - Time(line.section(u' ', 2).toLongLong()), SendQueue::kAnswerLife) << test.Name << line;
+        EXPECT_LE(std::ssize(run.Sent), test.MostAnswered) << test.Name;
+        EXPECT_GE(std::ssize(run.Sent), test.LeastAnswered) << test.Name;
         // Each peer keeps a few waiting, and those that had no turn in time are dropped.
-        EXPECT_LE(std::ssize(run.Sent) + run.Dropped.size(), 12 * 60) << test.Name;
         EXPECT_GE(std::ssize(run.Sent) + run.Dropped.size(), 12 * 60 - 12 * SendQueue::kMostWaitingPerPeer)
             << test.Name;
     }
 }
 
-TEST(SendQueue, APeerThatAsksRarelyIsAnsweredSoonWhileOthersFlood)
-{
-    QueueRun run;
-    for (Time second = 0ms; second < 60s; second += 1s) {
-        run.Ask(0, 11);
-        if (second == 10s || second == 30s || second == 31s)
-            run.Add("friend at " + QString::number(second.count()), SendQueue::Lane::Answer, "friend@home");
-        // A question of ours to a peer that has asked nothing waits no longer than the friend, and our questions to
-        // a whole lobby take no more than every other automatic line.
-        if (second == 20s)
-            run.Add("PRIVMSG copy :SERVERS", SendQueue::Lane::Question, "copy@lobby");
-        if (second == 40s) {
-            for (int copy = 0; copy < 30; ++copy)
-                run.Add("PRIVMSG lobby :SERVERS", SendQueue::Lane::Question, QString("copy%1@lobby").arg(copy));
-        }
-        if (second == 45s)
-            run.Add("friend at 45000", SendQueue::Lane::Answer, "friend@home");
-        run.Until(second + 1s);
-    }
-    // Each waits at most for the one line in three, and for the turn of those that asked as rarely.
-    EXPECT_THAT(run.SentAt("friend at 10000"), testing::Optional(testing::Le(10s + 3s)));
-    EXPECT_THAT(run.SentAt("PRIVMSG copy"), testing::Optional(testing::Le(20s + 3s)));
-    EXPECT_THAT(run.SentAt("friend at 30000"), testing::Optional(testing::Le(30s + 3s)));
-    EXPECT_THAT(run.SentAt("friend at 31000"), testing::Optional(testing::Le(31s + 6s)));
-    EXPECT_THAT(run.SentAt("friend at 45000"), testing::Optional(testing::Le(45s + 6s)));
-}
-
 TEST(SendQueue, TheUsersLinesGoAtOnceAndAnswersTakeAtMostEveryOtherLine)
 {
+    // New peers ask all the time, each once: their answers may go whenever the user's lines let them.
     QueueRun run;
     for (Time second = 0ms; second < 15s; second += 1s) {
-        run.Ask(0, 11);
+        for (int peer = 0; peer < 12; ++peer)
+            run.Ask("polite", Numbered("peer", second.count() + peer));
         if (second == 5s) {
             for (int line = 0; line < 6; ++line)
                 run.Add("PRIVMSG #x :typed " + QString::number(line));
         }
         run.Until(second + 1s);
     }
-    EXPECT_THAT(run.SentAt("PRIVMSG #x :typed 0"), testing::Optional(testing::Le(5s + 1s)));
-    EXPECT_THAT(run.SentAt("PRIVMSG #x :typed 5"), testing::Optional(testing::Le(5s + 10s)));
+    EXPECT_THAT(run.Delay("PRIVMSG #x :typed 0"), testing::Optional(testing::Le(100ms)));
+    EXPECT_THAT(run.Delay("PRIVMSG #x :typed 5"), testing::Optional(testing::Le(10s)));
     QString order;
     for (const auto& [at, line] : run.Sent)
         order += at < 5s ? "" : line.startsWith("PRIVMSG") ? "t" : "a";
@@ -201,11 +285,12 @@ TEST(SendQueue, TheUsersLinesGoAtOnceAndAnswersTakeAtMostEveryOtherLine)
     run.Add("PRIVMSG #x :pasted 0");
     run.Add("PRIVMSG #x :pasted 1");
     run.Queue.Append({"PART #x"});
-    run.Ask(0, 11);
+    for (int peer = 0; peer < 12; ++peer)
+        run.Ask("crowd", Numbered("peer", peer));
     run.Add("PONG :irc.x", SendQueue::Lane::Server);
     const auto sentBefore = run.Sent.size();
     run.Queue.AppendLast({"QUIT "});
-    run.Until(17s);
+    run.Until(25s);
     std::vector<QString> after;
     for (const auto& line : run.Sent | std::views::drop(sentBefore))
         after.push_back(line.second);
