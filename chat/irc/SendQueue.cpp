@@ -204,21 +204,22 @@ SendQueue::Waiting SendQueue::NextAutomatic(FloodRule::Time now)
     Waiting question = m_automatic.end();
     Waiting newest = m_automatic.end();
     Waiting crowding = m_automatic.end();
-    int fewest = 0;
+    std::pair<int, qsizetype> fewest;
     for (Waiting other = m_automatic.begin(); other != m_automatic.end(); ++other) {
         if (other->Waiting.Priority == Lane::Question) {
             if (question == m_automatic.end())
                 question = other;
         } else if (const int demand = DemandOf(other->Waiting.Peer, now); demand <= kRareAsks) {
             newest = other;
-        } else if (crowdMayGo && (crowding == m_automatic.end() || demand < fewest)) {
+        } else if (const auto rank = std::pair(demand, AnsweredOf(other->Waiting.Peer));
+                   crowdMayGo && (crowding == m_automatic.end() || rank < fewest)) {
             crowding = other;
-            fewest = demand;
+            fewest = rank;
         }
     }
     // Those who ask rarely first, the one that asked last, its answers in their order; then the crowd, the one that has
-    // asked least and among equals the one that has waited longest. Answers and our questions take turns, so that
-    // questions to a whole lobby hold back no friend's answer.
+    // asked least, among equals the one answered least and then the one that has waited longest. Answers and our
+    // questions take turns, so that questions to a whole lobby hold back no friend's answer.
     const auto samePeer = [&newest](const Automatic& other) {
         return other.Waiting.Priority == Lane::Answer && other.Waiting.Peer == newest->Waiting.Peer;
     };
@@ -255,6 +256,12 @@ int SendQueue::DemandOf(const QString& peer, FloodRule::Time now)
         return 0;
     Expire(found->Asked, now);
     return static_cast<int>(found->Asked.size());
+}
+
+qsizetype SendQueue::AnsweredOf(const QString& peer) const
+{
+    const auto found = m_demand.constFind(peer);
+    return found == m_demand.cend() ? 0 : std::ssize(found->Answered);
 }
 
 void SendQueue::DropLateAnswers(FloodRule::Time now)

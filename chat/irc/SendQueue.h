@@ -128,6 +128,8 @@ private:
     bool Crowds(const QString& peer, FloodRule::Time now);
     /// What `peer` has asked within the span.
     int DemandOf(const QString& peer, FloodRule::Time now);
+    /// Its answers that went within the span, as of the last time that old ones were forgotten.
+    qsizetype AnsweredOf(const QString& peer) const;
     void DropLateAnswers(FloodRule::Time now);
     /// Tells each line that it is dropped.
     static void Drop(const std::deque<Line>& lines);

@@ -254,6 +254,12 @@ TEST(SendQueue, TheCrowdsShareIsDerivedFromTheRule)
         }
         EXPECT_LE(std::ssize(run.Sent), test.MostAnswered) << test.Name;
         EXPECT_GE(std::ssize(run.Sent), test.LeastAnswered) << test.Name;
+        // They take turns.
+        std::map<QString, int> answered;
+        for (const auto& [at, line] : run.Sent)
+            ++answered[line.section(u' ', 1, 1)];
+        const auto [fewest, most] = std::ranges::minmax(answered | std::views::values);
+        EXPECT_LE(most - fewest, 2) << test.Name;
         // Each peer keeps a few waiting, and those that had no turn in time are dropped.
         EXPECT_GE(std::ssize(run.Sent) + run.Dropped.size(), 12 * 60 - 12 * SendQueue::kMostWaitingPerPeer)
             << test.Name;
