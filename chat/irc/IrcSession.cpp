@@ -8,13 +8,47 @@
 
 namespace chat {
 
+namespace {
+
+/// Servers take a few targets in one message; some drop a client whose line is too long.
+constexpr qsizetype kTargetsPerLine = 10;
+constexpr qsizetype kTargetBytesPerLine = 400;
+
+/// The nicks joined by commas, in as many lists as one message each takes.
+QStringList TargetLists(const QStringList& nicks)
+{
+    QStringList lists;
+    qsizetype inLast = 0;
+    for (const QString& nick : nicks) {
+        if (lists.isEmpty() || inLast == kTargetsPerLine
+            || Utf8Size(lists.last()) + 1 + Utf8Size(nick) > kTargetBytesPerLine) {
+            lists.append(nick);
+            inLast = 1;
+        } else {
+            lists.last() += u',' + nick;
+            ++inLast;
+        }
+    }
+    return lists;
+}
+
+} // namespace
+
 void IrcSession::ProbeChannel(ChannelConversation& channel, Probe probe)
 {
-    if (probe == Probe::Everyone)
-        AskedForServers.removeIf([&channel](const QString& nick) { return channel.ChatParticipants.Lists(nick); });
-    channel.JoinedSinceProbe = false;
+    QStringList newcomers = std::exchange(channel.JoinedSinceProbe, {});
     channel.TicksSinceProbe = 0;
-    Connection.Send({"PRIVMSG " + channel.Name() + u' ' + CtcpText("VERSION"), SendQueue::Lane::Question});
+    if (probe == Probe::Everyone) {
+        AskedForServers.removeIf([&channel](const QString& nick) { return channel.ChatParticipants.Lists(nick); });
+        Connection.Send({"PRIVMSG " + channel.Name() + u' ' + CtcpText("VERSION"), SendQueue::Lane::Question});
+        return;
+    }
+    // Asking the channel would make every member answer again.
+    newcomers.removeIf([this, &channel](const QString& nick) {
+        return IsOwnNick(nick) || !channel.ChatParticipants.Lists(nick) || AskedForServers.contains(nick.toUpper());
+    });
+    for (const QString& targets : TargetLists(newcomers))
+        Connection.Send({"PRIVMSG " + targets + u' ' + CtcpText("VERSION"), SendQueue::Lane::Question});
 }
 
 bool IrcSession::SharesChannelWith(const QString& nick) const

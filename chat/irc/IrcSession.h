@@ -54,7 +54,8 @@ struct IrcSession {
     {
         return Connection.Send({NoticeLine(nick, CtcpText(text)), lane, FloodRule::kLinePause, {}, PeerOf(nick)});
     }
-    /// Whom a channel probe is for: a probe for those who joined since the last one asks nobody again.
+    /// Whom a channel probe is for: the newcomers' probe asks, by nick, only those who joined since the last one and
+    /// have not been asked, so that the others do not answer again.
     enum class Probe { Everyone, Newcomers };
     /// Who a peer is for the send queue's turns. Copies on one computer or behind one router share user@host, and
     /// each that is in a channel with us is a peer of its own; anyone else is known by its user@host alone, so that a

@@ -195,7 +195,8 @@ InspIrcd::InspIrcd(FloodLimits limits)
     });
 }
 
-IrcPeer::IrcPeer(const IrcNetwork& network, const QString& nick, int origin, const QString& user)
+IrcPeer::IrcPeer(const IrcNetwork& network, const QString& nick, int origin, const QString& user, Welcome welcome)
+    : m_nick(nick)
 {
     QObject::connect(&m_socket, &QTcpSocket::readyRead, [this] { Read(); });
     // All of 127/8 reaches the server on loopback.
@@ -204,7 +205,8 @@ IrcPeer::IrcPeer(const IrcNetwork& network, const QString& nick, int origin, con
     Send("NICK " + nick);
     const QString named = user.isEmpty() ? "peer" + (origin == 0 ? QString() : QString::number(origin)) : user;
     Send("USER " + named + " 0 * :Peer");
-    Require(Receives(" 001 " + nick), nick + " was not welcomed");
+    if (welcome == Welcome::Awaited)
+        Require(Welcomed(), nick + " was not welcomed");
 }
 
 void IrcPeer::Send(const QString& line)

@@ -63,9 +63,15 @@ public:
 /// A bare IRC user of today, who sends what it is told to in UTF-8 and keeps what it receives.
 class IrcPeer {
 public:
-    /// Returns once the server has welcomed it. Peers of different origins show different users and hosts, as
-    /// people on different machines do; `user` names the user as peers on one machine may share it.
-    IrcPeer(const IrcNetwork& network, const QString& nick, int origin = 0, const QString& user = {});
+    /// Many peers register faster side by side: each is then waited for with `Welcomed`.
+    enum class Welcome { Awaited, Later };
+
+    /// Returns once the server has welcomed it, unless told otherwise. Peers of different origins show different users
+    /// and hosts, as people on different machines do; `user` names the user as peers on one machine may share it.
+    IrcPeer(const IrcNetwork& network, const QString& nick, int origin = 0, const QString& user = {},
+            Welcome welcome = Welcome::Awaited);
+
+    [[nodiscard]] bool Welcomed() { return Receives(" 001 " + m_nick); }
 
     void Send(const QString& line);
     /// A line as an older client would write it, without its CR LF.
@@ -81,6 +87,7 @@ public:
 private:
     void Read();
 
+    QString m_nick;
     QStringList m_lines;
     QTcpSocket m_socket;
     std::function<void(const QString& line)> m_answer;

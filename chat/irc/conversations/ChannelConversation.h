@@ -36,8 +36,9 @@ public:
     bool FirstNotice = false;
     bool AskForServers = false;
     int TicksSinceAdvert = 0;
-    /// Someone has joined since our last probe: a copy among them has not been asked for its servers.
-    bool JoinedSinceProbe = false;
+    /// Who has joined since our last probe, in the order of joining: copies among them have not been asked for their
+    /// servers.
+    QStringList JoinedSinceProbe;
     int TicksSinceProbe = 0;
 
     /// With its formatting codes, as it is edited and sent.

@@ -59,7 +59,8 @@ QStringList AdvertLines(const QStringList& parts, qsizetype room)
 
 bool IsNewcomerProbeDue(const IrcSession& session, const ChannelConversation& channel)
 {
-    return session.Settings.QueryServers && channel.JoinedSinceProbe && channel.TicksSinceProbe >= kTicksBetweenProbes
+    return session.Settings.QueryServers && !channel.JoinedSinceProbe.isEmpty()
+           && channel.TicksSinceProbe >= kTicksBetweenProbes
            && session.Windows.StateOf(channel.Name()) == JoinState::Joined;
 }
 

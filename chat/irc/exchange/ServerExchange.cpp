@@ -5,6 +5,7 @@
 #include "chat/irc/exchange/Advertisement.h"
 #include "chat/irc/protocol/MessageSplitter.h"
 
+#include <QPointer>
 #include <QSet>
 
 #include <algorithm>
@@ -18,7 +19,7 @@ namespace {
 enum Field { kListerChallenge, kAskerChallenge, kProof, kFirstEntry };
 
 constexpr qsizetype kChallengeLength = 32;
-/// A peer answers at once, but our question may wait behind others, and its answer behind others' on its side.
+/// Counted from when our line went out: a peer answers at once, but its answer may wait behind others' on its side.
 constexpr int kAnswerLifeInTicks = 120;
 const QSet<QString> kRequests = {"SERVERS", "INVITE", "ADMIN"};
 
@@ -66,8 +67,8 @@ void ServerExchange::AskForServers(const QString& nick)
         || m_session.AskedForServers.contains(nick.toUpper()))
         return;
     m_session.AskedForServers.insert(nick.toUpper());
-    Await(nick, "SERVING");
-    m_session.SendCtcpRequest(nick, "SERVER SERVERS", SendQueue::Lane::Question);
+    m_opening.push_back({nick, "SERVER SERVERS", "SERVING"});
+    AskNext();
 }
 
 void ServerExchange::Tick()
@@ -84,6 +85,9 @@ void ServerExchange::Reset()
     m_offer.End();
     m_accepted.clear();
     m_awaited.clear();
+    m_finishing.clear();
+    m_opening.clear();
+    m_asking = false;
 }
 
 void ServerExchange::Servers(const QString& nick, const QStringList&)
@@ -100,8 +104,8 @@ void ServerExchange::Serving(const QString& nick, const QStringList& fields)
     peer->ClientRandom = fields[kListerChallenge];
     const QString& own = m_session.Globals.OwnChallenge;
     const QStringList request = {peer->ClientRandom, own, m_security.ClientCheck(peer->ClientRandom, own)};
-    Await(nick, "LIST");
-    m_session.SendCtcpRequest(nick, "SERVER LISTR " + request.join(u':'), SendQueue::Lane::Question);
+    m_finishing.push_back({nick, "SERVER LISTR " + request.join(u':'), "LIST"});
+    AskNext();
 }
 
 void ServerExchange::ListRequest(const QString& nick, const QStringList& fields)
@@ -166,19 +170,55 @@ void ServerExchange::SendChallenge(const QString& nick)
 {
     if (m_session.IsOwnNick(nick))
         return;
-    Await(nick, "LISTR");
-    m_session.SendCtcpReply(nick, "SERVER SERVING " + m_session.Globals.OwnChallenge, SendQueue::Lane::Answer);
+    m_session.Connection.Send({NoticeLine(nick, CtcpText("SERVER SERVING " + m_session.Globals.OwnChallenge)),
+                               SendQueue::Lane::Answer, FloodRule::kLinePause, AwaitOnceSent(nick, "LISTR"),
+                               m_session.PeerOf(nick)});
 }
 
 void ServerExchange::AskAboutOffer(const QString& nick, ServerOffer::Kind kind, const QString& question)
 {
     const auto accept = [this, nick, kind](const QString&) {
         m_accepted.insert(nick.toUpper(), {kind});
-        Await(nick, "SERVING");
-        m_session.SendCtcpRequest(nick, "SERVER ACCEPT", SendQueue::Lane::Answer);
+        m_session.Connection.Send({PrivmsgLine(nick, CtcpText("SERVER ACCEPT")), SendQueue::Lane::Answer,
+                                   FloodRule::kLinePause, AwaitOnceSent(nick, "SERVING"), m_session.PeerOf(nick)});
     };
     const auto reject = [this, nick] { m_session.SendCtcpRequest(nick, "SERVER REJECT", SendQueue::Lane::Answer); };
     m_session.Prompts.Ask({Prompt::Kind::YesNo, "Invitation Received!", nick + question, accept, reject});
+}
+
+void ServerExchange::AskNext()
+{
+    while (!m_asking && (!m_finishing.empty() || !m_opening.empty())) {
+        std::deque<Question>& lane = m_finishing.empty() ? m_opening : m_finishing;
+        const Question question = std::move(lane.front());
+        lane.pop_front();
+        if (!m_session.SharesChannelWith(question.Nick))
+            continue;
+        const auto done = [self = QPointer(this), question,
+                           awaited = AwaitOnceSent(question.Nick, question.Answer)](bool sent) {
+            if (!self)
+                return;
+            self->m_asking = false;
+            awaited(sent);
+            // A question dropped with the connection or for a goodbye is not followed by the next.
+            if (sent)
+                self->AskNext();
+            else if (question.Answer == u"SERVING")
+                self->m_session.AskedForServers.remove(question.Nick.toUpper());
+        };
+        m_asking = true;
+        if (!m_session.Connection.Send({PrivmsgLine(question.Nick, CtcpText(question.Text)), SendQueue::Lane::Question,
+                                        FloodRule::kLinePause, done, m_session.PeerOf(question.Nick)}))
+            m_asking = false;
+    }
+}
+
+SendQueue::Outcome ServerExchange::AwaitOnceSent(const QString& nick, const QString& answer)
+{
+    return [self = QPointer(this), nick, answer](bool sent) {
+        if (self && sent)
+            self->Await(nick, answer);
+    };
 }
 
 void ServerExchange::Await(const QString& nick, const QString& message)

@@ -1,10 +1,13 @@
 #pragma once
 
+#include "chat/irc/SendQueue.h"
 #include "chat/irc/exchange/ServerOffer.h"
 #include "common/Security.h"
 
 #include <QHash>
 #include <QObject>
+
+#include <deque>
 
 namespace chat {
 
@@ -51,8 +54,19 @@ private:
     void Accept(const QString& nick, const QStringList& fields);
     void Reject(const QString& nick, const QStringList& fields);
 
+    /// One of our questions, and the answer that it waits for.
+    struct Question {
+        QString Nick;
+        QString Text;
+        QString Answer;
+    };
+
     void SendChallenge(const QString& nick);
     void AskAboutOffer(const QString& nick, ServerOffer::Kind kind, const QString& question);
+    /// Sends the next question unless one waits in the send queue.
+    void AskNext();
+    /// Waits for `answer` from when the line that asks for it goes out, not from when it was queued.
+    SendQueue::Outcome AwaitOnceSent(const QString& nick, const QString& answer);
     void Await(const QString& nick, const QString& message);
     /// `message` answers one of ours; it is used up unless `more` may follow.
     bool Answers(const QString& nick, const QString& message, bool more = false);
@@ -68,6 +82,11 @@ private:
     QHash<QString, AcceptedOffer> m_accepted;
     /// The answers that we wait for, by nick and message in upper case, with the ticks that they have left.
     QHash<QString, int> m_awaited;
+    /// Our questions go to the send queue one at a time, those that finish an exchange first, so that a host that has
+    /// answered is asked for its list before further copies are asked for theirs.
+    std::deque<Question> m_finishing;
+    std::deque<Question> m_opening;
+    bool m_asking = false;
 };
 
 } // namespace chat

@@ -109,7 +109,8 @@ void ChannelEvents::Join(const ParsedLine& line, ChannelConversation& channel)
         return;
     }
     channel.ChatParticipants.Join(line.SourceNick);
-    channel.JoinedSinceProbe = true;
+    if (m_session.Settings.QueryServers && !channel.JoinedSinceProbe.contains(line.SourceNick, Qt::CaseInsensitive))
+        channel.JoinedSinceProbe.append(line.SourceNick);
     Show(channel, line,
          CloseDirections(line.SourceNick) + " has joined " + CloseDirections(channel.Name()) + " ("
              + CloseDirections(line.SourceHost) + u')',

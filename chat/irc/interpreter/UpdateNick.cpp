@@ -4,6 +4,8 @@
 #include "chat/irc/protocol/Formatting.h"
 #include "chat/irc/protocol/ParsedLine.h"
 
+#include <algorithm>
+
 namespace chat {
 
 namespace {
@@ -42,6 +44,11 @@ void ChangeNick(IrcSession& session, const ParsedLine& line)
         Show(*channel, line, "* " + CloseDirections(nick) + " is now known as " + CloseDirections(newNick),
              TextType::Nick);
         channel->ChatParticipants.Rename(nick, newNick);
+        QStringList& newcomers = channel->JoinedSinceProbe;
+        if (const auto newcomer =
+                std::ranges::find_if(newcomers, [&nick](const QString& other) { return SameName(other, nick); });
+            newcomer != newcomers.end())
+            *newcomer = newNick;
     }
     if (Conversation* talk = session.Windows.FindPrivate(nick))
         talk->Rename(newNick);

@@ -8,6 +8,7 @@ using namespace chat;
 using testing::ElementsAre;
 using testing::IsEmpty;
 using testing::SizeIs;
+using namespace std::chrono_literals;
 
 namespace {
 
@@ -41,16 +42,24 @@ protected:
         Hear(":" + nick + u'!' + userHost + " NOTICE me :|VERSION Tavrune Chat:1.0.0:WIN32|");
     }
 
+    /// Our questions wait for their answers from when they go out.
+    void QuestionsGoOut()
+    {
+        EXPECT_TRUE(WaitUntil([this] { return Session.Connection.AllSent(); }));
+    }
+
     /// `nick` answers our probe as a copy of this program, and is asked for its list.
     void AskOf(const QString& nick)
     {
         VersionFrom(nick);
+        QuestionsGoOut();
         From(nick, "SERVING theirs");
     }
 
     void ListFrom(const QString& nick, const QString& entries)
     {
         AskOf(nick);
+        QuestionsGoOut();
         const QString own = Globals->OwnChallenge;
         From(nick, "LIST theirs:" + own + ":" + Globals->Proofs.ServerCheck("theirs", own) + entries);
     }
@@ -97,6 +106,7 @@ TEST_F(Exchange, OnlyAnswersToOurQuestionsAreTaken)
     // Asked once however often it answers the probe, a copy may send its list in several messages.
     for (int reply = 0; reply < 3; ++reply)
         Hear(":bob!u@h NOTICE me :|VERSION Tavrune Chat:1.0.0:WIN32|");
+    QuestionsGoOut();
     From("bob", "SERVING theirs");
     From("bob", "SERVING theirs");
     EXPECT_THAT(Sent(), ElementsAre("PRIVMSG bob :|SERVER SERVERS|", HasText("PRIVMSG bob :|SERVER LISTR theirs:")));
@@ -108,6 +118,26 @@ TEST_F(Exchange, OnlyAnswersToOurQuestionsAreTaken)
     Tick();
     Hear(":bob!u@h NOTICE me :|VERSION Tavrune Chat:1.0.0:WIN32|");
     EXPECT_THAT(Sent(), ElementsAre("PRIVMSG #x |VERSION|", "PRIVMSG bob :|SERVER SERVERS|"));
+}
+
+TEST_F(Exchange, AnAnswerCountsFromItsQuestionAndAHostThatAnswersIsAskedForItsListFirst)
+{
+    const QStringList copies = {"c0", "c1", "c2", "c3", "c4"};
+    Enter("#lobby", copies.join(u' '));
+    // Lines go half a second apart, as at a server's rate, so our questions wait in the queue.
+    Session.Connection.SetFloodRule(FloodRule(1, 500ms));
+    for (const QString& copy : copies)
+        VersionFrom(copy);
+    // They wait longer than an answer lives.
+    Tick(200);
+    ASSERT_TRUE(WaitUntil([this] { return Socket->peek(4096).contains("PRIVMSG c0 "); }));
+    From("c0", "SERVING theirs");
+    const auto serversFor = [](const QString& nick) { return "PRIVMSG " + nick + " :|SERVER SERVERS|"; };
+    // The question to c1 was on its way when c0 answered.
+    EXPECT_THAT(Sent(), ElementsAre(serversFor("c0"), serversFor("c1"), HasText("PRIVMSG c0 :|SERVER LISTR theirs:"),
+                                    serversFor("c2"), serversFor("c3"), serversFor("c4")));
+    From("c4", "SERVING theirs");
+    EXPECT_THAT(Sent(), ElementsAre(HasText("PRIVMSG c4 :|SERVER LISTR theirs:")));
 }
 
 TEST_F(Exchange, NobodyOutsideOurChannelsIsAsked)
@@ -159,31 +189,41 @@ TEST_F(Exchange, AMemberIsAskedOnceUntilItLeavesEveryChannelWeShareAndComesBack)
     EXPECT_TRUE(WaitUntil([this] { return Session.AskedForServers.isEmpty(); }));
 }
 
-TEST_F(Exchange, ThoseWhoJoinAfterTheProbeAreAskedWithinAMinuteInOneLine)
+TEST_F(Exchange, ThoseWhoJoinAfterTheProbeAreAskedByNickWithinAMinute)
 {
     Globals->Settings.QueryServers = true;
     Enter("#y", "bob");
     VersionFrom("bob");
     Tick(30);
-    Hear(":host1!u@h JOIN :#y\r\n:host2!u@h JOIN :#y");
+    // A wave of twelve, one of whom changes its nick; one who comes and goes; bob, asked already, comes back.
+    QStringList wave;
+    for (int host = 1; host <= 12; ++host) {
+        wave += "host" + QString::number(host);
+        Hear(":" + wave.last() + "!u@h JOIN :#y");
+    }
+    Hear(":host2!u@h NICK host2b\r\n:gone!u@h JOIN :#y\r\n:gone!u@h PART #y\r\n:bob!u@h PART #y\r\n:bob!u@h JOIN :#y");
+    wave[1] = "host2b";
     Tick(29);
     EXPECT_THAT(Sent(), ElementsAre("PRIVMSG bob :|SERVER SERVERS|"));
     Tick();
-    EXPECT_THAT(Sent(), ElementsAre("PRIVMSG #y |VERSION|"));
+    EXPECT_THAT(Sent(), ElementsAre("PRIVMSG " + wave.first(10).join(u',') + " |VERSION|",
+                                    "PRIVMSG " + wave.sliced(10).join(u',') + " |VERSION|"));
 
     // Those asked already are not asked again.
-    for (const QString nick : {"bob", "host1", "host2"})
+    for (const QString& nick : wave + QStringList{"bob"})
         VersionFrom(nick);
-    EXPECT_THAT(Sent(), ElementsAre("PRIVMSG host1 :|SERVER SERVERS|", "PRIVMSG host2 :|SERVER SERVERS|"));
+    const QStringList asked = Sent();
+    EXPECT_THAT(asked, SizeIs(12));
+    EXPECT_THAT(asked.filter(" bob "), IsEmpty());
 
     Tick(120);
     EXPECT_THAT(Sent(), IsEmpty()) << "nobody joined";
-    Hear(":host3!u@h JOIN :#y");
+    Hear(":host13!u@h JOIN :#y");
     Tick();
-    EXPECT_THAT(Sent(), ElementsAre("PRIVMSG #y |VERSION|"));
+    EXPECT_THAT(Sent(), ElementsAre("PRIVMSG host13 |VERSION|"));
 
     Globals->Settings.QueryServers = false;
-    Hear(":host4!u@h JOIN :#y");
+    Hear(":host14!u@h JOIN :#y");
     Tick(120);
     EXPECT_THAT(Sent(), IsEmpty());
 }

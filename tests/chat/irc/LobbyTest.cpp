@@ -39,9 +39,10 @@ std::pair<QString, QString> SenderAndText(const QString& line)
 /// that server to whoever proves to be a copy too.
 class LobbyCopy {
 public:
+    /// The copies of a lobby register side by side: wait for `Peer.Welcomed()` before it joins.
     LobbyCopy(const IrcNetwork& network, const QString& nick, int origin, const Security& proofs,
               const QString& hosted = {})
-        : Peer(network, nick, origin)
+        : Peer(network, nick, origin, {}, IrcPeer::Welcome::Later)
         , m_proofs(proofs)
         , m_hosted(hosted)
         , m_challenge(QString::number(qHash(nick), 16).rightJustified(32, u'0'))
@@ -51,18 +52,27 @@ public:
 
     /// Leaves as soon as it has said that it is a copy.
     bool LeavesAfterItsVersion = false;
+    /// Probes the newcomer as it comes in, and asks it for its servers once it says that it is a copy.
+    bool ProbesNewcomers = false;
+    /// Told of every line that the copy receives.
+    std::function<void(LobbyCopy& copy, const QString& line)> Watch = [](LobbyCopy&, const QString&) {};
     IrcPeer Peer;
 
 private:
     void Answer(const QString& line)
     {
+        Watch(*this, line);
         const auto [sender, text] = SenderAndText(line);
         if (sender != u"newcomer")
             return;
         const auto ctcp = [&](const QString& message) {
             Peer.Send("NOTICE " + sender + " :" + kCtcp + message + kCtcp);
         };
-        if (text == kCtcp + QString("VERSION") + kCtcp) {
+        if (ProbesNewcomers && line.contains(" JOIN ")) {
+            Peer.Send("PRIVMSG newcomer :\1VERSION\1");
+        } else if (ProbesNewcomers && text.startsWith(kCtcp + QString("VERSION Tavrune Chat:"))) {
+            Peer.Send("PRIVMSG newcomer :\1SERVER SERVERS\1");
+        } else if (text == kCtcp + QString("VERSION") + kCtcp) {
             ctcp("VERSION Tavrune Chat:1.0.0:WIN32");
             if (LeavesAfterItsVersion)
                 Peer.Send("QUIT :gone");
@@ -91,7 +101,10 @@ protected:
         for (int copy = 0; copy < 30; ++copy) {
             const QString hosted = copy < 6 ? "game" + QString::number(copy % 5) + ".tavrune.invalid:1001" : QString();
             Copies.emplace_back(*Server, "copy" + QString::number(copy), copy + 1, Newcomer.Globals->Proofs, hosted);
-            Copies.back().Peer.Send("JOIN #lobby");
+        }
+        for (LobbyCopy& copy : Copies) {
+            ASSERT_TRUE(copy.Peer.Welcomed());
+            copy.Peer.Send("JOIN #lobby");
         }
         ASSERT_TRUE(Copies.back().Peer.Receives(" 366 "));
         Newcomer.Connect(Server->Port());
@@ -119,6 +132,56 @@ protected:
     TestChatter Newcomer{"newcomer"};
     std::deque<LobbyCopy> Copies;
     ChannelConversation* AtLobby = nullptr;
+};
+
+/// A lobby of copies on a server with the limits that it ships with, five of them hosting, and whether each probes the
+/// newcomer as it comes in. LobbyCopies in the environment sets the lobby's size (30).
+class Arrival : public testing::TestWithParam<std::tuple<std::string, bool>> {
+protected:
+    void SetUp() override
+    {
+        Server = Network(std::get<0>(GetParam()), FloodLimits::AsShipped);
+        const int size = qEnvironmentVariableIsSet("LobbyCopies") ? qEnvironmentVariableIntValue("LobbyCopies") : 30;
+        // The hosts spread through the lobby, the last of them at its end.
+        for (int copy = 0; copy < size; ++copy) {
+            const bool hosting = (copy + 1) % (size / 5) == 0 && copy / (size / 5) < 5;
+            const QString hosted =
+                hosting ? "game" + QString::number(Hosts.size()) + ".tavrune.invalid:1001" : QString();
+            LobbyCopy& added = Copies.emplace_back(*Server, "copy" + QString::number(copy), copy + 1,
+                                                   Newcomer.Globals->Proofs, hosted);
+            added.ProbesNewcomers = std::get<1>(GetParam());
+            added.Watch = [this](LobbyCopy& watching, const QString& line) { Note(watching, line); };
+            if (hosting)
+                Hosts.push_back(&added);
+        }
+        for (LobbyCopy& copy : Copies) {
+            ASSERT_TRUE(copy.Peer.Welcomed());
+            copy.Peer.Send("JOIN #lobby");
+        }
+        ASSERT_TRUE(Copies.back().Peer.Receives(" 366 "));
+        Newcomer.Globals->Settings.QueryServers = true;
+        Newcomer.Connect(Server->Port());
+    }
+
+    /// How many copies were asked for their servers between a host's answer and our question for its list.
+    void Note(LobbyCopy& copy, const QString& line)
+    {
+        if (line.contains("\1SERVER SERVERS\1")) {
+            ++Asked;
+            if (std::ranges::count(Hosts, &copy) > 0)
+                AskedWhenServing.try_emplace(&copy, Asked);
+        } else if (line.contains("\1SERVER LISTR ") && AskedWhenServing.contains(&copy)) {
+            AskedBeforeList.try_emplace(&copy, Asked - AskedWhenServing[&copy]);
+        }
+    }
+
+    std::unique_ptr<IrcNetwork> Server;
+    TestChatter Newcomer{"newcomer"};
+    std::deque<LobbyCopy> Copies;
+    std::vector<LobbyCopy*> Hosts;
+    int Asked = 0;
+    std::map<const LobbyCopy*, int> AskedWhenServing;
+    std::map<const LobbyCopy*, int> AskedBeforeList;
 };
 
 /// Alice in a channel of a server with the limits that it ships with, and a bare client beside her.
@@ -164,6 +227,10 @@ INSTANTIATE_TEST_SUITE_P(On, Lobby,
                              const bool limited = std::get<1>(info.param) == FloodLimits::AsShipped;
                              return std::get<0>(info.param) + (limited ? "AsShipped" : "WithoutLimits");
                          });
+INSTANTIATE_TEST_SUITE_P(On, Arrival, testing::Combine(testing::Values("ngIRCd", "InspIRCd"), testing::Bool()),
+                         [](const auto& info) {
+                             return std::get<0>(info.param) + (std::get<1>(info.param) ? "EveryCopyProbes" : "");
+                         });
 INSTANTIATE_TEST_SUITE_P(On, StockServer, testing::Values("ngIRCd", "InspIRCd"),
                          [](const auto& info) { return info.param; });
 INSTANTIATE_TEST_SUITE_P(On, Restart, testing::Values("ngIRCd", "InspIRCd"),
@@ -199,6 +266,41 @@ TEST_P(Lobby, EveryHostIsFoundAndNoStrangerSilencesTheAnswers)
     ASSERT_TRUE(EveryCopyAsked(2));
     EXPECT_TRUE(ListsFive());
     EXPECT_THAT(stranger.Received("SERVER"), IsEmpty());
+}
+
+TEST_P(Arrival, EveryHostIsListedAtAboutTheServersRate)
+{
+    // The newcomer's clock runs as the program's does.
+    QTimer clock;
+    clock.callOnTimeout([this] { Newcomer.Tick(); });
+    clock.start(1s);
+    QElapsedTimer joined;
+    joined.start();
+    Newcomer.Join("#lobby");
+
+    const auto listed = [this] { return Newcomer.Globals->GameServers.All().size(); };
+    ASSERT_TRUE(WaitUntil([&] { return listed() == std::ssize(Hosts); }, 300s)) << listed() << " listed";
+    const double seconds = joined.elapsed() / 1000.0;
+    RecordProperty("SecondsToListEveryHost", QString::number(seconds, 'f', 1).toStdString());
+    qInfo("%zu copies, every host listed %.1f s after joining", Copies.size(), seconds);
+
+    for (std::size_t host = 0; host < Hosts.size(); ++host) {
+        EXPECT_THAT(Hosts[host]->Peer.Received("SERVER LISTR"), SizeIs(1)) << "host " << host;
+        // The copy whose question was on its way when the host answered may come first, and another one may be read
+        // first from its own connection.
+        EXPECT_THAT(AskedBeforeList[Hosts[host]], Le(2))
+            << "copies asked before host " << host << " was asked for its list";
+    }
+    ASSERT_TRUE(WaitUntil([this] {
+        return std::ranges::all_of(
+            Copies, [](const LobbyCopy& copy) { return copy.Peer.Received("SERVER SERVERS").size() == 1; });
+    }));
+    if (std::get<1>(GetParam())) {
+        const auto answered = std::ranges::count_if(
+            Copies, [](const LobbyCopy& copy) { return copy.Peer.HasReceived("VERSION Tavrune Chat:"); });
+        qInfo("%td of %zu probes answered", answered, Copies.size());
+    }
+    EXPECT_TRUE(Newcomer.Client.IsConnected());
 }
 
 TEST_P(StockServer, APasteArrivesWholeAndInOrderAndTheUserStays)
@@ -265,6 +367,8 @@ TEST_P(Restart, HostsThatComeIntoTheLobbyAfterTheNewcomerAreListedWithinAMinuteA
     for (int host = 0; host < 5; ++host)
         hosts.emplace_back(*Server, "host" + QString::number(host), 70 + host, Newcomer.Globals->Proofs,
                            "game" + QString::number(host) + ".tavrune.invalid:1001");
+    for (LobbyCopy& host : hosts)
+        ASSERT_TRUE(host.Peer.Welcomed());
     Newcomer.Connect(Server->Port());
     Newcomer.Join("#lobby");
 
