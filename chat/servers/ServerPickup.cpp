@@ -17,8 +17,9 @@ namespace {
 
 /// A server on this computer answers at once; this bounds an address that swallows the attempt.
 constexpr auto kProbeTime = 3s;
-/// How long a server that let its probe time out is left alone before the next.
-constexpr auto kRetryPause = 5s;
+/// How long a server that let its probe time out is left alone before the next; each further silence doubles it.
+constexpr std::chrono::milliseconds kFirstPause = 5s;
+constexpr std::chrono::milliseconds kLongestPause = 2min;
 /// A server that has not answered since its files last changed this long ago is taken for dead.
 constexpr auto kForgottenAfter = 24h;
 /// Two sockets each at most, well within what a process may hold open.
@@ -113,7 +114,7 @@ void ServerPickup::Tick()
         const auto unanswered = m_unanswered.constFind(path);
         if (unanswered == m_unanswered.cend())
             StartProbe(path);
-        else if (unanswered->hasExpired())
+        else if (unanswered->Next.hasExpired())
             due << path;
     }
     for (const QString& path : due)
@@ -146,7 +147,9 @@ void ServerPickup::StartProbe(const QString& path)
 void ServerPickup::OnProbeEnded(const QString& path, Outcome outcome)
 {
     if (outcome == Outcome::Unanswered && !IsForgotten(path)) {
-        m_unanswered.insert(path, QDeadlineTimer(kRetryPause));
+        const auto last = m_unanswered.constFind(path);
+        const auto pause = last == m_unanswered.cend() ? kFirstPause : std::min(2 * last->Pause, kLongestPause);
+        m_unanswered.insert(path, {QDeadlineTimer(pause), pause});
         return;
     }
     m_unanswered.remove(path);

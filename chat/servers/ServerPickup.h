@@ -14,8 +14,8 @@ struct modGlobals;
 /// Watches for the server-info files that game servers on this computer leave, and offers each once, one at a time.
 /// Every file's server is probed at once, on every address it may listen on, so that dead ones hold up no live one.
 /// A server that refuses the connection everywhere has ended without taking its files along: they go, unoffered. One
-/// that lets the probe time out may only be slow, or this program held up, so it is probed again now and then, until
-/// it has not been heard of for a day.
+/// that lets the probe time out may only be slow, or this program held up, so it is probed again, less often the longer
+/// it keeps silent, until it has not been heard of for a day.
 class ServerPickup : public QObject {
     Q_OBJECT
 
@@ -34,6 +34,11 @@ signals:
 private:
     class Probe;
     enum class Outcome { Answered, Refused, Unanswered };
+    /// A file whose server let its last probe time out.
+    struct Unanswered {
+        QDeadlineTimer Next;
+        std::chrono::milliseconds Pause;
+    };
 
     void StartProbe(const QString& path);
     void OnProbeEnded(const QString& path, Outcome outcome);
@@ -46,8 +51,7 @@ private:
     QString m_offered;
     /// By the file's path; each is a child of this.
     QHash<QString, Probe*> m_probes;
-    /// Files whose server let its last probe time out, with the time from which to probe it again.
-    QHash<QString, QDeadlineTimer> m_unanswered;
+    QHash<QString, Unanswered> m_unanswered;
     /// Files that cannot be deleted.
     QStringList m_passedOver;
     QTimer m_timer;
