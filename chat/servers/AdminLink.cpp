@@ -12,6 +12,10 @@ namespace {
 
 enum HandshakeStep { ServerChallenge, ClientProof, ServerProof };
 
+// The game server says nothing to the link when its options forbid administration: it only tells its own table.
+constexpr auto kLoginUnanswered =
+    "!The server does not answer its administrator: administration commands are switched off in its server options";
+
 } // namespace
 
 AdminLink::AdminLink(modGlobals& globals, ServerPtr server)
@@ -20,15 +24,18 @@ AdminLink::AdminLink(modGlobals& globals, ServerPtr server)
 {
     m_attemptTimer.setSingleShot(true);
     m_attemptTimer.callOnTimeout(this, &AdminLink::ConnectStop);
+    m_loginTimer.setSingleShot(true);
+    m_loginTimer.callOnTimeout(this, &AdminLink::OnLoginUnanswered);
 }
 
 void AdminLink::Open(std::chrono::milliseconds timeLimit)
 {
     if (InUse())
         ConnectStop();
-    m_heldByAnother = m_passwordRefused = false;
+    m_heldByAnother = m_passwordRefused = m_loginUnanswered = false;
     m_server->GotPlayerIndex = Handshake::Waiting;
     m_attemptTimer.start(timeLimit);
+    m_loginTimer.setInterval(timeLimit);
 
     m_connection.reset(new RecordConnection(this));
     connect(m_connection.get(), &RecordConnection::RecordReceived, this, &AdminLink::Execute);
@@ -38,6 +45,7 @@ void AdminLink::Open(std::chrono::milliseconds timeLimit)
 
 void AdminLink::ConnectStop()
 {
+    m_loginTimer.stop();
     m_connection.reset();
     m_server->Authenticated = m_server->Connected = false;
     m_server->ArePlayers = m_server->AreSpectators = m_server->AreIPs = false;
@@ -94,6 +102,7 @@ void AdminLink::CheckServerProof(const Record& record)
         return;
     }
     m_server->Authenticated = true;
+    m_loginTimer.start();
     m_connection->Send(Record("SRVCOMMAND").Add("VER", GetGameVersionString(m_globals.Store)));
     emit Changed();
     EndAttempt(true);
@@ -112,10 +121,12 @@ void AdminLink::LogIn(const QString& text)
         break;
     case Reply::PasswordRefused:
         // The server hangs up next, and the panel says why.
+        m_loginTimer.stop();
         m_passwordRefused = true;
         emit Refused(text);
         break;
     case Reply::PasswordAccepted:
+        m_loginTimer.stop();
         m_server->Connected = true;
         RequestLists();
         emit Changed();
@@ -134,6 +145,16 @@ void AdminLink::ReadText(const QString& text)
         emit TextReceived(text);
     if (IsSavedGameRefusal(text))
         emit SavedGameRefused(text);
+    if (IsBanRefusal(text))
+        emit BanRefused(text);
+}
+
+void AdminLink::OnLoginUnanswered()
+{
+    m_loginUnanswered = true;
+    emit Refused(kLoginUnanswered);
+    // Closed, so that a Reconnect once administration is switched on logs in anew.
+    ConnectStop();
 }
 
 void AdminLink::OnLost(const QString& reason, int error)

@@ -30,6 +30,8 @@ public:
     bool HeldByAnother() const { return m_heldByAnother; }
     /// The server turned the last login down for a wrong password.
     bool PasswordRefused() const { return m_passwordRefused; }
+    /// The server passed the handshake but left the login unanswered, as it does with its administration switched off.
+    bool LoginUnanswered() const { return m_loginUnanswered; }
 
     /// Does nothing unless the server has taken the password.
     void SendServerCommand(AdminWord word, const std::optional<QString>& argument = {});
@@ -40,8 +42,10 @@ signals:
     /// The state of the link or the record's lists have changed.
     void Changed();
     void TextReceived(const QString& text);
-    /// The refusal of the password, which is not among the texts received.
+    /// The refusal of the password, or why the login came to nothing; not among the texts received.
     void Refused(const QString& text);
+    /// A ban that the server turned down: also among the texts received.
+    void BanRefused(const QString& text);
     /// A refused Save or Load: also among the texts received.
     void SavedGameRefused(const QString& text);
     void Broken(int error, const QString& description);
@@ -52,6 +56,7 @@ private:
     void CheckServerProof(const Record& record);
     void LogIn(const QString& text);
     void ReadText(const QString& text);
+    void OnLoginUnanswered();
     void OnLost(const QString& reason, int error);
     void EndAttempt(bool passed);
 
@@ -59,8 +64,11 @@ private:
     ServerPtr m_server;
     ConnectionPtr m_connection;
     QTimer m_attemptTimer;
+    /// From the handshake to the answer to the password.
+    QTimer m_loginTimer;
     bool m_heldByAnother = false;
     bool m_passwordRefused = false;
+    bool m_loginUnanswered = false;
 };
 
 } // namespace chat

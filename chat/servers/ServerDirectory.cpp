@@ -117,6 +117,8 @@ ServerState ServerDirectory::StateOf(const clsServer& server) const
         return ServerState::Connected;
     if (link->HeldByAnother())
         return ServerState::AdminAlreadyConnected;
+    if (link->LoginUnanswered())
+        return ServerState::AdministrationOff;
     return link->PasswordRefused() ? ServerState::PasswordRefused : ServerState::Disconnected;
 }
 
@@ -152,6 +154,8 @@ void ServerDirectory::AddLink(const ServerPtr& server, int index)
             [this, server](const QString& text) { emit TextReceived(server, text); });
     connect(link.get(), &AdminLink::SavedGameRefused, this,
             [this, server](const QString& text) { emit SavedGameRefused(server, text); });
+    connect(link.get(), &AdminLink::BanRefused, this,
+            [this, server](const QString& text) { emit BanRefused(server, text); });
     connect(link.get(), &AdminLink::Broken, this, [this, server](int error, const QString& description) {
         if (server->Listen)
             emit LinkBroken(server, error, description);

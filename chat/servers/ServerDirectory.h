@@ -10,7 +10,7 @@
 
 namespace chat {
 
-enum class ServerState { Public, Connected, Disconnected, AdminAlreadyConnected, PasswordRefused };
+enum class ServerState { Public, Connected, Disconnected, AdminAlreadyConnected, PasswordRefused, AdministrationOff };
 
 /// The known game servers with their administration links. Links are opened one after the other.
 class ServerDirectory : public QObject {
@@ -54,6 +54,7 @@ signals:
     void LocalServerUnreachable(const chat::ServerPtr& server);
     /// From any server: the administrator gave the command, and waits for its outcome.
     void SavedGameRefused(const chat::ServerPtr& server, const QString& text);
+    void BanRefused(const chat::ServerPtr& server, const QString& text);
 
 private:
     struct Attempt {

@@ -4,8 +4,11 @@
 #include "chat/servers/ServerDirectory.h"
 #include "common/ServerInfo.h"
 
+#include <QDateTime>
 #include <QDir>
 #include <QTcpSocket>
+
+#include <functional>
 
 using namespace std::chrono_literals;
 
@@ -14,10 +17,74 @@ namespace {
 
 /// A server on this computer answers at once; this bounds an address that swallows the attempt.
 constexpr auto kProbeTime = 3s;
-/// How long a server that lets its probes time out is probed again before its files are left alone.
-constexpr auto kRetryTime = 30s;
+/// How long a server that let its probe time out is left alone before the next; each further silence doubles it.
+constexpr std::chrono::milliseconds kFirstPause = 5s;
+constexpr std::chrono::milliseconds kLongestPause = 2min;
+/// A server that has not answered since its files last changed this long ago is taken for dead.
+constexpr auto kForgottenAfter = 24h;
+/// Two sockets each at most, well within what a process may hold open.
+constexpr int kMostProbes = 64;
+
+/// Whether the server has written neither of its files for that long: a running one renews its .rsi.
+bool IsForgotten(const QString& path)
+{
+    QDateTime last = QFileInfo(path).lastModified();
+    if (const QFileInfo rsi(path.chopped(3) + "rsi"); rsi.exists())
+        last = std::max(last, rsi.lastModified());
+    return last < QDateTime::currentDateTime().addSecs(-std::chrono::seconds(kForgottenAfter).count());
+}
 
 } // namespace
+
+/// One file's server, tried on all of its addresses at once.
+class ServerPickup::Probe : public QObject {
+public:
+    Probe(QObject* parent, std::function<void(Outcome)> ended)
+        : QObject(parent)
+        , m_ended(std::move(ended))
+    {
+    }
+
+    /// Apart from the construction, since an attempt may fail at once, and its owner must know it by then.
+    void Start(const QStringList& hosts, quint16 port)
+    {
+        m_waiting = int(hosts.size());
+        m_timer.setSingleShot(true);
+        m_timer.callOnTimeout(this, [this] { End(Outcome::Unanswered); });
+        m_timer.start(kProbeTime);
+        for (const QString& host : hosts) {
+            auto* socket = new QTcpSocket(this);
+            connect(socket, &QTcpSocket::connected, this, [this] { End(Outcome::Answered); });
+            connect(socket, &QTcpSocket::errorOccurred, this, &Probe::OnError);
+            socket->connectToHost(host, port);
+        }
+    }
+
+private:
+    void OnError(QAbstractSocket::SocketError error)
+    {
+        m_allRefused = m_allRefused && error == QAbstractSocket::ConnectionRefusedError;
+        if (--m_waiting == 0)
+            End(m_allRefused ? Outcome::Refused : Outcome::Unanswered);
+    }
+
+    void End(Outcome outcome)
+    {
+        m_timer.stop();
+        for (QTcpSocket* socket : findChildren<QTcpSocket*>()) {
+            socket->disconnect(this);
+            socket->abort();
+        }
+        // The owner lets go of this here, perhaps inside a socket's signal: it goes once that has returned.
+        deleteLater();
+        std::exchange(m_ended, {})(outcome);
+    }
+
+    std::function<void(Outcome)> m_ended;
+    int m_waiting = 0;
+    bool m_allRefused = true;
+    QTimer m_timer;
+};
 
 ServerPickup::ServerPickup(modGlobals& globals, ServerDirectory& directory)
     : m_globals(globals)
@@ -25,111 +92,74 @@ ServerPickup::ServerPickup(modGlobals& globals, ServerDirectory& directory)
 {
     m_timer.callOnTimeout(this, &ServerPickup::Tick);
     m_timer.start(1s);
-    m_probeTimer.setSingleShot(true);
-    m_probeTimer.callOnTimeout(this, [this] {
-        m_allRefused = false;
-        TryNextHost();
-    });
 }
 
 ServerPickup::~ServerPickup() = default;
 
 void ServerPickup::Tick()
 {
-    if (!m_offered.isEmpty() || !m_probed.isEmpty())
+    if (!m_offered.isEmpty())
         return;
-    if (const QString path = NextToProbe(); !path.isEmpty())
-        Probe(path);
-}
+    const QFileInfoList files = QDir(m_globals.Folder.Path()).entryInfoList({"*.svi"}, QDir::Files, QDir::Name);
+    QStringList paths;
+    for (const QFileInfo& file : files)
+        paths << file.filePath();
+    m_unanswered.removeIf([&](const auto& unanswered) { return !paths.contains(unanswered.key()); });
 
-/// New files first, so that a slow server holds up no other; then the one probed least often.
-QString ServerPickup::NextToProbe() const
-{
-    QString again;
-    for (const QFileInfo& file : QDir(m_globals.Folder.Path()).entryInfoList({"*.svi"}, QDir::Files, QDir::Name)) {
-        const QString path = file.filePath();
-        if (m_passedOver.contains(path))
+    // New files first, so that a slow server holds up no other.
+    QStringList due;
+    for (const QString& path : paths) {
+        if (m_passedOver.contains(path) || m_probes.contains(path))
             continue;
         const auto unanswered = m_unanswered.constFind(path);
         if (unanswered == m_unanswered.cend())
-            return path;
-        if (again.isEmpty() || unanswered->Probes < m_unanswered[again].Probes)
-            again = path;
+            StartProbe(path);
+        else if (unanswered->Next.hasExpired())
+            due << path;
     }
-    return again;
+    for (const QString& path : due)
+        StartProbe(path);
 }
 
-void ServerPickup::Probe(const QString& path)
+void ServerPickup::StartProbe(const QString& path)
 {
-    m_probed = path;
+    if (m_probes.size() >= kMostProbes)
+        return;
     const Expected<ServerInfo> info = ReadServerInfo(path, m_globals.Store.Vault());
-    // The server may listen on one address only, and that is the one that it writes, unless it is the public one.
-    m_hostsLeft = {"127.0.0.1"};
-    if (info && !info->IpAddress.isEmpty() && !m_hostsLeft.contains(info->IpAddress))
-        m_hostsLeft << info->IpAddress;
-    m_port = info ? info->Port.toInt() : 0;
-    if (m_port < 1 || m_port > 65535)
-        m_hostsLeft.clear();
-    m_allRefused = true;
-    TryNextHost();
-}
-
-void ServerPickup::TryNextHost()
-{
-    DropProbe();
-    if (m_hostsLeft.isEmpty()) {
-        EndProbe(false);
+    const int port = info ? info->Port.toInt() : 0;
+    if (port < 1 || port > 65535) {
+        RemoveFiles(path);
         return;
     }
-    m_probe = std::make_unique<QTcpSocket>();
-    connect(m_probe.get(), &QTcpSocket::connected, this, [this] { EndProbe(true); });
-    connect(m_probe.get(), &QTcpSocket::errorOccurred, this, [this](QAbstractSocket::SocketError error) {
-        m_allRefused = m_allRefused && error == QAbstractSocket::ConnectionRefusedError;
-        TryNextHost();
-    });
-    m_probeTimer.start(kProbeTime);
-    m_probe->connectToHost(m_hostsLeft.takeFirst(), quint16(m_port));
+    // The server may listen on one address only, and that is the one that it writes, unless it is the public one.
+    QStringList hosts = {"127.0.0.1"};
+    if (!info->IpAddress.isEmpty() && !hosts.contains(info->IpAddress))
+        hosts << info->IpAddress;
+    auto ended = [this, path](Outcome outcome) {
+        m_probes.remove(path);
+        OnProbeEnded(path, outcome);
+    };
+    auto* probe = new Probe(this, std::move(ended));
+    m_probes.insert(path, probe);
+    probe->Start(hosts, quint16(port));
 }
 
-void ServerPickup::DropProbe()
+void ServerPickup::OnProbeEnded(const QString& path, Outcome outcome)
 {
-    m_probeTimer.stop();
-    if (!m_probe)
-        return;
-    m_probe->disconnect(this);
-    m_probe->abort();
-    // It may be the one whose signal runs this.
-    m_probe.release()->deleteLater();
-}
-
-void ServerPickup::EndProbe(bool answered)
-{
-    DropProbe();
-    const QString path = std::exchange(m_probed, {});
-    if (!answered && !m_allRefused) {
-        KeepUnanswered(path);
+    if (outcome == Outcome::Unanswered && !IsForgotten(path)) {
+        const auto last = m_unanswered.constFind(path);
+        const auto pause = last == m_unanswered.cend() ? kFirstPause : std::min(2 * last->Pause, kLongestPause);
+        m_unanswered.insert(path, {QDeadlineTimer(pause), pause});
         return;
     }
     m_unanswered.remove(path);
-    if (answered) {
+    if (outcome != Outcome::Answered)
+        RemoveFiles(path);
+    else if (m_offered.isEmpty()) {
         m_offered = path;
         emit Offered();
-        return;
     }
-    Remove(path);
-    QFile::remove(path.chopped(3) + "rsi");
-}
-
-void ServerPickup::KeepUnanswered(const QString& path)
-{
-    Unanswered& unanswered = m_unanswered[path];
-    if (!unanswered.Since.isValid())
-        unanswered.Since.start();
-    ++unanswered.Probes;
-    if (!unanswered.Since.hasExpired(std::chrono::milliseconds(kRetryTime).count()))
-        return;
-    m_unanswered.remove(path);
-    m_passedOver << path;
+    // Otherwise another is on offer, and this one is probed again after it.
 }
 
 void ServerPickup::Answer(bool manage)
@@ -144,6 +174,12 @@ void ServerPickup::Remove(const QString& path)
 {
     if (!QFile::remove(path) && QFile::exists(path))
         m_passedOver << path;
+}
+
+void ServerPickup::RemoveFiles(const QString& path)
+{
+    Remove(path);
+    QFile::remove(path.chopped(3) + "rsi");
 }
 
 void ServerPickup::Loadserverinfo(const QString& path)

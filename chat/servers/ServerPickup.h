@@ -1,14 +1,10 @@
 #pragma once
 
-#include <QElapsedTimer>
+#include <QDeadlineTimer>
 #include <QHash>
 #include <QObject>
 #include <QStringList>
 #include <QTimer>
-
-#include <memory>
-
-class QTcpSocket;
 
 namespace chat {
 
@@ -16,9 +12,10 @@ class ServerDirectory;
 struct modGlobals;
 
 /// Watches for the server-info files that game servers on this computer leave, and offers each once, one at a time.
-/// A server that refuses the connection on every address it may listen on has ended without taking its files along:
-/// they go, unoffered. One that lets the probe time out may only be slow, or this program held up, so it is probed
-/// again for a while; it writes its files only once.
+/// Every file's server is probed at once, on every address it may listen on, so that dead ones hold up no live one.
+/// A server that refuses the connection everywhere has ended without taking its files along: they go, unoffered. One
+/// that lets the probe time out may only be slow, or this program held up, so it is probed again, less often the longer
+/// it keeps silent, until it has not been heard of for a day.
 class ServerPickup : public QObject {
     Q_OBJECT
 
@@ -26,7 +23,7 @@ public:
     ServerPickup(modGlobals& globals, ServerDirectory& directory);
     ~ServerPickup() override;
 
-    /// Looks for a file; runs every second.
+    /// Looks for files; runs every second.
     void Tick();
     /// Ends the open offer.
     void Answer(bool manage);
@@ -35,32 +32,27 @@ signals:
     void Offered();
 
 private:
-    /// A file whose server let its probes time out.
+    class Probe;
+    enum class Outcome { Answered, Refused, Unanswered };
+    /// A file whose server let its last probe time out.
     struct Unanswered {
-        QElapsedTimer Since;
-        int Probes = 0;
+        QDeadlineTimer Next;
+        std::chrono::milliseconds Pause;
     };
 
-    QString NextToProbe() const;
-    void Probe(const QString& path);
-    void TryNextHost();
-    void DropProbe();
-    void EndProbe(bool answered);
-    void KeepUnanswered(const QString& path);
+    void StartProbe(const QString& path);
+    void OnProbeEnded(const QString& path, Outcome outcome);
     void Remove(const QString& path);
+    void RemoveFiles(const QString& path);
     void Loadserverinfo(const QString& path);
 
     modGlobals& m_globals;
     ServerDirectory& m_directory;
     QString m_offered;
-    QString m_probed;
-    QStringList m_hostsLeft;
-    int m_port = 0;
-    bool m_allRefused = true;
-    std::unique_ptr<QTcpSocket> m_probe;
-    QTimer m_probeTimer;
+    /// By the file's path; each is a child of this.
+    QHash<QString, Probe*> m_probes;
     QHash<QString, Unanswered> m_unanswered;
-    /// Files that cannot be deleted, and those whose server neither answered nor refused for long enough.
+    /// Files that cannot be deleted.
     QStringList m_passedOver;
     QTimer m_timer;
 };

@@ -118,6 +118,13 @@ bool IsSavedGameRefusal(QStringView text)
     });
 }
 
+bool IsBanRefusal(QStringView text)
+{
+    const qsizetype tab = text.indexOf(u'\t');
+    return tab > 0 && IsAddress(text.first(tab)) && text.sliced(tab + 1).startsWith(u'!')
+           && text.sliced(tab + 1).contains(u':');
+}
+
 LineEffect ReadListLine(clsServer& server, const QString& text)
 {
     // Users first, since one of them may be named like a heading.

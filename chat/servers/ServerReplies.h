@@ -26,6 +26,10 @@ Reply RecogniseReply(QStringView text);
 /// A refused or failed Save or Load, which its administrator must hear of whether or not he listens to the server.
 bool IsSavedGameRefusal(QStringView text);
 
+/// A ban that the server turned down, "<address><Tab>! <words>: <reason>" in whichever of the game's languages it
+/// speaks, as against a ban that took, "<address><Tab>! <words>".
+bool IsBanRefusal(QStringView text);
+
 /// What a line turned out to be.
 struct LineEffect {
     bool ListsChanged = false;

@@ -4,11 +4,14 @@
 #include "platform/Files.h"
 #include "tests/support/Testing.h"
 
+#include <QDir>
 #include <QStandardPaths>
-#include <QTcpServer>
 #include <QTimer>
 
+#include <sys/prctl.h>
+
 #include <algorithm>
+#include <csignal>
 #include <stdexcept>
 
 namespace {
@@ -94,6 +97,27 @@ void Require(bool condition, const QString& failure)
         throw std::runtime_error(failure.toStdString());
 }
 
+/// Whether the process itself listens on that port of loopback: the kernel's table of TCP sockets names the
+/// listening one, and the process holds it among its files.
+bool ListensOn(const QProcess& process, quint16 port)
+{
+    QFile table("/proc/net/tcp");
+    if (!table.open(QIODevice::ReadOnly))
+        return false;
+    const QString local = QString("0100007F:%1").arg(port, 4, 16, QChar(u'0')).toUpper();
+    QString socket;
+    for (const QByteArray& line : table.readAll().split('\n')) {
+        const QStringList fields = QString::fromLatin1(line).split(u' ', Qt::SkipEmptyParts);
+        // The local address, the state, which is listening, and the inode.
+        if (fields.size() > 9 && fields[1] == local && fields[3] == "0A")
+            socket = "socket:[" + fields[9] + "]";
+    }
+    const QDir files(QString("/proc/%1/fd").arg(process.processId()));
+    return !socket.isEmpty() && std::ranges::any_of(files.entryList(QDir::System), [&](const QString& file) {
+        return QFile::symLinkTarget(files.filePath(file)).endsWith(socket);
+    });
+}
+
 QString ProgramPath(const QString& name)
 {
     const QString path = QStandardPaths::findExecutable(name);
@@ -102,14 +126,7 @@ QString ProgramPath(const QString& name)
 
 } // namespace
 
-IrcNetwork::IrcNetwork()
-{
-    QTcpServer clients;
-    QTcpServer link;
-    Require(clients.listen(QHostAddress::LocalHost) && link.listen(QHostAddress::LocalHost), "No free port");
-    m_port = clients.serverPort();
-    m_linkPort = link.serverPort();
-}
+IrcNetwork::IrcNetwork() = default;
 
 IrcNetwork::~IrcNetwork()
 {
@@ -139,7 +156,7 @@ void IrcNetwork::Stop()
 
 QString IrcNetwork::WriteSettings(const QString& name, QString text) const
 {
-    text.replace("@PORT@", QString::number(m_port)).replace("@LINKPORT@", QString::number(m_linkPort));
+    text.replace("@PORT@", QString::number(Port())).replace("@LINKPORT@", QString::number(Port() + 1));
     const QString path = m_folder.filePath(name);
     Require(bool(WriteFile(path, text.replace("@DIR@", Folder()).toUtf8())), "Cannot write " + path);
     return path;
@@ -150,18 +167,20 @@ void IrcNetwork::Start(const QString& program, const QStringList& arguments)
     QProcess& process = *m_processes.emplace_back(std::make_unique<QProcess>());
     process.setProcessChannelMode(QProcess::MergedChannels);
     process.setStandardOutputFile(m_folder.filePath(program + ".out"));
+    // A test that is killed takes its servers along, and leaves no ports taken.
+    process.setChildProcessModifier([] { ::prctl(PR_SET_PDEATHSIG, SIGKILL); });
     process.start(ProgramPath(program), arguments);
     Require(process.waitForStarted(), program + " did not start: " + process.errorString());
 }
 
 void IrcNetwork::WaitUntilListening() const
 {
-    const auto accepts = [this] {
-        QTcpSocket probe;
-        probe.connectToHost(Host(), m_port);
-        return probe.waitForConnected();
-    };
-    Require(WaitUntil(accepts), "The IRC server does not listen");
+    const QProcess& process = *m_processes.back();
+    const auto ended = [&] { return process.state() != QProcess::Running; };
+    if (WaitUntil([&] { return ListensOn(process, Port()) || ended(); }) && !ended())
+        return;
+    const QString output = m_folder.filePath(QFileInfo(process.program()).fileName() + ".out");
+    Require(false, "The IRC server does not listen: " + QString::fromLocal8Bit(ReadFile(output).ValueOr({})));
 }
 
 NgIrcd::NgIrcd(FloodLimits limits)

@@ -2,6 +2,8 @@
 
 // Real IRC servers on loopback, each a child process that ends with its fixture. One that does not come up throws.
 
+#include "tests/support/PortBlock.h"
+
 #include <QProcess>
 #include <QTcpSocket>
 #include <QTemporaryDir>
@@ -19,7 +21,7 @@ public:
 
     static QString Host() { return "127.0.0.1"; }
     static QString Name() { return "irc.test.invalid"; }
-    quint16 Port() const { return m_port; }
+    quint16 Port() const { return quint16(m_ports.First()); }
     /// Ends the server's processes at once, as in a crash, and starts them again on the same ports.
     void Restart();
 
@@ -30,6 +32,8 @@ protected:
     /// Writes a settings file, filling in @PORT@, @LINKPORT@ and @DIR@, and yields its path.
     QString WriteSettings(const QString& name, QString text) const;
     void Start(const QString& program, const QStringList& arguments);
+    /// Until the process just started listens for clients itself: a program that took the port meanwhile would
+    /// answer in its place.
     void WaitUntilListening() const;
     /// Starts the processes, now and at each restart.
     void Launch(std::function<void()> launch);
@@ -38,8 +42,8 @@ private:
     void Stop();
 
     QTemporaryDir m_folder;
-    quint16 m_port = 0;
-    quint16 m_linkPort = 0;
+    /// Held until the processes have ended, so that no other test is given the ports in between.
+    PortBlock m_ports;
     std::vector<std::unique_ptr<QProcess>> m_processes;
     std::function<void()> m_launch;
 };

@@ -2,7 +2,8 @@
 
 #include <QTcpServer>
 
-/// Consecutive ports that no other test gets while this lives, not even when nothing listens on them.
+/// Consecutive ports that no other test gets while this lives, not even when nothing listens on them. They lie below
+/// the range from which the system hands out ports of its own choice, so no socket of any program takes one unasked.
 class PortBlock {
 public:
     static constexpr int kPorts = 9;

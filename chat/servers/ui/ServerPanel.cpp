@@ -25,8 +25,11 @@ constexpr std::pair<const char*, int> kColumns[] = {
 
 QString StateText(ServerState state)
 {
-    static constexpr std::array kTexts = {"Public Server:", "Connected", "Disconnected", "Admin Already Connected",
-                                          "Admin Password Refused"};
+    static constexpr std::array kTexts = {
+        "Public Server:",         "Connected",
+        "Disconnected",           "Admin Already Connected",
+        "Admin Password Refused", "Administration Switched Off",
+    };
     return kTexts[static_cast<size_t>(state)];
 }
 

@@ -4,6 +4,7 @@
 #include "chat/foundation/ui/ApplyTheme.h"
 #include "chat/foundation/ui/Forms.h"
 #include "chat/servers/ServerDirectory.h"
+#include "common/HistoryMarkers.h"
 #include "common/ui/Controls.h"
 #include "common/ui/Prompts.h"
 #include "platform/Numbers.h"
@@ -60,6 +61,7 @@ frmUsers::frmUsers(modGlobals& globals, ServerDirectory& directory, ServerPtr se
     , lvPlayers(List("lvPlayers", kUserColumns))
     , lvSpectators(List("lvSpectators", kUserColumns))
     , lvBans(List("lvBans", {"Banned IPs"}))
+    , lblBanRefused(Named<QLabel>("lblBanRefused"))
     , mnuUsers(Named<QMenu>("mnuUsers", "Users", this))
     , mnuBans(Named<QMenu>("mnuBans", "Bans", this))
 {
@@ -80,6 +82,10 @@ frmUsers::frmUsers(modGlobals& globals, ServerDirectory& directory, ServerPtr se
         if (removed == m_server)
             close();
     });
+    connect(&directory, &ServerDirectory::BanRefused, this, [this](const ServerPtr& server, const QString& text) {
+        if (server == m_server)
+            lblBanRefused->setText(PlainText(SplitHistoryLine(text, true).Segments));
+    });
     connect(qGuiApp, &QGuiApplication::focusWindowChanged, this, &frmUsers::OnFocusWindowChanged);
 }
 
@@ -95,6 +101,8 @@ void frmUsers::BuildLayout()
     auto* cmdRefresh = Named<QPushButton>("cmdRefresh", "Refresh");
     connect(cmdRefresh, &QPushButton::clicked, this, [this] { m_directory.Refresh(m_server); });
     lvBans->setAccessibleName("Banned IPs");
+    lblBanRefused->setTextFormat(Qt::PlainText);
+    lblBanRefused->setWordWrap(true);
 
     auto* grid = new QGridLayout(this);
     grid->addWidget(LabelOf(lvPlayers, "lblPlayers", "Players:"), 0, 0);
@@ -102,6 +110,7 @@ void frmUsers::BuildLayout()
     grid->addWidget(LabelOf(lvSpectators, "lblSpec", "Spectators:"), 2, 0);
     grid->addWidget(lvSpectators, 3, 0);
     grid->addWidget(lvBans, 1, 1, 3, 1);
+    grid->addWidget(lblBanRefused, 4, 0);
     grid->addWidget(cmdRefresh, 4, 1, Qt::AlignRight);
     grid->setColumnStretch(0, 5);
     grid->setColumnStretch(1, 2);
@@ -160,6 +169,7 @@ void frmUsers::BanAndKick()
     OpenMessage(this, question, [this, row = m_menuRow](QMessageBox::StandardButton answer) {
         if (answer != QMessageBox::Ok)
             return;
+        lblBanRefused->clear();
         m_directory.SendServerCommand(*m_server, AdminWord::BanIP, row[IpAddress]);
         Kick(row[Name]);
     });

@@ -4,6 +4,7 @@
 
 #include <QWidget>
 
+class QLabel;
 class QMenu;
 class QTreeWidget;
 
@@ -39,6 +40,8 @@ private:
     QTreeWidget* lvPlayers;
     QTreeWidget* lvSpectators;
     QTreeWidget* lvBans;
+    /// Why the last ban did not take; the server may speak another language than this program.
+    QLabel* lblBanRefused;
     QMenu* mnuUsers;
     QMenu* mnuBans;
     /// The cells of the row over which a menu was opened; the lists may be refilled before its item is chosen.

@@ -118,6 +118,22 @@ TEST_F(Link, ARefusedPasswordIsSaidOnceAndHoldsUntilTheNextAttempt)
     EXPECT_TRUE(Reaches(server, ServerState::Disconnected));
 }
 
+TEST_F(Link, ALoginLeftUnansweredIsSaidAndHoldsUntilTheNextAttempt)
+{
+    // What a game server does when its options forbid administration.
+    ScriptedServer game(globals->Proofs, Stage::Handshake);
+    const QSignalSpy texts(&directory, &ServerDirectory::TextReceived);
+    directory.AttemptLimit = Patience(1s);
+    const ServerPtr server = Manage(game);
+    ASSERT_TRUE(Reaches(server, ServerState::AdministrationOff));
+    ASSERT_EQ(texts.size(), 1);
+    EXPECT_THAT(texts[0][1].toString(), HasText("switched off in its server options"));
+
+    game.Last = Stage::Login;
+    directory.Connect(server);
+    EXPECT_TRUE(Reaches(server, ServerState::Connected));
+}
+
 TEST_F(Link, TheTimerRefreshesAndReconnectsOnlyWhenAsked)
 {
     ScriptedServer game(globals->Proofs);
@@ -156,6 +172,21 @@ TEST(Replies, NoNameCanFalsifyTheLists)
                             clsPlayer{"(Disc.) b", "10.0.0.3", true}));
     EXPECT_THAT(server.GetSpectators(), ElementsAre(clsPlayer{"eye ", "::1", true}));
     EXPECT_THAT(server.GetBannedIPs(), ElementsAre("1.1.1.1", "3.3.3.3"));
+}
+
+TEST(Replies, ABanIsKnownRefusedByTheFormOfItsLineInAnyLanguage)
+{
+    const std::pair<const char*, bool> lines[] = {
+        {"127.0.0.1\t! Not banned: an address of the server's own computer", true},
+        {"::1\t! Nicht gesperrt: eine Adresse des Server-Rechners", true},
+        {"10.0.0.2\t! Not banned: the ban list is busy", true},
+        {"10.0.0.2\t! Banned", false},
+        {"fe80::2\t! gesperrt", false},
+        {"Bob\t! Not banned: a name", false},
+        {"`Bob: 10.0.0.2\t! Not banned: x", false},
+    };
+    for (const auto& [line, refusal] : lines)
+        EXPECT_EQ(IsBanRefusal(QString::fromUtf8(line)), refusal) << line;
 }
 
 TEST(Commands, AnArgumentStaysAnArgument)

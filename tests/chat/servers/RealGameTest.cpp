@@ -5,12 +5,14 @@
 #include "common/ServerList.h"
 #include "platform/Files.h"
 #include "platform/SettingsStore.h"
+#include "platform/Shell.h"
 #include "tests/support/DetachedCopies.h"
 #include "tests/support/PortBlock.h"
 #include "tests/support/Testing.h"
 #include "tests/support/WebServer.h"
 #include "tests/support/chat/TestOrlisk.h"
 
+#include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QSignalSpy>
@@ -62,6 +64,7 @@ protected:
     }
 
     clsServer& Server() const { return *ada.Globals->GameServers.At(0); }
+    int Port() const { return m_ports.First(); }
 
     /// The panel learns of a join only by asking, and a slow game may miss the launcher's own refreshes.
     [[nodiscard]] bool ShowsOnRefresh(const QString& row)
@@ -121,12 +124,30 @@ TEST_P(RealGame, APlayerJoinsIsKickedButNotBannedFromTheServersOwnComputerAndCom
 
     ChooseForRow(UsersList("lvPlayers"), 0, "mnuUsersBan");
     ada.Answer(address, QMessageBox::Ok);
-    EXPECT_TRUE(Hears(address + " Not banned: an address of the server's own computer"));
+    const QString refusal = address + " Not banned: an address of the server's own computer";
+    EXPECT_TRUE(WaitUntil([&] {
+        const auto* users = VisibleWindow<frmUsers>();
+        return users && Find<QLabel>(*users, "lblBanRefused").text() == refusal;
+    }));
+    EXPECT_TRUE(Hears(refusal));
     EXPECT_TRUE(ada.Shows({"0 1 Connected"}));
     EXPECT_THAT(Server().GetBannedIPs(), IsEmpty());
 
     ada.ChooseForServer(0, "mnuServerListJoinPlayer");
     EXPECT_TRUE(ShowsOnRefresh("1 1 Connected"));
+}
+
+TEST_P(RealGame, ManagingAServerWithoutAdministrationSaysWhyItCannotBeAdministered)
+{
+    // Started by hand, without the switch that allows administration, which the game's options leave off.
+    ada.Globals->GameKey().SetPassword("ServerPass", "boss");
+    ASSERT_TRUE(StartProgram(ada.Globals.Files.File(kGameProgram),
+                             {"-Serve", "-StartPort", QString::number(Port()), "-Min", "-SPECTATE"}));
+    ada.Answer(kOffer, QMessageBox::No);
+    ada.Window.Directory().AttemptLimit = Patience(5s);
+    ada.Manage("127.0.0.1", Port(), "boss");
+    EXPECT_TRUE(Hears("administration commands are switched off in its server options"));
+    EXPECT_TRUE(ada.Shows({"0 0 Administration Switched Off"}));
 }
 
 TEST_P(RealGame, TheTableIsHeardSavedLoadedAndGivenANewPassword)

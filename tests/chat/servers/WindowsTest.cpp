@@ -146,8 +146,6 @@ TEST_F(Panel, LocalServersAreOfferedOnceAndOneAtATimeWhileTheyAnswer)
             WriteServerInfo(info(port, "svi"), {"127.0.0.1", QString::number(port)}, ada.Globals->Store.Vault()));
         live << QString::number(port);
     }
-    // In the order of the files' names.
-    std::ranges::sort(live, {}, [](const QString& port) { return "Server" + port + ".svi"; });
 
     // A window of its own, which the task bar shows, over any other, even one in full screen.
     ASSERT_TRUE(WaitUntil([] { return VisibleWindow<QMessageBox>(); }));
@@ -157,13 +155,20 @@ TEST_F(Panel, LocalServersAreOfferedOnceAndOneAtATimeWhileTheyAnswer)
     EXPECT_TRUE(offer.windowFlags().testFlag(Qt::WindowStaysOnTopHint));
     EXPECT_TRUE(WaitUntil([&] { return offer.isActiveWindow(); }));
 
+    // Both answer at once, and either may come first.
+    const auto unoffered = [&] {
+        QStringList ports = live;
+        ports.removeIf([&](const QString& port) { return !QFile::exists(info(port.toInt(), "svi")); });
+        return ports;
+    };
     ada.Answer("would you like to Manage it?", QMessageBox::No);
-    EXPECT_TRUE(WaitUntil([&] { return !QFile::exists(info(live[0].toInt(), "svi")); }));
+    ASSERT_TRUE(WaitUntil([&] { return unoffered().size() == 1; }));
+    const QString second = unoffered().first();
     EXPECT_THAT(ada.Globals->GameServers.All(), IsEmpty());
 
     ada.Answer("would you like to Manage it?", QMessageBox::Yes);
-    EXPECT_EQ(ada.Window.Directory().SavedServers.Servers().value(0).Notes, "Local Server 127.0.0.1:" + live[1]);
-    EXPECT_FALSE(QFile::exists(info(live[1].toInt(), "svi")));
+    EXPECT_EQ(ada.Window.Directory().SavedServers.Servers().value(0).Notes, "Local Server 127.0.0.1:" + second);
+    EXPECT_THAT(unoffered(), IsEmpty());
     EXPECT_TRUE(WaitUntil(
         [&] { return !QFile::exists(info(closed.First(), "svi")) && !QFile::exists(info(closed.First(), "rsi")); }));
     const auto offers = ada.Window.findChildren<QMessageBox*>();
@@ -199,25 +204,66 @@ private:
     QTcpSocket m_first;
 };
 
-TEST_F(Panel, OnlyARefusalOnEveryAddressTakesALocalServersFiles)
+TEST_F(Panel, ALocalServersFilesGoWhenItRefusesEverywhereOrHasBeenSilentForADay)
 {
     HeldUpServer slow;
     const PortBlock closed;
-    // Probed in the order of their names.
-    const auto file = [&](const char* name) { return ada.Globals.Files.File(name); };
-    for (const auto& [name, port] : {std::pair("ServerA", slow.Port()), std::pair("ServerB", closed.First())}) {
+    const auto file = [&](const QString& name) { return ada.Globals.Files.File(name); };
+    const QDateTime twoDaysAgo = QDateTime::currentDateTime().addDays(-2);
+    const struct {
+        const char* Name;
+        int Port;
+        QDateTime Written;
+    } servers[] = {
+        {"ServerSlow", slow.Port(), QDateTime::currentDateTime()},
+        {"ServerSilent", slow.Port(), twoDaysAgo},
+        {"ServerRefusing", closed.First(), QDateTime::currentDateTime()},
+    };
+    for (const auto& [name, port, written] : servers) {
         for (const char* extension : {".svi", ".rsi"}) {
-            ASSERT_TRUE(WriteServerInfo(file(name) + extension, {"127.0.0.1", QString::number(port)},
-                                        ada.Globals->Store.Vault()));
+            QFile info(file(name + QString(extension)));
+            ASSERT_TRUE(
+                WriteServerInfo(info.fileName(), {"127.0.0.1", QString::number(port)}, ada.Globals->Store.Vault()));
+            ASSERT_TRUE(info.open(QIODevice::ReadWrite) && info.setFileTime(written, QFile::FileModificationTime));
         }
     }
+    const auto gone = [&](const QString& name) {
+        return !QFile::exists(file(name + ".svi")) && !QFile::exists(file(name + ".rsi"));
+    };
 
-    // The refused one goes only once the slow one's probe has ended, by its time limit.
-    ASSERT_TRUE(WaitUntil([&] { return !QFile::exists(file("ServerB.svi")) && !QFile::exists(file("ServerB.rsi")); }));
-    EXPECT_TRUE(QFile::exists(file("ServerA.svi")) && QFile::exists(file("ServerA.rsi")));
+    ASSERT_TRUE(WaitUntil([&] { return gone("ServerRefusing") && gone("ServerSilent"); }));
+    EXPECT_FALSE(gone("ServerSlow"));
     slow.Resume();
     ada.Answer("would you like to Manage it?", QMessageBox::No);
-    EXPECT_FALSE(QFile::exists(file("ServerA.svi")));
+    EXPECT_FALSE(QFile::exists(file("ServerSlow.svi")));
+}
+
+TEST_F(Panel, ALiveServerAmongFiftyDeadOnesIsOfferedBeforeTheirProbesRunOut)
+{
+    HeldUpServer dead;
+    const QDateTime twoDaysAgo = QDateTime::currentDateTime().addDays(-2);
+    QStringList deadFiles;
+    for (int server = 0; server < 50; ++server) {
+        // Named so that a pickup that probed in turn would take them before the live one.
+        QFile info(ada.Globals.Files.File(QString("Dead%1.svi").arg(server)));
+        ASSERT_TRUE(
+            WriteServerInfo(info.fileName(), {"127.0.0.1", QString::number(dead.Port())}, ada.Globals->Store.Vault()));
+        ASSERT_TRUE(info.open(QIODevice::ReadWrite) && info.setFileTime(twoDaysAgo, QFile::FileModificationTime));
+        deadFiles << info.fileName();
+    }
+    const QString port = QString::number(game.Port());
+    ASSERT_TRUE(WriteServerInfo(ada.Globals.Files.File("Server" + port + ".svi"), {"127.0.0.1", port},
+                                ada.Globals->Store.Vault()));
+    const auto deadLeft = [&] {
+        return std::ranges::count_if(deadFiles, [](const QString& path) { return QFile::exists(path); });
+    };
+
+    ASSERT_TRUE(WaitUntil([] { return VisibleWindow<QMessageBox>(); }));
+    // Each of them would hold it up for the length of a probe, were they probed in turn.
+    EXPECT_EQ(deadLeft(), 50);
+    ada.Answer("would you like to Manage it?", QMessageBox::Yes);
+    EXPECT_TRUE(ada.Shows({"0 0 Connected"}));
+    EXPECT_TRUE(WaitUntil([&] { return deadLeft() == 0; }));
 }
 
 TEST(ServerText, IsColouredResolvedAndBounded)
