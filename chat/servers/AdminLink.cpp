@@ -12,7 +12,9 @@ namespace {
 
 enum HandshakeStep { ServerChallenge, ClientProof, ServerProof };
 
-// The game server says nothing to the link when its options forbid administration: it only tells its own table.
+constexpr auto kCommandsSwitchedOff =
+    "!The server says that administration commands are switched off in its server options";
+// An older game server says nothing to the link when its options forbid administration: it only tells its own table.
 constexpr auto kLoginUnanswered =
     "!The server does not answer its administrator: administration commands are switched off in its server options";
 
@@ -25,14 +27,14 @@ AdminLink::AdminLink(modGlobals& globals, ServerPtr server)
     m_attemptTimer.setSingleShot(true);
     m_attemptTimer.callOnTimeout(this, &AdminLink::ConnectStop);
     m_loginTimer.setSingleShot(true);
-    m_loginTimer.callOnTimeout(this, &AdminLink::OnLoginUnanswered);
+    m_loginTimer.callOnTimeout(this, [this] { SwitchedOff(kLoginUnanswered); });
 }
 
 void AdminLink::Open(std::chrono::milliseconds timeLimit)
 {
     if (InUse())
         ConnectStop();
-    m_heldByAnother = m_passwordRefused = m_loginUnanswered = false;
+    m_heldByAnother = m_passwordRefused = m_administrationOff = false;
     m_server->GotPlayerIndex = Handshake::Waiting;
     m_attemptTimer.start(timeLimit);
     m_loginTimer.setInterval(timeLimit);
@@ -125,6 +127,9 @@ void AdminLink::LogIn(const QString& text)
         m_passwordRefused = true;
         emit Refused(text);
         break;
+    case Reply::CommandsSwitchedOff:
+        SwitchedOff(kCommandsSwitchedOff);
+        break;
     case Reply::PasswordAccepted:
         m_loginTimer.stop();
         m_server->Connected = true;
@@ -149,10 +154,11 @@ void AdminLink::ReadText(const QString& text)
         emit BanRefused(text);
 }
 
-void AdminLink::OnLoginUnanswered()
+void AdminLink::SwitchedOff(const QString& why)
 {
-    m_loginUnanswered = true;
-    emit Refused(kLoginUnanswered);
+    m_loginTimer.stop();
+    m_administrationOff = true;
+    emit Refused(why);
     // Closed, so that a Reconnect once administration is switched on logs in anew.
     ConnectStop();
 }

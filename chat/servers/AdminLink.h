@@ -30,8 +30,9 @@ public:
     bool HeldByAnother() const { return m_heldByAnother; }
     /// The server turned the last login down for a wrong password.
     bool PasswordRefused() const { return m_passwordRefused; }
-    /// The server passed the handshake but left the login unanswered, as it does with its administration switched off.
-    bool LoginUnanswered() const { return m_loginUnanswered; }
+    /// The server passed the handshake but its options switch administration off: it said so, or, as an older one
+    /// does, left the login unanswered.
+    bool AdministrationOff() const { return m_administrationOff; }
 
     /// Does nothing unless the server has taken the password.
     void SendServerCommand(AdminWord word, const std::optional<QString>& argument = {});
@@ -56,7 +57,7 @@ private:
     void CheckServerProof(const Record& record);
     void LogIn(const QString& text);
     void ReadText(const QString& text);
-    void OnLoginUnanswered();
+    void SwitchedOff(const QString& why);
     void OnLost(const QString& reason, int error);
     void EndAttempt(bool passed);
 
@@ -68,7 +69,7 @@ private:
     QTimer m_loginTimer;
     bool m_heldByAnother = false;
     bool m_passwordRefused = false;
-    bool m_loginUnanswered = false;
+    bool m_administrationOff = false;
 };
 
 } // namespace chat

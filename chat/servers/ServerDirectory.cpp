@@ -117,7 +117,7 @@ ServerState ServerDirectory::StateOf(const clsServer& server) const
         return ServerState::Connected;
     if (link->HeldByAnother())
         return ServerState::AdminAlreadyConnected;
-    if (link->LoginUnanswered())
+    if (link->AdministrationOff())
         return ServerState::AdministrationOff;
     return link->PasswordRefused() ? ServerState::PasswordRefused : ServerState::Disconnected;
 }

@@ -19,6 +19,7 @@ constexpr Wording kWordings[] = {
     {Reply::AdminAlreadyConnected, 9120, "Admin already Connected!"},
     {Reply::PasswordAccepted, 9084, "Admin Password Accepted"},
     {Reply::PasswordRefused, 9085, "Password Incorrect"},
+    {Reply::CommandsSwitchedOff, 9053, "Administration commands are switched off in the server options"},
     {Reply::PlayersHeading, 9081, "Players"},
     {Reply::SpectatorsHeading, 9082, "Spectators"},
     {Reply::BansHeading, 9076, "Banned IPs"},

@@ -13,6 +13,7 @@ enum class Reply {
     AdminAlreadyConnected,
     PasswordAccepted,
     PasswordRefused,
+    CommandsSwitchedOff,
     PlayersHeading,
     SpectatorsHeading,
     BansHeading,

@@ -111,6 +111,11 @@ void ServerCommands::ExecuteServerCommand(const QString& typedLine)
         m_commandLine.SendServerCommand(typedLine.sliced(1));
 }
 
+bool ServerCommands::IsDedicated(int socket) const
+{
+    return socket != kOwnSocket && m_server.StageOf(socket) != Server::Stage::Seated;
+}
+
 bool ServerCommands::SVCClientConnected() const
 {
     return !m_server.SocketsAt(Server::Stage::Administering).isEmpty();
@@ -119,7 +124,7 @@ bool ServerCommands::SVCClientConnected() const
 void ServerCommands::Receive(int socket, const Record& record)
 {
     const QString value = record.Text("VALUE");
-    if (socket != kOwnSocket && m_server.StageOf(socket) != Server::Stage::Seated)
+    if (IsDedicated(socket))
         ReceiveDedicated(socket, value);
     else if (socket == kOwnSocket && value == u"DISCONNECTED")
         m_startup.History.AddText(record.Text("T"));
@@ -171,8 +176,13 @@ void ServerCommands::Run(int socket, const QString& value)
     // Typically a client that its server has just dropped: its own server options are not the reason.
     if (!m_session.Serving() && !m_session.Connected())
         return Tell(kTextNotConnected, kWithSound);
-    if (!m_startup.Options.AllowCommands)
+    if (!m_startup.Options.AllowCommands) {
+        // An administration client cannot see this table, and would wait for an answer that never comes. A seated
+        // player sees the table's own line.
+        if (IsDedicated(socket))
+            ReplyTo(socket).Say(kTextCommandsOff, {}, "Administration commands are switched off in the server options");
         return Tell(kTextCommandsOff, kWithSound);
+    }
     if (!m_session.Serving())
         return Tell(kTextUnknownCommand, kWithSound);
 

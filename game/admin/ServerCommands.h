@@ -47,6 +47,8 @@ private:
     struct Word;
 
     void Receive(int socket, const Record& record);
+    /// An administration client, neither the local user nor a seated player.
+    bool IsDedicated(int socket) const;
     void ReceiveDedicated(int socket, const QString& value);
     void Prompt(int socket);
     bool PassesFirstGate();

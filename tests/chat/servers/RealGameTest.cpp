@@ -144,9 +144,10 @@ TEST_P(RealGame, ManagingAServerWithoutAdministrationSaysWhyItCannotBeAdminister
     ASSERT_TRUE(StartProgram(ada.Globals.Files.File(kGameProgram),
                              {"-Serve", "-StartPort", QString::number(Port()), "-Min", "-SPECTATE"}));
     ada.Answer(kOffer, QMessageBox::No);
-    ada.Window.Directory().AttemptLimit = Patience(5s);
+    // Longer than the test waits: only the server's own answer can say why in time.
+    ada.Window.Directory().AttemptLimit = 10min;
     ada.Manage("127.0.0.1", Port(), "boss");
-    EXPECT_TRUE(Hears("administration commands are switched off in its server options"));
+    EXPECT_TRUE(Hears("The server says that administration commands are switched off in its server options"));
     EXPECT_TRUE(ada.Shows({"0 0 Administration Switched Off"}));
 }
 

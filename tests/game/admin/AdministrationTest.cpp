@@ -188,9 +188,10 @@ TEST_F(AdministrationTest, WithCommandsOffTheServerPromptsOnceAndObeysNobody)
     const auto admin = Prompted();
     Command(*admin, "ADMIN", MD5String(u"boss"));
     ASSERT_TRUE(Host.Says("switched off"));
+    // The administrator hears why, once, and is not prompted again.
     admin->Send("=H;T=not logged in");
     EXPECT_TRUE(admin->IsClosedByServer());
-    EXPECT_THAT(admin->Received, IsEmpty());
+    EXPECT_THAT(admin->Received, ElementsAre(HasText("9053")));
 
     Type(Host, "/setpassword:new");
     EXPECT_EQ(Host.Options.GamePassword, "");
