@@ -203,6 +203,7 @@ SendQueue::Waiting SendQueue::NextAutomatic(FloodRule::Time now)
     const bool crowdMayGo = m_crowdShare.NextAt(now) <= now;
     Waiting question = m_automatic.end();
     Waiting newest = m_automatic.end();
+    Waiting newestKnown = m_automatic.end();
     Waiting crowding = m_automatic.end();
     std::pair<int, qsizetype> fewest;
     for (Waiting other = m_automatic.begin(); other != m_automatic.end(); ++other) {
@@ -210,16 +211,19 @@ SendQueue::Waiting SendQueue::NextAutomatic(FloodRule::Time now)
             if (question == m_automatic.end())
                 question = other;
         } else if (const int demand = DemandOf(other->Waiting.Peer, now); demand <= kRareAsks) {
-            newest = other;
+            (AnsweredOf(other->Waiting.Peer) > 0 ? newestKnown : newest) = other;
         } else if (const auto rank = std::pair(demand, AnsweredOf(other->Waiting.Peer));
                    crowdMayGo && (crowding == m_automatic.end() || rank < fewest)) {
             crowding = other;
             fewest = rank;
         }
     }
-    // Those who ask rarely first, the one that asked last, its answers in their order; then the crowd, the one that has
-    // asked least, among equals the one answered least and then the one that has waited longest. Answers and our
-    // questions take turns, so that questions to a whole lobby hold back no friend's answer.
+    // Those who ask rarely first, those answered lately before newcomers, the one that asked last first, its answers in
+    // their order; then the crowd, the one that has asked least, among equals the one answered least and then the one
+    // that has waited longest. Answers and our questions take turns, so that questions to a whole lobby hold back no
+    // friend's answer.
+    if (newestKnown != m_automatic.end())
+        newest = newestKnown;
     const auto samePeer = [&newest](const Automatic& other) {
         return other.Waiting.Priority == Lane::Answer && other.Waiting.Peer == newest->Waiting.Peer;
     };

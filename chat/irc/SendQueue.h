@@ -54,7 +54,8 @@ private:
 /// wait, automatic lines take at most every other line. A peer that asks more than now and then crowds: answers to
 /// the crowd together take only a small share, the peer that has asked least first, and those that cannot go soon are
 /// dropped. Those who ask rarely are answered at once, the newest first, so that whoever has just asked is answered
-/// however many asked before.
+/// however many asked before; one answered lately, as a friend who pings now and then, before newcomers, so that a
+/// stream of newcomers that fills the rate overtakes no friend.
 class SendQueue : public QObject {
     Q_OBJECT
 

@@ -197,6 +197,13 @@ TEST(SendQueue, AutomaticLinesUseTheWholeRuleButACrowdOnlyASmallShare)
              friendAndUser(run, second);
              question(run, second);
          }},
+        // Lines of one second reach us in any order: each new sender is newer than the friend.
+        {"a crowd of polite senders, each asking just after the friend", 60s,
+         [&](QueueRun& run, int second) {
+             friendAndUser(run, second);
+             run.Ask("polite", Numbered("polite", second));
+             question(run, second);
+         }},
     };
     for (const Case& test : cases) {
         QueueRun run;
