@@ -165,7 +165,10 @@ TEST_P(Crowd, SixtySendersWhoEachAskOnceAMinuteLeaveTheFriendItsTurn)
 {
     std::deque<IrcPeer> senders;
     for (int sender = 0; sender < 60; ++sender)
-        senders.emplace_back(*Server, "polite" + QString::number(sender), 100 + sender);
+        senders.emplace_back(*Server, "polite" + QString::number(sender), 100 + sender, QString(),
+                             IrcPeer::Welcome::Later);
+    for (IrcPeer& sender : senders)
+        ASSERT_TRUE(sender.Welcomed());
 
     Run(60, [&](int second) {
         senders[second].Send("PRIVMSG alice :\1PING " + QString::number(second) + "\1");
