@@ -112,8 +112,11 @@ const QHash<char32_t, Forms>& OtherForms()
                 }
             }
             // NOCASE takes the other ASCII case as the same.
-            if (const char32_t upper = QChar::toUpper(kind.key()); kind.key() < 0x80 && upper != kind.key())
-                others[upper] = others[kind.key()];
+            // A copy first: inserting the capital may move the small letter's entry.
+            if (const char32_t upper = QChar::toUpper(kind.key()); kind.key() < 0x80 && upper != kind.key()) {
+                const Forms forms = others.value(kind.key());
+                others[upper] = forms;
+            }
         }
         return others;
     }();
