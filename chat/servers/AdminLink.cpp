@@ -7,6 +7,8 @@
 
 #include <QAbstractSocket>
 
+#include <algorithm>
+
 namespace chat {
 namespace {
 
@@ -49,6 +51,7 @@ void AdminLink::ConnectStop()
 {
     m_loginTimer.stop();
     m_connection.reset();
+    m_banChanges.clear();
     m_server->Authenticated = m_server->Connected = false;
     m_server->ArePlayers = m_server->AreSpectators = m_server->AreIPs = false;
     emit Changed();
@@ -66,6 +69,14 @@ void AdminLink::RequestLists()
 {
     SendServerCommand(AdminWord::ListUsers);
     SendServerCommand(AdminWord::ShowBanList);
+}
+
+void AdminLink::ChangeBan(AdminWord word, const QString& address, const std::optional<QString>& thenKick)
+{
+    if (!m_server->Connected)
+        return;
+    m_banChanges.push_back({address, thenKick});
+    SendServerCommand(word, address);
 }
 
 void AdminLink::Execute(const Record& record)
@@ -150,8 +161,25 @@ void AdminLink::ReadText(const QString& text)
         emit TextReceived(text);
     if (IsSavedGameRefusal(text))
         emit SavedGameRefused(text);
-    if (IsBanRefusal(text))
+    if (IsBanRefusal(text)) {
         emit BanRefused(text);
+        FinishBanChange(text.section(u'\t', 0, 0));
+    } else if (IsBanListSaved(text)) {
+        FinishBanChange(std::nullopt);
+    }
+}
+
+void AdminLink::FinishBanChange(const std::optional<QString>& refused)
+{
+    const auto change =
+        std::ranges::find_if(m_banChanges, [&](const BanChange& each) { return !refused || each.Address == *refused; });
+    if (change == m_banChanges.end())
+        return;
+    const std::optional<QString> kick = refused ? std::nullopt : change->ThenKick;
+    m_banChanges.erase(change);
+    if (kick)
+        SendServerCommand(AdminWord::Kick, *kick);
+    RequestLists();
 }
 
 void AdminLink::SwitchedOff(const QString& why)

@@ -7,6 +7,8 @@
 #include <QObject>
 #include <QTimer>
 
+#include <deque>
+
 namespace chat {
 
 struct modGlobals;
@@ -37,6 +39,9 @@ public:
     /// Does nothing unless the server has taken the password.
     void SendServerCommand(AdminWord word, const std::optional<QString>& argument = {});
     void RequestLists();
+    /// Bans or unbans an address, and asks for the lists once the server has saved or refused the change. `thenKick`
+    /// is kicked only once a ban is saved, so that a refused ban leaves its player where he is.
+    void ChangeBan(AdminWord word, const QString& address, const std::optional<QString>& thenKick = {});
 
 signals:
     void AttemptEnded(bool passed);
@@ -57,6 +62,8 @@ private:
     void CheckServerProof(const Record& record);
     void LogIn(const QString& text);
     void ReadText(const QString& text);
+    /// The outcome of the change of `address` that waits longest: a refusal names its address, a saving none.
+    void FinishBanChange(const std::optional<QString>& refused);
     void SwitchedOff(const QString& why);
     void OnLost(const QString& reason, int error);
     void EndAttempt(bool passed);
@@ -67,6 +74,12 @@ private:
     QTimer m_attemptTimer;
     /// From the handshake to the answer to the password.
     QTimer m_loginTimer;
+    struct BanChange {
+        QString Address;
+        std::optional<QString> ThenKick;
+    };
+    /// Sent and not yet answered, in the order in which the server answers them.
+    std::deque<BanChange> m_banChanges;
     bool m_heldByAnother = false;
     bool m_passwordRefused = false;
     bool m_administrationOff = false;

@@ -96,6 +96,13 @@ void ServerDirectory::RequestLists(const clsServer& server)
         link->RequestLists();
 }
 
+void ServerDirectory::ChangeBan(const clsServer& server, AdminWord word, const QString& address,
+                                const std::optional<QString>& thenKick)
+{
+    if (AdminLink* link = LinkOf(server))
+        link->ChangeBan(word, address, thenKick);
+}
+
 bool ServerDirectory::Refresh(const ServerPtr& server)
 {
     const AdminLink* link = LinkOf(*server);

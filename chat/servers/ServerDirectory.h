@@ -35,6 +35,9 @@ public:
     /// Both do nothing unless the server is logged in.
     void SendServerCommand(const clsServer& server, AdminWord word, const std::optional<QString>& argument = {});
     void RequestLists(const clsServer& server);
+    /// Bans or unbans, then asks for the lists; a ban's player is kicked once the ban is saved (see AdminLink).
+    void ChangeBan(const clsServer& server, AdminWord word, const QString& address,
+                   const std::optional<QString>& thenKick = {});
     /// Asks for the lists, or opens a closed link again. False when the link is in between.
     bool Refresh(const ServerPtr& server);
 

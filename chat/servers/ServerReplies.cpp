@@ -4,6 +4,7 @@
 #include "common/HistoryMarkers.h"
 
 #include <QHostAddress>
+#include <QRegularExpression>
 
 namespace chat {
 namespace {
@@ -124,6 +125,15 @@ bool IsBanRefusal(QStringView text)
     const qsizetype tab = text.indexOf(u'\t');
     return tab > 0 && IsAddress(text.first(tab)) && text.sliced(tab + 1).startsWith(u'!')
            && text.sliced(tab + 1).contains(u':');
+}
+
+bool IsBanListSaved(QStringView text)
+{
+    static const QStringList kMarks = {kLanguageMessageMark + QString("9077"), kLanguageMessageMark + QString("9078")};
+    static const QRegularExpression kEnglish("^Saved \\d+ banned IPs?$");
+    const qsizetype colon = text.indexOf(u':');
+    const QStringView head = colon < 0 ? text : text.first(colon);
+    return kMarks.contains(head) || kEnglish.match(text).hasMatch();
 }
 
 LineEffect ReadListLine(clsServer& server, const QString& text)

@@ -31,6 +31,9 @@ bool IsSavedGameRefusal(QStringView text);
 /// speaks, as against a ban that took, "<address><Tab>! <words>".
 bool IsBanRefusal(QStringView text);
 
+/// The count with which the server says that it has saved a ban or an unban.
+bool IsBanListSaved(QStringView text);
+
 /// What a line turned out to be.
 struct LineEffect {
     bool ListsChanged = false;

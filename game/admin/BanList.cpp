@@ -24,11 +24,13 @@ constexpr int kTextSavedOne = 9077;
 constexpr int kTextSavedSeveral = 9078;
 constexpr int kTextLoadedOne = 9079;
 constexpr int kTextLoadedSeveral = 9080;
-constexpr int kTextNotSaved = 9355;
 constexpr int kTextOwnAddress = 9375;
 constexpr int kTextListHeld = 9377;
 constexpr int kTextNotSavedReply = 9378;
 constexpr int kTextBanRefused = 9379;
+constexpr int kTextUnbanRefused = 9380;
+constexpr int kTextListHeldUnban = 9381;
+constexpr int kTextNotSavedUnban = 9382;
 constexpr std::chrono::milliseconds kLockWait{5000};
 // Often enough that a change waits little behind another server's, which holds the lock for a few milliseconds.
 constexpr std::chrono::milliseconds kRetry{20};
@@ -89,18 +91,13 @@ void BanList::BanIP(const QString& text, const AdminReply& reply, std::function<
     const auto edit = [banned](QStringList& entries) { entries += banned; };
     MakeChange(edit, reply, [this, banned, byName, done](const Attempt& attempt, const AdminReply* reply) {
         for (const QString& address : banned) {
-            if (attempt.Saved) {
-                if (reply && byName)
-                    reply->Say(kTextBanned, {address}, address + "\t! Banned");
-                continue;
-            }
-            m_startup.History.AddText(m_startup.GetLangText(kTextBanRefused, address, attempt.Saved.Error()));
-            // As a plain line, since an older client has no text of these ids.
-            if (reply)
-                reply->Line(m_startup.GetLangText(attempt.LockHeld ? kTextListHeld : kTextNotSavedReply, address));
+            if (!attempt.Saved)
+                Refuse(address, attempt, reply, {kTextBanRefused, kTextListHeld, kTextNotSavedReply});
+            else if (reply && byName)
+                reply->Say(kTextBanned, {address}, address + "\t! Banned");
         }
         if (attempt.Saved)
-            ReportCount(attempt.Saved, reply);
+            ReportCount(reply);
         done(attempt.Saved ? Outcome::Banned : Outcome::NotSaved);
     });
 }
@@ -115,14 +112,19 @@ bool BanList::RefuseOwnAddress(const QString& address, const AdminReply& reply) 
     return true;
 }
 
-void BanList::UnbanIP(const QString& address, const AdminReply& reply)
+void BanList::UnbanIP(const QString& address, const AdminReply& reply, std::function<void(bool saved)> done)
 {
     const auto removed = std::make_shared<qsizetype>(0);
     const auto edit = [address, removed](QStringList& entries) { *removed = entries.removeAll(address); };
-    MakeChange(edit, reply, [this, address, removed](const Attempt& attempt, const AdminReply* reply) {
+    MakeChange(edit, reply, [this, address, removed, done](const Attempt& attempt, const AdminReply* reply) {
+        if (!attempt.Saved) {
+            Refuse(address, attempt, reply, {kTextUnbanRefused, kTextListHeldUnban, kTextNotSavedUnban});
+            return done(false);
+        }
         for (qsizetype i = 0; reply && i < *removed; ++i)
             reply->Say(kTextUnbanned, {address}, address + "\t# Unbanned");
-        ReportCount(attempt.Saved, reply);
+        ReportCount(reply);
+        done(true);
     });
 }
 
@@ -235,12 +237,17 @@ void BanList::ConnectionClosed(int socket)
     }
 }
 
-void BanList::ReportCount(const Result& changed, const AdminReply* reply) const
+void BanList::Refuse(const QString& address, const Attempt& attempt, const AdminReply* reply,
+                     const RefusalTexts& texts) const
 {
-    if (!changed) {
-        m_startup.History.AddText(m_startup.GetLangText(kTextNotSaved, changed.Error()));
-        return;
-    }
+    m_startup.History.AddText(m_startup.GetLangText(texts.History, address, attempt.Saved.Error()));
+    // As a plain line, since an older client has no text of these ids.
+    if (reply)
+        reply->Line(m_startup.GetLangText(attempt.LockHeld ? texts.ListHeld : texts.NotSaved, address));
+}
+
+void BanList::ReportCount(const AdminReply* reply) const
+{
     if (!reply)
         return;
     const qsizetype count = m_bannedIPs.size();

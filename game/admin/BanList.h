@@ -38,7 +38,8 @@ public:
     /// names only addresses of the server's own computer, or when the file cannot take it. `done` is told once the
     /// ban is saved or refused, which may be after this returns.
     void BanIP(const QString& text, const AdminReply& reply, std::function<void(Outcome)> done);
-    void UnbanIP(const QString& address, const AdminReply& reply);
+    /// Refused when the file cannot take it; `done` is told once the unban is saved or refused.
+    void UnbanIP(const QString& address, const AdminReply& reply, std::function<void(bool saved)> done);
     void ShowBanList(const AdminReply& reply);
 
     /// A change that still waits then answers nobody: the connection's index will be used again.
@@ -76,7 +77,18 @@ private:
     /// long.
     void TakeTurn();
     void Finish(qsizetype count, const Attempt& attempt);
-    void ReportCount(const Result& changed, const AdminReply* reply) const;
+    /// The texts of a refused change: the history's, and the administrator's when another program held the lock or
+    /// the file could not be written.
+    struct RefusalTexts {
+        int History;
+        int ListHeld;
+        int NotSaved;
+    };
+
+    /// Says, with its address, that a change did not take, to the history and to whoever asked for it.
+    void Refuse(const QString& address, const Attempt& attempt, const AdminReply* reply,
+                const RefusalTexts& texts) const;
+    void ReportCount(const AdminReply* reply) const;
     Stamp StampNow() const;
     QString Path() const;
 

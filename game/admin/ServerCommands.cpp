@@ -70,9 +70,9 @@ const ServerCommands::Word* ServerCommands::FindWord(const QString& token)
 {
     static constexpr Word words[] = {
         {"ADMIN", &ServerCommands::Admin, kTextLoggedInAgain},
-        // BANIP says what came of it.
+        // BANIP and UNBANIP say what came of them.
         {"BANIP", &ServerCommands::BanIP, 0, true},
-        {"UNBANIP", &ServerCommands::UnbanIP, kTextAdminUnbans, true},
+        {"UNBANIP", &ServerCommands::UnbanIP, 0, true},
         {"KICK", &ServerCommands::Kick, kTextAdminKicks, true},
         {"KICKALL", &ServerCommands::KickAll, kTextAdminKicksAll},
         {"DOWN", &ServerCommands::Down, kTextAdminShutsDown},
@@ -255,7 +255,13 @@ void ServerCommands::BanIP(const Command& command)
 
 void ServerCommands::UnbanIP(const Command& command)
 {
-    m_bans.UnbanIP(command.Argument.value_or(QString()), ReplyTo(command.Socket));
+    const QString address = command.Argument.value_or(QString());
+    const bool local = command.IsLocal();
+    m_bans.UnbanIP(address, ReplyTo(command.Socket), [this, address, local](bool saved) {
+        // One that was not saved has said so already.
+        if (!local && saved)
+            Tell(kTextAdminUnbans, kSilent, address);
+    });
 }
 
 void ServerCommands::ShowBanList(const Command& command)

@@ -170,15 +170,14 @@ void frmUsers::BanAndKick()
         if (answer != QMessageBox::Ok)
             return;
         lblBanRefused->clear();
-        m_directory.SendServerCommand(*m_server, AdminWord::BanIP, row[IpAddress]);
-        Kick(row[Name]);
+        m_directory.ChangeBan(*m_server, AdminWord::BanIP, row[IpAddress], row[Name]);
     });
 }
 
 void frmUsers::RemoveBan()
 {
-    m_directory.SendServerCommand(*m_server, AdminWord::UnbanIP, m_menuRow.first());
-    m_directory.RequestLists(*m_server);
+    lblBanRefused->clear();
+    m_directory.ChangeBan(*m_server, AdminWord::UnbanIP, m_menuRow.first());
 }
 
 } // namespace chat

@@ -40,7 +40,7 @@ private:
     QTreeWidget* lvPlayers;
     QTreeWidget* lvSpectators;
     QTreeWidget* lvBans;
-    /// Why the last ban did not take; the server may speak another language than this program.
+    /// Why the last ban or unban did not take; the server may speak another language than this program.
     QLabel* lblBanRefused;
     QMenu* mnuUsers;
     QMenu* mnuBans;

@@ -14,6 +14,7 @@
 
 #include <QLabel>
 #include <QLineEdit>
+#include <QLockFile>
 #include <QPlainTextEdit>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -111,29 +112,42 @@ TEST_P(RealGame, EveryStartedServerIsOfferedAndShutsDownAlone)
     EXPECT_TRUE(WaitUntil([this] { return games.Count() == 2; }));
 }
 
-TEST_P(RealGame, APlayerJoinsIsKickedButNotBannedFromTheServersOwnComputerAndComesBack)
+TEST_P(RealGame, ARefusedBanLeavesThePlayerSeatedAndARefusedUnbanTheAddressListed)
 {
     ASSERT_NO_FATAL_FAILURE(StartServers(1));
-    Server().Listen = true;
     ada.Globals->GameKey().SetRegValue("PlayerName", "x+down:#1");
     auto& panel = Find<QTreeView>(ada.Window, "lvServers");
     ClickRow(panel, 0);
     QTest::mouseDClick(panel.viewport(), Qt::LeftButton, {}, panel.visualRect(panel.currentIndex()).center());
     ASSERT_TRUE(ShowsOnRefresh("1 1 Connected"));
     const QString address = Server().GetPlayers().first().IpAddress;
+    const auto refusalShown = [](const QString& refusal) {
+        return WaitUntil([&] {
+            const auto* users = VisibleWindow<frmUsers>();
+            return users && Find<QLabel>(*users, "lblBanRefused").text() == refusal;
+        });
+    };
 
+    // Refused, as an address of the server's own computer: nobody is put out who could come straight back.
     ChooseForRow(UsersList("lvPlayers"), 0, "mnuUsersBan");
     ada.Answer(address, QMessageBox::Ok);
-    const QString refusal = address + " Not banned: an address of the server's own computer";
-    EXPECT_TRUE(WaitUntil([&] {
-        const auto* users = VisibleWindow<frmUsers>();
-        return users && Find<QLabel>(*users, "lblBanRefused").text() == refusal;
-    }));
-    EXPECT_TRUE(Hears(refusal));
-    EXPECT_TRUE(ada.Shows({"0 1 Connected"}));
+    EXPECT_TRUE(refusalShown(address + " Not banned: an address of the server's own computer"));
+    EXPECT_TRUE(ShowsOnRefresh("1 1 Connected"));
     EXPECT_THAT(Server().GetBannedIPs(), IsEmpty());
 
-    ada.ChooseForServer(0, "mnuServerListJoinPlayer");
+    ada.Window.Directory().SendServerCommand(Server(), AdminWord::BanIP, "203.0.113.7");
+    ada.Window.Directory().RequestLists(Server());
+    ASSERT_TRUE(WaitUntil([this] { return Server().GetBannedIPs() == QStringList{"203.0.113.7"}; }));
+    QLockFile held(ada.Globals.Files.File("db/BannedIps.txt.lock"));
+    ASSERT_TRUE(held.tryLock(0));
+    ChooseForRow(UsersList("lvBans"), 0, "mnuBansRemove");
+    EXPECT_TRUE(refusalShown("203.0.113.7 Not unbanned: another program holds the ban list, try again"));
+    EXPECT_EQ(Find<QTreeWidget>(*VisibleWindow<frmUsers>(), "lvBans").topLevelItemCount(), 1);
+    EXPECT_EQ(Server().GetBannedIPs(), QStringList{"203.0.113.7"});
+
+    held.unlock();
+    ChooseForRow(UsersList("lvBans"), 0, "mnuBansRemove");
+    EXPECT_TRUE(WaitUntil([this] { return Server().GetBannedIPs().isEmpty(); }));
     EXPECT_TRUE(ShowsOnRefresh("1 1 Connected"));
 }
 

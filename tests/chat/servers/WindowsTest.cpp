@@ -7,6 +7,7 @@
 #include "tests/support/chat/TestOrlisk.h"
 
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListView>
 #include <QMenu>
@@ -107,7 +108,7 @@ TEST_F(Panel, ManagedServersAreSavedProtectedAndOfferedAgain)
     EXPECT_EQ(Find<QLineEdit>(ada.Window, "txtadminPassword").text(), "secret");
 }
 
-TEST_F(Panel, TheUsersWindowFollowsTheServerAndBansOnlyWhenConfirmed)
+TEST_F(Panel, TheUsersWindowFollowsTheServerAndKicksOnlyOnceTheBanIsSaved)
 {
     LogIn();
     ada.ChooseForServer(0, "mnuServerListUsers");
@@ -116,14 +117,28 @@ TEST_F(Panel, TheUsersWindowFollowsTheServerAndBansOnlyWhenConfirmed)
     for (const char* line : {"Players:", "Al \t#10.0.0.1", "Al \t#10.0.0.2", "Spectators:", "Banned IPs:"})
         game.Say(line);
     ASSERT_TRUE(ada.Shows({"2 0 Connected"}));
-
-    for (const auto button : {QMessageBox::Cancel, QMessageBox::Ok}) {
+    const auto banAndKick = [&](QMessageBox::StandardButton button) {
         ChooseForRow(Find<QTreeView>(*users, "lvPlayers"), 1, "mnuUsersBan");
         ada.Answer("10.0.0.2", button);
-    }
+    };
+
+    banAndKick(QMessageBox::Cancel);
+    banAndKick(QMessageBox::Ok);
+    // Another program holds the server's list.
+    ASSERT_TRUE(game.Receives("BANIP", "10.0.0.2"));
+    game.Say("10.0.0.2\t! Not banned: another program holds the ban list, try again");
     ASSERT_TRUE(game.Receives("SHOWBANLIST"));
-    EXPECT_THAT(game.Commands, ElementsAre(AdminCommandRecord("BANIP", "10.0.0.2"), AdminCommandRecord("KICK", "Al"),
-                                           AdminCommandRecord("LISTUSERS"), AdminCommandRecord("SHOWBANLIST")));
+    EXPECT_EQ(Find<QLabel>(*users, "lblBanRefused").text(),
+              "10.0.0.2 Not banned: another program holds the ban list, try again");
+    banAndKick(QMessageBox::Ok);
+    ASSERT_TRUE(game.Receives("BANIP", "10.0.0.2"));
+    game.Say("Saved 1 banned IP");
+    ASSERT_TRUE(WaitUntil([&] { return game.Commands.count(AdminCommandRecord("SHOWBANLIST")) == 2; }));
+    EXPECT_THAT(game.Commands, ElementsAre(AdminCommandRecord("BANIP", "10.0.0.2"), AdminCommandRecord("LISTUSERS"),
+                                           AdminCommandRecord("SHOWBANLIST"), AdminCommandRecord("BANIP", "10.0.0.2"),
+                                           AdminCommandRecord("KICK", "Al"), AdminCommandRecord("LISTUSERS"),
+                                           AdminCommandRecord("SHOWBANLIST")));
+    EXPECT_TRUE(Find<QLabel>(*users, "lblBanRefused").text().isEmpty());
 
     ada.Window.activateWindow();
     EXPECT_TRUE(WaitUntil([&] { return !users; }));

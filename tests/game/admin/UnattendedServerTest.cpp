@@ -233,6 +233,50 @@ TEST_F(UnattendedServerTest, ABanThatCannotHaveTheListInTimeIsRefusedWhileTheSer
     EXPECT_TRUE(WaitUntil([this] { return Process.state() == QProcess::NotRunning; }));
 }
 
+TEST_F(UnattendedServerTest, EveryBanAndUnbanThatTheListCannotTakeIsRefusedWithItsAddress)
+{
+    Start("-SERVE -ADMIN boss -STARTPORT %1 -INSTANCES 3");
+    ASSERT_TRUE(WaitUntil([this] { return Ports().size() == 3; }, kTimeToStart));
+    std::vector<std::unique_ptr<RawPeer>> admins;
+    for (const int port : Ports())
+        admins.push_back(Administrator(port));
+    const QString banned = File("db/BannedIps.txt");
+    ASSERT_TRUE(WriteLines(banned, {"203.0.113.1"}));
+
+    // Three administrators at once, while another program holds the list.
+    QLockFile lock(banned + ".lock");
+    ASSERT_TRUE(lock.tryLock(0));
+    for (int change = 0; change < 25; ++change) {
+        for (size_t admin = 0; admin < admins.size(); ++admin) {
+            const QString address = QString("198.51.100.%1").arg(admin * 25 + change);
+            admins[admin]->Send(AdminCommandRecord("BANIP", address).ToText());
+            admins[admin]->Send(AdminCommandRecord("UNBANIP", "203.0.113.1").ToText());
+        }
+    }
+    const QString held = "another program holds the ban list, try again";
+    for (const auto& admin : admins) {
+        const QStringList replies = admin->Take(50);
+        EXPECT_EQ(replies.filter("\t! Not banned: " + held).size(), 25);
+        EXPECT_EQ(replies.filter("=H;T=203.0.113.1\t! Not unbanned: " + held).size(), 25);
+    }
+    EXPECT_THAT(ReadLines(banned).ValueOr({}), ElementsAre("203.0.113.1"));
+    const QStringList refusals = Log().filter("The unban of 203.0.113.1 is refused: ");
+    EXPECT_EQ(refusals.size(), 75);
+    EXPECT_THAT(refusals.last(), HasText("another program has held its lock"));
+    EXPECT_THAT(Log().filter("The administrator unbans"), IsEmpty());
+
+    // A list that cannot be written.
+    lock.unlock();
+    ASSERT_TRUE(QFile::remove(banned) && QDir().mkdir(banned));
+    admins[1]->Send(AdminCommandRecord("UNBANIP", "203.0.113.1").ToText());
+    EXPECT_THAT(admins[1]->Take(1), ElementsAre("=H;T=203.0.113.1\t! Not unbanned: the ban list cannot be saved"));
+    EXPECT_EQ(Log().filter("The unban of 203.0.113.1 is refused: ").size(), 76);
+
+    for (const auto& admin : admins)
+        admin->Send(AdminCommandRecord("DOWN").ToText());
+    EXPECT_TRUE(WaitUntil([this] { return Copies.Count() == 0 && Process.state() == QProcess::NotRunning; }));
+}
+
 TEST_F(UnattendedServerTest, ASignalToEndEndsTheServerAsDownDoes)
 {
     Settings().SetBoolean("MakeServerInfoFile", true);
