@@ -50,6 +50,11 @@ ServerWindows::ServerWindows(modGlobals& globals, ServerDirectory& directory, QM
     connect(&directory, &ServerDirectory::TextReceived, this, &ServerWindows::ShowText);
     connect(&directory, &ServerDirectory::LinkBroken, this, &ServerWindows::ShowLinkError);
     connect(&directory, &ServerDirectory::SavedGameRefused, this, &ServerWindows::ReportRefusal);
+    // A refusal can come seconds after the change, when the Users window that says why may have closed.
+    connect(&directory, &ServerDirectory::BanRefused, this, [this](const ServerPtr& server, const QString& text) {
+        if (!UsersWindowOf(*server))
+            ReportRefusal(server, text);
+    });
 }
 
 void ServerWindows::ShowServerPanel(bool show)
@@ -146,12 +151,21 @@ void ServerWindows::ReportUnreachable(const ServerPtr& server)
 
 void ServerWindows::ReportRefusal(const ServerPtr& server, const QString& text)
 {
-    // The command came from the panel, so the answer comes there too, and not only to a window of listening.
+    // The administrator gave the command, so the answer comes to him, and not only to a window of listening.
     const HistoryLine line = SplitHistoryLine(text, true);
     const std::optional<QString> resolved =
         line.LanguageMessage ? ResolveLangMessage(m_globals.LanguageTexts, *line.LanguageMessage) : std::nullopt;
     const QString plain = resolved ? PlainText(SplitHistoryLine(*resolved, true).Segments) : PlainText(line.Segments);
     OpenMessage(&m_owner, {plain, server->Address(), QMessageBox::Warning});
+}
+
+frmUsers* ServerWindows::UsersWindowOf(const clsServer& server) const
+{
+    for (frmUsers* window : m_owner.findChildren<frmUsers*>(Qt::FindDirectChildrenOnly)) {
+        if (!window->isHidden() && window->Server().get() == &server)
+            return window;
+    }
+    return nullptr;
 }
 
 frmServerListen* ServerWindows::ListenWindowOf(const clsServer& server) const

@@ -14,6 +14,7 @@ namespace chat {
 class frmConnect;
 class frmServerListen;
 class frmServerStart;
+class frmUsers;
 class ServerPanel;
 
 /// Gives the server directory its panel, menus, dialogs and windows, all of which belong to the main window.
@@ -44,6 +45,7 @@ private:
     void OfferLocalServer();
     void ReportUnreachable(const ServerPtr& server);
     frmServerListen* ListenWindowOf(const clsServer& server) const;
+    frmUsers* UsersWindowOf(const clsServer& server) const;
     void ShowText(const ServerPtr& server, const QString& text);
     void ShowLinkError(const ServerPtr& server, int error, const QString& description);
     void ReportRefusal(const ServerPtr& server, const QString& text);

@@ -20,6 +20,8 @@ class frmUsers : public QWidget {
 public:
     frmUsers(modGlobals& globals, ServerDirectory& directory, ServerPtr server, QWidget* parent);
 
+    const ServerPtr& Server() const { return m_server; }
+
 protected:
     void closeEvent(QCloseEvent* event) override;
 

@@ -130,6 +130,7 @@ TEST_F(Panel, TheUsersWindowFollowsTheServerAndKicksOnlyOnceTheBanIsSaved)
     ASSERT_TRUE(game.Receives("SHOWBANLIST"));
     EXPECT_EQ(Find<QLabel>(*users, "lblBanRefused").text(),
               "10.0.0.2 Not banned: another program holds the ban list, try again");
+    EXPECT_FALSE(VisibleWindow<QMessageBox>());
     banAndKick(QMessageBox::Ok);
     ASSERT_TRUE(game.Receives("BANIP", "10.0.0.2"));
     game.Say("Saved 1 banned IP");
@@ -140,8 +141,14 @@ TEST_F(Panel, TheUsersWindowFollowsTheServerAndKicksOnlyOnceTheBanIsSaved)
                                            AdminCommandRecord("SHOWBANLIST")));
     EXPECT_TRUE(Find<QLabel>(*users, "lblBanRefused").text().isEmpty());
 
+    // A refusal that comes once the window has closed.
+    banAndKick(QMessageBox::Ok);
     ada.Window.activateWindow();
     EXPECT_TRUE(WaitUntil([&] { return !users; }));
+    game.Say("10.0.0.2\t! Not banned: the ban list cannot be saved");
+    ada.Answer("10.0.0.2 Not banned: the ban list cannot be saved", QMessageBox::Ok);
+    ASSERT_TRUE(WaitUntil([&] { return game.Commands.count(AdminCommandRecord("SHOWBANLIST")) == 3; }));
+    EXPECT_EQ(game.Commands.count(AdminCommandRecord("KICK", "Al")), 1);
 }
 
 TEST_F(Panel, LocalServersAreOfferedOnceAndOneAtATimeWhileTheyAnswer)
