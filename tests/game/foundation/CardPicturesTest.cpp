@@ -288,6 +288,47 @@ TEST_F(Pictures, APictureIsWholeUnlessSomethingIsCutFromItWhateverItsLastBytes)
     }
 }
 
+// As the image readers show them: every kind of pixel that the files hold comes out in its own colour.
+TEST(DecodedPictures, ShowTheColoursOfEveryKindOfFile)
+{
+    QImage drawn(16, 12, QImage::Format_ARGB32);
+    for (int y = 0; y < drawn.height(); ++y) {
+        for (int x = 0; x < drawn.width(); ++x)
+            drawn.setPixel(x, y, qRgba(x * 16, y * 20, 200 - x * 10, 255 - y * 20));
+    }
+    const struct {
+        const char* Name;
+        QImage Image;
+        const char* Format;
+        int Tolerance;
+    } cases[] = {
+        {"a PNG file with alpha", drawn, "PNG", 0},
+        {"a PNG file without", drawn.convertToFormat(QImage::Format_RGB32), "PNG", 0},
+        {"a grey PNG file", drawn.convertToFormat(QImage::Format_Grayscale8), "PNG", 0},
+        {"a PNG file of sixteen bits", drawn.convertToFormat(QImage::Format_RGBA64), "PNG", 1},
+        {"a PNG file of indexed colours", drawn.convertToFormat(QImage::Format_Indexed8), "PNG", 0},
+        {"a JPEG file", drawn.convertToFormat(QImage::Format_RGB32), "JPEG", 12},
+        {"a grey JPEG file", drawn.convertToFormat(QImage::Format_Grayscale8), "JPEG", 12},
+    };
+    for (const auto& test : cases) {
+        SCOPED_TRACE(test.Name);
+        QBuffer buffer;
+        ASSERT_TRUE(test.Image.save(&buffer, test.Format, 100));
+        const QImage expected = QImage::fromData(buffer.data()).convertToFormat(QImage::Format_ARGB32);
+        QBuffer file(&buffer.buffer());
+        file.open(QIODevice::ReadOnly);
+        const QImage read = ReadPicture(file).Image.convertToFormat(QImage::Format_ARGB32);
+        ASSERT_EQ(read.size(), expected.size());
+        for (const QPoint at : {QPoint(0, 0), QPoint(15, 0), QPoint(7, 6), QPoint(15, 11)}) {
+            const QRgb seen = read.pixel(at);
+            const QRgb wanted = expected.pixel(at);
+            for (const int shift : {0, 8, 16, 24})
+                EXPECT_LE(std::abs(int(seen >> shift & 0xFF) - int(wanted >> shift & 0xFF)), test.Tolerance)
+                    << at.x() << "," << at.y();
+        }
+    }
+}
+
 TEST_F(Pictures, TheWebSourcesAreTriedInTurnAndOnce)
 {
     PictureServer server;
