@@ -6,7 +6,6 @@
 
 #include <QBuffer>
 #include <QDir>
-#include <QLoggingCategory>
 #include <QSignalSpy>
 #include <QTcpServer>
 #include <QTcpSocket>
@@ -47,12 +46,6 @@ QByteArray CutPictureData(const char* format = "JPEG")
 // A whole picture of two by two red pixels, in a format that this program does not decode.
 const QByteArray
     kWebP("RIFF\x1E\0\0\0WEBPVP8L\x11\0\0\0\x2F\x01\x40\0\0\x07\x50\x8F\x22\xD7\xA3\xFF\x81\x88\xE8\x7F\0\0", 38);
-
-// The decoders must tell a cut picture whatever the logging rules.
-struct NoWarningsLogged {
-    NoWarningsLogged() { QLoggingCategory::setFilterRules("*.warning=false"); }
-    ~NoWarningsLogged() { QLoggingCategory::setFilterRules({}); }
-};
 
 // Has a picture only below /site/, and keeps the paths that it was asked for.
 struct PictureServer : QTcpServer {
@@ -103,6 +96,8 @@ struct Pictures : testing::Test {
         return startup.File(path);
     }
 
+    // The decoders must tell a cut picture whatever the logging rules.
+    const NoWarningsLogged quiet;
     TestStartup startup;
     CardPictures& pictures = startup.Pictures;
     QSignalSpy wanted{&pictures, &CardPictures::PictureWanted};
@@ -250,7 +245,6 @@ TEST_F(Pictures, ACutPictureInPlaceIsShownAndFetchedAgainOnceInARun)
 
 TEST_F(Pictures, APictureIsWholeUnlessSomethingIsCutFromItWhateverItsLastBytes)
 {
-    const NoWarningsLogged quiet;
     const QByteArray whole = PatternData();
     const QByteArray jpegEnd("\xFF\xD9");
     const QByteArray pngEnd("\0\0\0\0IEND\xAE\x42\x60\x82", 12);

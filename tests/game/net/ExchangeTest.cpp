@@ -14,7 +14,6 @@
 #include <QDateTime>
 #include <QDir>
 #include <QElapsedTimer>
-#include <QLoggingCategory>
 
 using testing::ElementsAre;
 using testing::IsEmpty;
@@ -116,7 +115,7 @@ TEST_F(ExchangeTest, APeersCardCannotPassAnotherFileOffAsItsPicture)
 TEST_F(ExchangeTest, ACutPictureOnTheTableGivesWayToAWholeOneFromAPeerWhereItLies)
 {
     // Known from their decoders alone.
-    QLoggingCategory::setFilterRules("*.warning=false");
+    const NoWarningsLogged quiet;
     // Patterned, so that most of the file is the picture itself, and blue at the bottom, where a cut one is grey.
     QImage drawn(kCardPixels, QImage::Format_RGB32);
     for (int y = 0; y < drawn.height(); ++y) {
@@ -163,7 +162,6 @@ TEST_F(ExchangeTest, ACutPictureOnTheTableGivesWayToAWholeOneFromAPeerWhereItLie
         EXPECT_GT(bottom().blue(), 200);
         EXPECT_LT(bottom().red(), 60);
     }
-    QLoggingCategory::setFilterRules({});
 }
 
 TEST_F(ExchangeTest, TheServerAsksOnceForAllAndAlwaysAnswers)
