@@ -65,7 +65,7 @@ void JpegNote(j_common_ptr info, int level)
 
 void JpegSilent(j_common_ptr) {}
 
-void JpegStart(j_decompress_ptr) {}
+void JpegNoOp(j_decompress_ptr) {}
 
 boolean JpegFill(j_decompress_ptr info)
 {
@@ -167,11 +167,11 @@ DecodedPicture ReadJpeg(QIODevice& device, QSize atLeast)
     reading.Errors.emit_message = JpegNote;
     reading.Errors.output_message = JpegSilent;
     reading.Info.client_data = &reading;
-    reading.Source.init_source = JpegStart;
+    reading.Source.init_source = JpegNoOp;
     reading.Source.fill_input_buffer = JpegFill;
     reading.Source.skip_input_data = JpegSkip;
     reading.Source.resync_to_restart = jpeg_resync_to_restart;
-    reading.Source.term_source = JpegStart;
+    reading.Source.term_source = JpegNoOp;
 
     const bool ended = DecodeJpeg(reading);
     jpeg_destroy_decompress(&reading.Info);
