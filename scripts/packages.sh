@@ -3,7 +3,7 @@
 
 build_packages=(g++ cmake ninja-build pkg-config ccache mold libgl-dev libxcb1-dev qt6-base-dev qt6-multimedia-dev
     qt6-svg-dev qt6-qpa-plugins qt6-translations-l10n libqt6sql6-sqlite libsqlite3-dev mdbtools-dev libsodium-dev
-    fonts-liberation ca-certificates xdg-utils)
+    libjpeg62-turbo-dev libpng-dev fonts-liberation ca-certificates xdg-utils)
 
 test_packages=(clang-format libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth x11-utils openbox xdotool wmctrl
     scrot trayer ngircd inspircd atheme-services sqlite3 python3)

@@ -6,6 +6,7 @@
 #include "platform/Result.h"
 
 #include <QDialog>
+#include <QLoggingCategory>
 #include <QMessageBox>
 #include <QTimer>
 
@@ -43,6 +44,12 @@ std::chrono::milliseconds Patience(std::chrono::milliseconds limit);
 
 /// Waits as long as WaitUntil for the window manager to hand the window the input: a busy one is slow to.
 [[nodiscard]] bool WaitUntilActive(QWidget* window);
+
+/// While it lives no warning is logged, as a user's logging rules may have it.
+struct NoWarningsLogged {
+    NoWarningsLogged() { QLoggingCategory::setFilterRules("*.warning=false"); }
+    ~NoWarningsLogged() { QLoggingCategory::setFilterRules({}); }
+};
 
 /// The control of that name; the test fails when there is none.
 template <typename Control>

@@ -3,7 +3,6 @@
 #include "game/foundation/Startup.h"
 #include "game/foundation/pictures/WholePicture.h"
 
-#include <QImageReader>
 #include <QPainter>
 #include <QStyle>
 
@@ -14,14 +13,6 @@ namespace {
 
 constexpr QSize kCardSize{312, 445};
 constexpr int kAccessibleName = 22515;
-
-// Downloaded pictures do not always have the format that their name says.
-DecodedPicture ReadPicture(const QString& path)
-{
-    QImageReader reader(path);
-    reader.setDecideFormatFromContent(true);
-    return ReadWholePicture(reader);
-}
 
 } // namespace
 
@@ -51,7 +42,7 @@ void CardPictureBox::LoadPicture()
     const DecodedPicture read = ReadPicture(found.Path);
     m_picture = read.Image;
     if (m_picture.isNull() && found.IsReal)
-        m_picture = ReadPicture(m_startup.Pictures.DiscardDamaged(m_cardId, found.Path).Path).Image;
+        m_picture = ReadPicture(m_startup.Pictures.ReplaceUnreadable(m_cardId, found.Path).Path).Image;
     else if (!read.Whole && found.IsReal)
         m_startup.Pictures.ReplaceCut(m_cardId, found.Path);
     update();

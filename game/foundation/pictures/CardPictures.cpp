@@ -6,7 +6,9 @@
 #include "platform/Download.h"
 #include "platform/Files.h"
 
+#include <QDir>
 #include <QFileInfo>
+#include <QMimeDatabase>
 
 #include <algorithm>
 
@@ -39,18 +41,22 @@ CardPictures::CardPictures(Startup& startup)
 CardPicture CardPictures::FindCardPicture(int cardId)
 {
     if (const clsCardInfo* info = m_startup.GetCardInfo(cardId)) {
-        if (const QString path = ExistingPicture(*info, true); !path.isEmpty())
+        if (const QString path = ExistingPicture(*info, true); !path.isEmpty()) {
+            // Downloads may have been switched on since it was shown.
+            if (m_cutUnfetched.contains(path))
+                ReplaceCut(cardId, path);
             return {path, true};
+        }
         RequestCardPicture(cardId);
     }
     return StandIn(cardId);
 }
 
-CardPicture CardPictures::DiscardDamaged(int cardId, const QString& path)
+CardPicture CardPictures::ReplaceUnreadable(int cardId, const QString& path)
 {
     if (const clsCardInfo* info = m_startup.GetCardInfo(cardId); info && path == ExistingPicture(*info, true)) {
-        if (QFile::remove(path))
-            RequestCardPicture(cardId);
+        if (!ReadPicture(path, QSize(1, 1)).Broken || QFile::remove(path))
+            RequestCardPicture(cardId, path);
     }
     return StandIn(cardId);
 }
@@ -58,10 +64,15 @@ CardPicture CardPictures::DiscardDamaged(int cardId, const QString& path)
 void CardPictures::ReplaceCut(int cardId, const QString& path)
 {
     const clsCardInfo* info = m_startup.GetCardInfo(cardId);
-    if (info && path == ExistingPicture(*info, true) && !m_cutPictures.contains(path)) {
-        m_cutPictures.insert(path);
-        RequestCardPicture(cardId);
+    if (!info || path != ExistingPicture(*info, true) || m_cutPictures.contains(path))
+        return;
+    if (!m_startup.Options.DownloadMissingEnabled()) {
+        m_cutUnfetched.insert(path);
+        return;
     }
+    m_cutUnfetched.remove(path);
+    m_cutPictures.insert(path);
+    RequestCardPicture(cardId, path);
 }
 
 CardPicture CardPictures::StandIn(int cardId) const
@@ -107,12 +118,15 @@ QByteArray CardPictures::PictureBytes(const clsCardInfo& info, bool large) const
     return IsFile(path) ? ReadFile(path).ValueOr({}) : QByteArray();
 }
 
-void CardPictures::RequestCardPicture(int cardId)
+void CardPictures::RequestCardPicture(int cardId, const QString& replaced)
 {
     if (!m_startup.Options.DownloadMissingEnabled())
         return;
 
-    m_requests[cardId].CardID = cardId;
+    clsMissing& request = m_requests[cardId];
+    request.CardID = cardId;
+    if (!replaced.isEmpty())
+        request.Replaces = replaced;
     DownloadCardImage(cardId);
 }
 
@@ -202,8 +216,13 @@ bool CardPictures::StorePicture(int cardId, const QByteArray& data)
         return false;
 
     // Over a file that is there already: it was missing or cut when the picture was asked for, and a cut one would
-    // stand for the card for ever.
-    const QString path = ResolveImagePath(*info, !info->LargeImagePath.isEmpty());
+    // stand for the card for ever. A small one too, which is shown while there is no large one.
+    const QString& replaced = m_requests.value(cardId).Replaces;
+    const QString path = replaced.isEmpty() ? ResolveImagePath(*info, !info->LargeImagePath.isEmpty()) : replaced;
+    if (const Result kept = KeepForeignFile(path); !kept) {
+        m_startup.WriteLog("Picture not stored: " + kept.Error());
+        return false;
+    }
     if (const Result written = WriteFile(path, data); !written) {
         m_startup.WriteLog("Picture not stored: " + written.Error());
         return false;
@@ -211,6 +230,27 @@ bool CardPictures::StorePicture(int cardId, const QByteArray& data)
     m_requests.remove(cardId);
     emit PictureArrived(cardId);
     return true;
+}
+
+// A file in a format that this program cannot decode may be whole for another program: it goes beside its place under
+// the name of its format.
+Result CardPictures::KeepForeignFile(const QString& path) const
+{
+    const DecodedPicture found = ReadPicture(path, QSize(1, 1));
+    if (!found.Image.isNull() || found.Broken || !IsFile(path))
+        return {};
+
+    const QFileInfo file(path);
+    QString suffix = QMimeDatabase().mimeTypeForFile(path, QMimeDatabase::MatchContent).preferredSuffix();
+    if (suffix.isEmpty())
+        suffix = "bin";
+    QString aside = file.dir().filePath(file.completeBaseName() + '.' + suffix);
+    for (int number = 2; QFileInfo::exists(aside); ++number)
+        aside = file.dir().filePath(QString("%1 (%2).%3").arg(file.completeBaseName()).arg(number).arg(suffix));
+    if (!QFile::rename(path, aside))
+        return Failure("cannot move " + path + " aside");
+    m_startup.WriteLog("Picture in a format that cannot be shown kept as " + aside);
+    return {};
 }
 
 QStringList CardPictures::OtherPlayers() const

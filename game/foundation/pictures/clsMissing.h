@@ -11,6 +11,8 @@ struct clsMissing {
     int CardID = 0;
     Web WebSources = Web::Untried;
     QStringList TriedPlayers;
+    /// The cut or unreadable file that the picture is to replace; empty for a missing one.
+    QString Replaces;
 };
 
 } // namespace game

@@ -3,7 +3,6 @@
 #include "game/foundation/PicRotate.h"
 #include "game/foundation/pictures/WholePicture.h"
 
-#include <QImageReader>
 #include <QSet>
 #include <QtConcurrentMap>
 
@@ -15,13 +14,8 @@ constexpr qsizetype kBytesPerPixel = 4;
 
 DecodedPicture ReadScaled(const QString& path, const QSize& size)
 {
-    QImageReader reader(path);
-    // Downloaded pictures are stored under the catalogue's file names, whatever their format.
-    reader.setDecideFormatFromContent(true);
-    // A picture read at the size it is shown is read several times faster, which counts when a table arrives.
-    if (const QSize full = reader.size(); full.width() > size.width() && full.height() > size.height())
-        reader.setScaledSize(size);
-    DecodedPicture picture = ReadWholePicture(reader);
+    // A picture read at about the size it is shown is read several times faster, which counts when a table arrives.
+    DecodedPicture picture = ReadPicture(path, size);
     picture.Image = PicRotate::StretchPicture(picture.Image, size, true);
     return picture;
 }

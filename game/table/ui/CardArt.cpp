@@ -33,7 +33,7 @@ QPixmap CardArt::Face(int cardId, const QSize& size)
     CardPicture file = FileOf(cardId);
     QPixmap face = m_cache.Scaled(file.Path, DeviceSize(size));
     if (face.isNull() && file.IsReal) {
-        file = m_pictures.DiscardDamaged(cardId, file.Path);
+        file = m_pictures.ReplaceUnreadable(cardId, file.Path);
         m_files.insert(cardId, file);
         face = m_cache.Scaled(file.Path, DeviceSize(size));
     }

@@ -6,7 +6,6 @@
 
 #include <QBuffer>
 #include <QDir>
-#include <QImageReader>
 #include <QSignalSpy>
 #include <QTcpServer>
 #include <QTcpSocket>
@@ -43,6 +42,10 @@ QByteArray CutPictureData(const char* format = "JPEG")
     const QByteArray whole = PatternData(format);
     return whole.first(whole.size() / 3);
 }
+
+// A whole picture of two by two red pixels, in a format that this program does not decode.
+const QByteArray
+    kWebP("RIFF\x1E\0\0\0WEBPVP8L\x11\0\0\0\x2F\x01\x40\0\0\x07\x50\x8F\x22\xD7\xA3\xFF\x81\x88\xE8\x7F\0\0", 38);
 
 // Has a picture only below /site/, and keeps the paths that it was asked for.
 struct PictureServer : QTcpServer {
@@ -93,6 +96,8 @@ struct Pictures : testing::Test {
         return startup.File(path);
     }
 
+    // The decoders must tell a cut picture whatever the logging rules.
+    const NoWarningsLogged quiet;
     TestStartup startup;
     CardPictures& pictures = startup.Pictures;
     QSignalSpy wanted{&pictures, &CardPictures::PictureWanted};
@@ -112,11 +117,31 @@ TEST_F(Pictures, TheBestFileThereIsStandsForTheCard)
         EXPECT_EQ(pictures.FindCardPicture(1).Path, better);
     }
 
-    const QString damaged = Put("pictures/large/2.jpg", "damaged");
-    EXPECT_EQ(pictures.DiscardDamaged(2, damaged).Path, frame);
+    const QString damaged = Put("pictures/large/2.jpg", PatternData().first(4));
+    EXPECT_EQ(pictures.ReplaceUnreadable(2, damaged).Path, frame);
     EXPECT_FALSE(QFile::exists(damaged));
-    pictures.DiscardDamaged(2, frame);
+    pictures.ReplaceUnreadable(2, frame);
     EXPECT_TRUE(QFile::exists(frame));
+}
+
+// It may be whole for another program, and with downloads off it is all there is.
+TEST_F(Pictures, AFileInAFormatThatCannotBeDecodedIsKeptAndAWholeOneFetchedBesideIt)
+{
+    WebServer server;
+    server.Pages["/cards/aether_Fox_Whos_Next%3F3.jpg"] = PictureData();
+    startup.Settings.SetText("PictureServer", server.Address("/cards/"));
+    const QString frame = Put("images/rfrm.jpg");
+    const QString file = Put("pictures/Large/1.jpg", kWebP);
+
+    EXPECT_EQ(pictures.ReplaceUnreadable(1, pictures.FindCardPicture(1).Path).Path, frame);
+    EXPECT_EQ(ReadFile(file).ValueOr({}), kWebP);
+    EXPECT_TRUE(server.Requests.isEmpty());
+
+    startup.Options.OptionsDownloadPicturesFromInternet = true;
+    pictures.ReplaceUnreadable(1, pictures.FindCardPicture(1).Path);
+    ASSERT_TRUE(WaitUntil([&] { return arrived.count() == 1; }));
+    EXPECT_EQ(ReadFile(file).ValueOr({}), PictureData());
+    EXPECT_EQ(ReadFile(startup.File("pictures/Large/1.webp")).ValueOr({}), kWebP);
 }
 
 // Whatever the first site answers, the picture lands or the second site is asked.
@@ -195,8 +220,13 @@ TEST_F(Pictures, ACutPictureInPlaceIsShownAndFetchedAgainOnceInARun)
         return path;
     };
 
+    // Shown while downloads are off, and fetched once they are on.
+    startup.Options.OptionsDownloadPicturesFromInternet = false;
     const QString first = Put("pictures/Large/1.jpg", cut);
     EXPECT_EQ(showCut(1), first);
+    EXPECT_TRUE(server.Requests.isEmpty());
+    startup.Options.OptionsDownloadPicturesFromInternet = true;
+    EXPECT_EQ(pictures.FindCardPicture(1).Path, first);
     ASSERT_TRUE(WaitUntil([&] { return arrived.count() == 1; }));
     EXPECT_EQ(ReadFile(first).ValueOr({}), PictureData());
     EXPECT_EQ(server.Requests.size(), 2);
@@ -218,28 +248,78 @@ TEST_F(Pictures, APictureIsWholeUnlessSomethingIsCutFromItWhateverItsLastBytes)
     const QByteArray whole = PatternData();
     const QByteArray jpegEnd("\xFF\xD9");
     const QByteArray pngEnd("\0\0\0\0IEND\xAE\x42\x60\x82", 12);
+    QByteArray beforeScan = whole;
+    beforeScan.insert(whole.indexOf("\xFF\xDA"), "\x12\x34");
+    enum Verdict { Whole, Cut, Broken, Foreign };
     const struct {
         const char* Name;
         QByteArray Data;
-        bool Whole;
+        Verdict Seen;
     } cases[] = {
-        {"a JPEG file", whole, true},
-        {"a PNG file", PatternData("PNG"), true},
-        {"a BMP file", PatternData("BMP"), true},
-        {"a JPEG file with more behind its end", whole + "more", true},
-        {"a cut JPEG file", CutPictureData(), false},
-        {"a cut PNG file", CutPictureData("PNG"), false},
-        {"a cut JPEG file that closes as a whole one", CutPictureData() + jpegEnd, false},
-        {"a cut PNG file that closes as a whole one", CutPictureData("PNG") + pngEnd, false},
-        {"a JPEG file with zeros for its rest", whole.first(whole.size() / 3) + QByteArray(1 << 20, 0) + jpegEnd,
-         false},
-        {"the first bytes of a JPEG file", whole.first(4), false},
+        {"a JPEG file", whole, Whole},
+        {"a PNG file", PatternData("PNG"), Whole},
+        {"a BMP file", PatternData("BMP"), Whole},
+        {"a JPEG file with more behind its end", whole + "more", Whole},
+        {"a cut JPEG file", CutPictureData(), Cut},
+        {"a cut PNG file", CutPictureData("PNG"), Cut},
+        {"a cut JPEG file that closes as a whole one", CutPictureData() + jpegEnd, Cut},
+        {"a cut PNG file that closes as a whole one", CutPictureData("PNG") + pngEnd, Cut},
+        {"a JPEG file with zeros for its rest", whole.first(whole.size() / 3) + QByteArray(1 << 20, 0) + jpegEnd, Cut},
+        {"a JPEG file with bytes before its scan", beforeScan, Cut},
+        {"the first bytes of a JPEG file", whole.first(4), Broken},
+        {"the first bytes of a PNG file", PatternData("PNG").first(30), Broken},
+        {"an empty file", {}, Broken},
+        {"a WebP file", kWebP, Foreign},
+        {"a text", "damaged", Foreign},
     };
     for (const auto& test : cases) {
-        QImageReader reader(Put("pictures/large/1.jpg", test.Data));
-        reader.setDecideFormatFromContent(true);
-        EXPECT_EQ(ReadWholePicture(reader).Whole, test.Whole) << test.Name;
-        EXPECT_EQ(IsWholePicture(test.Data), test.Whole) << test.Name;
+        SCOPED_TRACE(test.Name);
+        const DecodedPicture read = ReadPicture(Put("pictures/large/1.jpg", test.Data), QSize(20, 20));
+        EXPECT_EQ(read.Whole, test.Seen == Whole);
+        EXPECT_EQ(read.Image.isNull(), test.Seen == Broken || test.Seen == Foreign);
+        EXPECT_EQ(read.Broken, test.Seen == Broken);
+        EXPECT_EQ(IsWholePicture(test.Data), test.Seen == Whole);
+    }
+}
+
+// As the image readers show them: every kind of pixel that the files hold comes out in its own colour.
+TEST(DecodedPictures, ShowTheColoursOfEveryKindOfFile)
+{
+    QImage drawn(16, 12, QImage::Format_ARGB32);
+    for (int y = 0; y < drawn.height(); ++y) {
+        for (int x = 0; x < drawn.width(); ++x)
+            drawn.setPixel(x, y, qRgba(x * 16, y * 20, 200 - x * 10, 255 - y * 20));
+    }
+    const struct {
+        const char* Name;
+        QImage Image;
+        const char* Format;
+        int Tolerance;
+    } cases[] = {
+        {"a PNG file with alpha", drawn, "PNG", 0},
+        {"a PNG file without", drawn.convertToFormat(QImage::Format_RGB32), "PNG", 0},
+        {"a grey PNG file", drawn.convertToFormat(QImage::Format_Grayscale8), "PNG", 0},
+        {"a PNG file of sixteen bits", drawn.convertToFormat(QImage::Format_RGBA64), "PNG", 1},
+        {"a PNG file of indexed colours", drawn.convertToFormat(QImage::Format_Indexed8), "PNG", 0},
+        {"a JPEG file", drawn.convertToFormat(QImage::Format_RGB32), "JPEG", 12},
+        {"a grey JPEG file", drawn.convertToFormat(QImage::Format_Grayscale8), "JPEG", 12},
+    };
+    for (const auto& test : cases) {
+        SCOPED_TRACE(test.Name);
+        QBuffer buffer;
+        ASSERT_TRUE(test.Image.save(&buffer, test.Format, 100));
+        const QImage expected = QImage::fromData(buffer.data()).convertToFormat(QImage::Format_ARGB32);
+        QBuffer file(&buffer.buffer());
+        file.open(QIODevice::ReadOnly);
+        const QImage read = ReadPicture(file).Image.convertToFormat(QImage::Format_ARGB32);
+        ASSERT_EQ(read.size(), expected.size());
+        for (const QPoint at : {QPoint(0, 0), QPoint(15, 0), QPoint(7, 6), QPoint(15, 11)}) {
+            const QRgb seen = read.pixel(at);
+            const QRgb wanted = expected.pixel(at);
+            for (const int shift : {0, 8, 16, 24})
+                EXPECT_LE(std::abs(int(seen >> shift & 0xFF) - int(wanted >> shift & 0xFF)), test.Tolerance)
+                    << at.x() << "," << at.y();
+        }
     }
 }
 

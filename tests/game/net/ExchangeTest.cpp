@@ -107,12 +107,15 @@ TEST_F(ExchangeTest, APeersCardCannotPassAnotherFileOffAsItsPicture)
 
     // As a view does with a picture that does not load.
     ASSERT_TRUE(Host.HasCardInfo(7));
-    Host.Pictures.DiscardDamaged(7, Host.Pictures.FindCardPicture(7).Path);
+    Host.Pictures.ReplaceUnreadable(7, Host.Pictures.FindCardPicture(7).Path);
     EXPECT_TRUE(QFile::exists(notes));
 }
 
-TEST_F(ExchangeTest, ACutPictureOnTheTableGivesWayToAWholeOneFromAPeer)
+// The small one is shown while there is no large one.
+TEST_F(ExchangeTest, ACutPictureOnTheTableGivesWayToAWholeOneFromAPeerWhereItLies)
 {
+    // Known from their decoders alone.
+    const NoWarningsLogged quiet;
     // Patterned, so that most of the file is the picture itself, and blue at the bottom, where a cut one is grey.
     QImage drawn(kCardPixels, QImage::Format_RGB32);
     for (int y = 0; y < drawn.height(); ++y) {
@@ -123,32 +126,42 @@ TEST_F(ExchangeTest, ACutPictureOnTheTableGivesWayToAWholeOneFromAPeer)
     drawn.save(&buffer, "JPEG");
     const QByteArray whole = buffer.data();
     const QByteArray cut = whole.first(whole.size() / 2) + "\xFF\xD9";
-    TestCatalogue(Host.Db).AddCard({.Id = 7, .Title = "Fox", .LargeImagePath = "fox.jpg"});
-    const QString file = Host.File("catalogue/Images/fox.jpg");
-    ASSERT_TRUE(WriteFile(file, cut));
     Host.Options.OptionsDownloadMissing = true;
     Host.Options.OptionsDownloadPicturesFromInternet = false;
     RawPeer first(Host.Port());
     RawPeer second(Host.Port());
     first.Sit("First");
     second.Sit("Second");
-    Host.AddCards({7});
-    CardArt art(Host, Host.Table, Host.Pictures);
-    const auto bottom = [&] { return art.Face(7, kCardPixels).toImage().pixelColor(10, kCardPixels.height() - 4); };
-    EXPECT_NE(bottom().blue(), 255);
-
-    for (RawPeer* peer : {&first, &second})
-        EXPECT_EQ(peer->Await("=SENDIMAGE").Text("ID"), "7");
-    const auto answer = [](RawPeer& peer, const QByteArray& data) {
-        peer.Send(QString("=IMAGE;I=%1;ID=7;LARGE=-1;DATA=%2").arg(peer.Seat).arg(EscapeValue(FromAnsi(data))));
+    const auto answer = [](RawPeer& peer, int cardId, const QByteArray& data) {
+        peer.Send(
+            QString("=IMAGE;I=%1;ID=%2;LARGE=-1;DATA=%3").arg(peer.Seat).arg(cardId).arg(EscapeValue(FromAnsi(data))));
     };
-    answer(first, cut);
-    first.Sync();
-    EXPECT_EQ(ReadFile(file).ValueOr({}), cut);
-    answer(second, whole);
-    ASSERT_TRUE(WaitUntil([&] { return ReadFile(file).ValueOr({}) == whole; }));
-    EXPECT_GT(bottom().blue(), 200);
-    EXPECT_LT(bottom().red(), 60);
+
+    for (const int cardId : {7, 8}) {
+        const bool small = cardId == 8;
+        SCOPED_TRACE(small ? "a small picture" : "a large picture");
+        const QString name = QString("fox%1.jpg").arg(cardId);
+        TestCatalogue(Host.Db).AddCard(
+            {.Id = cardId, .Title = "Fox", .SmallImagePath = "Small\\" + name, .LargeImagePath = "Large\\" + name});
+        const QString file = Host.File("catalogue/Images/" + QString(small ? "Small/" : "Large/") + name);
+        ASSERT_TRUE(WriteFile(file, cut));
+        Host.AddCards({cardId});
+        CardArt art(Host, Host.Table, Host.Pictures);
+        const auto bottom = [&] {
+            return art.Face(cardId, kCardPixels).toImage().pixelColor(10, kCardPixels.height() - 4);
+        };
+        EXPECT_NE(bottom().blue(), 255);
+
+        for (RawPeer* peer : {&first, &second})
+            EXPECT_EQ(peer->Await("=SENDIMAGE").Text("ID"), QString::number(cardId));
+        answer(first, cardId, cut);
+        first.Sync();
+        EXPECT_EQ(ReadFile(file).ValueOr({}), cut);
+        answer(second, cardId, whole);
+        ASSERT_TRUE(WaitUntil([&] { return ReadFile(file).ValueOr({}) == whole; }));
+        EXPECT_GT(bottom().blue(), 200);
+        EXPECT_LT(bottom().red(), 60);
+    }
 }
 
 TEST_F(ExchangeTest, TheServerAsksOnceForAllAndAlwaysAnswers)

@@ -176,13 +176,22 @@ TEST_F(Scene, AChangeOfLifeAloneLeavesTheAreaAsAWholeDrawingWould)
     }
 }
 
-TEST_F(Scene, ADamagedPictureGivesWayToTheFrame)
+// A file in a format that cannot be decoded here may be whole for another program.
+TEST_F(Scene, AnUnreadablePictureGivesWayToTheFrameAndOnlyADamagedOneIsDeleted)
 {
-    const QString path = GivePicture(1);
-    ASSERT_TRUE(WriteFile(path, "no picture"));
-    Play(0, {600, 400});
-    EXPECT_FALSE(scene.Card(1)->Look().Picture.isNull());
-    EXPECT_FALSE(QFile::exists(path));
+    const struct {
+        int Seat;
+        int CardId;
+        QByteArray Data;
+        bool Kept;
+    } cases[] = {{0, 1, QByteArray("\xFF\xD8\xFF\xE0\0\x10JFIF", 10), false}, {1, 21, "no picture", true}};
+    for (const auto& test : cases) {
+        const QString path = GivePicture(test.CardId);
+        ASSERT_TRUE(WriteFile(path, test.Data));
+        Play(test.Seat, {600 + 300 * test.Seat, 400});
+        EXPECT_FALSE(scene.Card(test.CardId)->Look().Picture.isNull());
+        EXPECT_EQ(QFile::exists(path), test.Kept) << test.CardId;
+    }
 }
 
 TEST_F(Scene, PicturesAreDecodedOnceIntoABoundedCache)
