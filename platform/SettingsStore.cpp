@@ -100,11 +100,12 @@ void SettingsStore::Sync()
         return;
     QStringList keys;
     QStringList passwords;
-    for (const auto& [key, stale] : std::exchange(m_stale, {}).asKeyValueRange()) {
+    const QHash<QString, Stale> stale = std::exchange(m_stale, {});
+    for (const auto& [key, read] : stale.asKeyValueRange()) {
         // Another program may have saved a new one meanwhile.
-        if (Find(key) == stale.Stored) {
+        if (Find(key) == read.Stored) {
             keys << key;
-            passwords << stale.Password;
+            passwords << read.Password;
         }
     }
     const QStringList stored = m_vault.ProtectAll(passwords);
