@@ -70,17 +70,19 @@ QString KeptName(const QByteArray& key)
 }
 
 /// A temporary file is private from its birth; the rename puts it in place of what was there in one step.
-bool WritePrivately(const QString& path, const QByteArray& bytes)
+Result WritePrivately(const QString& path, const QByteArray& bytes)
 {
     QTemporaryFile file(path);
     if (!file.open() || file.write(bytes) != bytes.size() || !file.flush())
-        return false;
+        return Failure(file.errorString());
     file.close();
     std::error_code failed;
     std::filesystem::rename(QFile::encodeName(file.fileName()).toStdString(), QFile::encodeName(path).toStdString(),
                             failed);
     file.setAutoRemove(bool(failed));
-    return !failed;
+    if (failed)
+        return Failure(QString::fromStdString(failed.message()));
+    return {};
 }
 
 } // namespace
@@ -116,7 +118,7 @@ QStringList PasswordVault::ProtectAll(const QStringList& passwords) const
     return stored;
 }
 
-QString PasswordVault::Reveal(const QString& stored) const
+QString PasswordVault::Reveal(const QString& stored, bool* byOlderKey) const
 {
     if (!stored.startsWith(kPrefix))
         return stored;
@@ -126,12 +128,22 @@ QString PasswordVault::Reveal(const QString& stored) const
         Refresh(false);
     // A value that no key of this run opens may have been protected by another program with a key new to this one.
     do {
-        for (const QByteArray& key : std::as_const(m_keys)) {
-            if (std::optional<QString> password = Open(box, key))
+        for (qsizetype index = 0; index < m_keys.size(); ++index) {
+            if (std::optional<QString> password = Open(box, m_keys[index])) {
+                if (byOlderKey)
+                    *byOlderKey = index > 0;
                 return *std::move(password);
+            }
         }
     } while (Refresh(false));
     return {};
+}
+
+std::optional<QString> PasswordVault::UntoldRingFault() const
+{
+    if (!m_ringFault || std::exchange(m_ringFaultTold, true))
+        return std::nullopt;
+    return m_ringFault;
 }
 
 bool PasswordVault::Refresh(bool make) const
@@ -161,16 +173,28 @@ bool PasswordVault::Refresh(bool make) const
     }
 
     // Kept before the key file names one: a key that protected a value is never only in a file that can be replaced.
-    const bool anyLost = std::ranges::any_of(m_keys, [&](const QByteArray& key) { return !kept.contains(key); });
-    if (anyLost && QDir().mkpath(m_ringPath)) {
-        QFile::setPermissions(m_ringPath, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-        for (const QByteArray& key : std::as_const(m_keys)) {
-            if (!kept.contains(key))
-                WritePrivately(ring.filePath(KeptName(key)), key);
-        }
+    QList<QByteArray> lost = m_keys;
+    lost.removeIf([&](const QByteArray& key) { return kept.contains(key); });
+    if (!lost.isEmpty()) {
+        const Result written = Keep(lost);
+        m_ringFault = written ? std::nullopt : std::optional(written.Error());
     }
     // A file that holds no key, or none at all, gets the one that protects in this run.
     if (!current && !m_keys.isEmpty())
-        WritePrivately(m_keyPath, m_keys.first());
+        (void)WritePrivately(m_keyPath, m_keys.first());
     return m_keys.size() > known;
+}
+
+Result PasswordVault::Keep(const QList<QByteArray>& keys) const
+{
+    std::error_code failed;
+    std::filesystem::create_directories(QFile::encodeName(m_ringPath).toStdString(), failed);
+    if (failed)
+        return Failure(QString::fromStdString(failed.message()));
+    QFile::setPermissions(m_ringPath, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    for (const QByteArray& key : keys) {
+        if (Result written = WritePrivately(QDir(m_ringPath).filePath(KeptName(key)), key); !written)
+            return written;
+    }
+    return {};
 }

@@ -57,11 +57,18 @@ int SettingsStore::Integer(const QString& key, int fallback) const
 QString SettingsStore::Password(const QString& key, const QString& fallback) const
 {
     const std::optional<QString> stored = Find(key);
-    return stored ? m_vault.Reveal(*stored) : fallback;
+    if (!stored)
+        return fallback;
+    bool byOlderKey = false;
+    QString password = m_vault.Reveal(*stored, &byOlderKey);
+    if (byOlderKey)
+        m_stale.insert(FullKey(key), {*stored, password});
+    return password;
 }
 
 void SettingsStore::SetText(const QString& key, const QString& value)
 {
+    m_stale.remove(FullKey(key));
     m_values.setValue(FullKey(key), value);
 }
 
@@ -82,10 +89,29 @@ void SettingsStore::SetPassword(const QString& key, const QString& password)
 
 void SettingsStore::Remove(const QString& key)
 {
+    m_stale.remove(FullKey(key));
     m_values.remove(FullKey(key));
 }
 
 void SettingsStore::Sync()
 {
+    m_values.sync();
+    if (m_stale.isEmpty())
+        return;
+    QStringList keys;
+    QStringList passwords;
+    const QHash<QString, Stale> stale = std::exchange(m_stale, {});
+    for (const auto& [key, read] : stale.asKeyValueRange()) {
+        // Another program may have saved a new one meanwhile.
+        if (Find(key) == read.Stored) {
+            keys << key;
+            passwords << read.Password;
+        }
+    }
+    const QStringList stored = m_vault.ProtectAll(passwords);
+    for (qsizetype index = 0; index < keys.size(); ++index) {
+        if (!stored[index].isEmpty())
+            m_values.setValue(keys[index], stored[index]);
+    }
     m_values.sync();
 }

@@ -2,6 +2,7 @@
 
 #include "platform/PasswordVault.h"
 
+#include <QHash>
 #include <QSettings>
 
 #include <optional>
@@ -28,12 +29,21 @@ public:
     void SetPassword(const QString& key, const QString& password);
     void Remove(const QString& key);
 
-    /// Writes the changes and reads those of other programs. Call it before starting one.
+    /// Writes the changes and reads those of other programs. Call it before starting one. A password read that an
+    /// older key protected is protected again with the key that protects now, so that an older program, which knows
+    /// only that key, reads it too.
     void Sync();
 
     const PasswordVault& Vault() const { return m_vault; }
 
 private:
+    /// A stored password that an older key opened, by its key.
+    struct Stale {
+        QString Stored;
+        QString Password;
+    };
+
     QSettings m_values;
     PasswordVault m_vault;
+    mutable QHash<QString, Stale> m_stale;
 };

@@ -2,13 +2,17 @@
 
 #include "chat/foundation/modGlobals.h"
 #include "chat/servers/ServerDirectory.h"
+#include "common/Record.h"
+#include "common/RecordFramer.h"
 #include "common/ServerInfo.h"
+#include "platform/Ansi.h"
 
 #include <QDateTime>
 #include <QDir>
 #include <QTcpSocket>
 
 #include <functional>
+#include <memory>
 
 using namespace std::chrono_literals;
 
@@ -24,6 +28,8 @@ constexpr std::chrono::milliseconds kLongestPause = 2min;
 constexpr auto kForgottenAfter = 24h;
 /// Two sockets each at most, well within what a process may hold open.
 constexpr int kMostProbes = 64;
+/// A game server allows no more before its challenge has been answered, so its challenge lies within these.
+constexpr qsizetype kMostGreeting = 8 * 1024;
 
 /// Whether the server has written neither of its files for that long: a running one renews its .rsi.
 bool IsForgotten(const QString& path)
@@ -32,6 +38,12 @@ bool IsForgotten(const QString& path)
     if (const QFileInfo rsi(path.chopped(3) + "rsi"); rsi.exists())
         last = std::max(last, rsi.lastModified());
     return last < QDateTime::currentDateTime().addSecs(-std::chrono::seconds(kForgottenAfter).count());
+}
+
+/// What a game server sends first on every connection. A port that takes the connection may belong to anything.
+bool IsChallenge(const Record& record)
+{
+    return record.Command() == u"AUTHENTICATE" && record.StrictNumber("I") == 0 && !record.Text("SR").isEmpty();
 }
 
 } // namespace
@@ -54,13 +66,40 @@ public:
         m_timer.start(kProbeTime);
         for (const QString& host : hosts) {
             auto* socket = new QTcpSocket(this);
-            connect(socket, &QTcpSocket::connected, this, [this] { End(Outcome::Answered); });
-            connect(socket, &QTcpSocket::errorOccurred, this, &Probe::OnError);
+            connect(socket, &QTcpSocket::readyRead, this,
+                    [this, socket, greeting = std::make_shared<Greeting>()] { Read(*socket, *greeting); });
+            connect(socket, &QTcpSocket::errorOccurred, this, [this, socket](QAbstractSocket::SocketError error) {
+                socket->disconnect(this);
+                OnError(error);
+            });
             socket->connectToHost(host, port);
         }
     }
 
 private:
+    struct Greeting {
+        RecordFramer Framer;
+        qsizetype Read = 0;
+    };
+
+    /// Only a game server's challenge shows that its server runs: one that says nothing, or something else, may be
+    /// held up, or another program that took the port since.
+    void Read(QTcpSocket& socket, Greeting& greeting)
+    {
+        const QByteArray bytes = socket.read(kMostGreeting - greeting.Read + 1);
+        greeting.Read += bytes.size();
+        greeting.Framer.Append(bytes);
+        while (const std::optional<QByteArrayView> text = greeting.Framer.Next()) {
+            if (IsChallenge(Record::Parse(FromAnsi(*text))))
+                return End(Outcome::Answered);
+        }
+        if (greeting.Read > kMostGreeting) {
+            socket.disconnect(this);
+            socket.abort();
+            OnError(QAbstractSocket::UnknownSocketError);
+        }
+    }
+
     void OnError(QAbstractSocket::SocketError error)
     {
         m_allRefused = m_allRefused && error == QAbstractSocket::ConnectionRefusedError;

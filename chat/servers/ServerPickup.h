@@ -12,10 +12,11 @@ class ServerDirectory;
 struct modGlobals;
 
 /// Watches for the server-info files that game servers on this computer leave, and offers each once, one at a time.
-/// Every file's server is probed at once, on every address it may listen on, so that dead ones hold up no live one.
-/// A server that refuses the connection everywhere has ended without taking its files along: they go, unoffered. One
-/// that lets the probe time out may only be slow, or this program held up, so it is probed again, less often the longer
-/// it keeps silent, until it has not been heard of for a day.
+/// Every file's server is probed at once, on every address it may listen on, so that dead ones hold up no live one,
+/// and offered once it greets the probe as a game server does. A server that refuses the connection everywhere has
+/// ended without taking its files along: they go, unoffered. One that lets the probe time out, or whose port takes the
+/// connection but does not greet, may only be slow, or this program held up, so it is probed again, less often the
+/// longer it keeps silent, until it has not been heard of for a day.
 class ServerPickup : public QObject {
     Q_OBJECT
 

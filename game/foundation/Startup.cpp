@@ -9,6 +9,11 @@
 #include <utility>
 
 namespace game {
+namespace {
+
+constexpr int kTextUnkeptKeys = 8120;
+
+} // namespace
 
 Startup::Startup(ProgramFolder folder, const QString& settingsPath)
     : Folder(std::move(folder))
@@ -29,6 +34,13 @@ Startup::Startup(ProgramFolder folder, const QString& settingsPath)
 QString Startup::LocalizeZoneName(const QString& name) const
 {
     return game::LocalizeZoneName(Language, name);
+}
+
+void Startup::ReportUnkeptKeys()
+{
+    const PasswordVault& vault = Settings.Vault();
+    if (const std::optional<QString> fault = vault.UntoldRingFault())
+        ReportError(GetLangText(kTextUnkeptKeys, vault.RingPath(), vault.KeyPath()), *fault);
 }
 
 void Startup::PlaySoundFile(const QString& path)

@@ -92,6 +92,8 @@ public:
     QString LocalizeZoneName(const QString& name) const;
 
     void ReportError(const QString& text, const QString& cause = {}) { Errors.ReportError(text, cause); }
+    /// Where a password is saved, once in a run: while its key cannot be kept, the next key change loses it.
+    void ReportUnkeptKeys();
     void WriteLog(const QString& text) { Log.WriteLog(text); }
     /// Silent while sounds are off.
     void PlaySoundFile(const QString& path);

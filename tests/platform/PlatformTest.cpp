@@ -10,6 +10,7 @@
 #include "tests/support/Testing.h"
 
 #include <QNetworkInterface>
+#include <QSettings>
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QTemporaryDir>
@@ -195,6 +196,62 @@ TEST(Settings, NoPasswordIsLostWhateverHappensToTheKeyFileWhileBothProgramsRun)
         for (const QFileInfo& file : keyFiles)
             EXPECT_FALSE(file.permissions() & (QFile::ReadGroup | QFile::ReadOther)) << each.Name << file.fileName();
     }
+}
+
+TEST(Settings, AfterAKeyChangeThePasswordsReadAreProtectedAgainForAProgramThatKnowsOnlyTheKeyFile)
+{
+    const QTemporaryDir folder;
+    const QString path = folder.filePath("s.conf");
+    const QString key = folder.filePath("Tavrune.key");
+    const QString other = folder.filePath("other/Tavrune.key");
+    const std::pair<const char*, const char*> passwords[] = {
+        {"Password", "one"}, {"ServerPass", "two"}, {"Chat/Settings/ChatPassword", "nick"}};
+    {
+        SettingsStore game(path);
+        for (const auto& [name, password] : passwords)
+            game.SetPassword(name, password);
+        game.Sync();
+    }
+    ASSERT_FALSE(PasswordVault(other).Protect("another copy's").isEmpty());
+    ASSERT_TRUE(QFile::remove(key) && QFile::copy(other, key));
+    {
+        // A program starts and reads its passwords; another saves one of them anew before the first saves.
+        SettingsStore game(path);
+        for (const auto& [name, password] : passwords)
+            EXPECT_EQ(game.Password(name), QString(password)) << name;
+        SettingsStore chat(path);
+        chat.SetPassword("Chat/Settings/ChatPassword", "newer");
+        chat.Sync();
+        game.Sync();
+    }
+
+    const QTemporaryDir elsewhere;
+    ASSERT_TRUE(QFile::copy(key, elsewhere.filePath("Tavrune.key")));
+    const PasswordVault onlyTheKeyFile(elsewhere.filePath("Tavrune.key"));
+    const QSettings stored(path, QSettings::IniFormat);
+    for (const auto& [name, password] : {std::pair{"Settings/Password", "one"},
+                                         {"Settings/ServerPass", "two"},
+                                         {"Chat/Settings/ChatPassword", "newer"}})
+        EXPECT_EQ(onlyTheKeyFile.Reveal(stored.value(name).toString()), QString(password)) << name;
+}
+
+TEST(Settings, AFolderOfKeysThatCannotBeWrittenIsToldOnce)
+{
+    const QTemporaryDir folder;
+    const QString path = folder.filePath("s.conf");
+    SettingsStore settings(path);
+    // Root may write in any folder, but not in one that is a file.
+    ASSERT_TRUE(WriteFile(settings.Vault().RingPath(), "not a folder"));
+    EXPECT_FALSE(settings.Vault().UntoldRingFault());
+
+    settings.SetPassword("Password", "one");
+    const std::optional<QString> fault = settings.Vault().UntoldRingFault();
+    ASSERT_TRUE(fault);
+    EXPECT_FALSE(fault->isEmpty());
+    settings.SetPassword("ServerPass", "two");
+    EXPECT_FALSE(settings.Vault().UntoldRingFault());
+    settings.Sync();
+    EXPECT_EQ(SettingsStore(path).Password("ServerPass"), "two");
 }
 
 TEST(Download, OnlyARealBodyCounts)

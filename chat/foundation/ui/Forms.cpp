@@ -11,6 +11,8 @@
 namespace chat {
 namespace {
 
+constexpr int kUnkeptKeysText = 8120;
+
 QString PositionKey(const QWidget& window)
 {
     return window.windowTitle() + "_Position";
@@ -52,6 +54,14 @@ void BringUp(QWidget& window)
 void ReportError(QWidget* parent, const QString& text, const QString& reason)
 {
     ShowMessage(parent, {reason.isEmpty() ? text : text + "\n\nError: " + reason, {}, QMessageBox::Warning});
+}
+
+void ReportUnkeptKeys(QWidget* parent, const modGlobals& globals)
+{
+    const PasswordVault& vault = globals.Store.Vault();
+    if (const std::optional<QString> fault = vault.UntoldRingFault())
+        ReportError(parent, globals.LanguageTexts.GetLangText(kUnkeptKeysText, vault.RingPath(), vault.KeyPath()),
+                    *fault);
 }
 
 QIcon NormalIcon(const ProgramFolder& folder)

@@ -23,6 +23,8 @@ void BringUp(QWidget& window);
 
 /// Shows `text`, and below it why the step failed.
 void ReportError(QWidget* parent, const QString& text, const QString& reason = {});
+/// Where a password is saved, once in a run: while its key cannot be kept, the next key change loses it.
+void ReportUnkeptKeys(QWidget* parent, const modGlobals& globals);
 
 QIcon NormalIcon(const ProgramFolder& folder);
 /// Alternates with the normal icon while a window wants attention.

@@ -63,6 +63,7 @@ void setup::accept()
     key.SetRegValue("PlayerName", txtNick[0]->text());
     key.SetRegValue("Alternate1", settings.Alternate1);
     key.SetRegValue("Alternate2", settings.Alternate2);
+    ReportUnkeptKeys(this, m_globals);
     QDialog::accept();
 }
 

@@ -59,6 +59,7 @@ void frmConnect::accept()
     m_directory.SavedServers.AddServer(entry);
     if (const Result saved = m_directory.SavedServers.SaveServerList(); !saved)
         ReportError(this, m_globals.LanguageTexts.GetLangText(kNotSavedText), saved.Error());
+    ReportUnkeptKeys(this, m_globals);
 
     QDialog::accept();
     emit FirstNoticeChosen(chkPostFirstNotice->isChecked());

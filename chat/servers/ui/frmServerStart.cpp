@@ -22,6 +22,7 @@ constexpr int kFieldWidth = 220;
 
 frmServerStart::frmServerStart(const modGlobals& globals, GameLauncher& launcher, QWidget* parent)
     : QDialog(parent)
+    , m_globals(globals)
     , m_launcher(launcher)
     , txtServerCount(Named<QLineEdit>("txtServerCount"))
     , txtLocalPort(Named<QLineEdit>("txtLocalPort"))
@@ -46,10 +47,12 @@ void frmServerStart::accept()
     txtPassword[Game]->setText(txtPassword[Game]->text().trimmed());
     const Result started = m_launcher.StartServers(
         {txtServerCount->text(), txtLocalPort->text(), txtPassword[Game]->text(), txtPassword[Admin]->text()});
-    if (started)
+    if (started) {
+        ReportUnkeptKeys(this, m_globals);
         QDialog::accept();
-    else
+    } else {
         ReportError(this, started.Error());
+    }
 }
 
 QLayout* frmServerStart::BuildFields()

@@ -25,6 +25,7 @@ private:
 
     QLayout* BuildFields();
 
+    const modGlobals& m_globals;
     GameLauncher& m_launcher;
     QLineEdit* txtServerCount;
     QLineEdit* txtLocalPort;

@@ -62,6 +62,7 @@ void frmServerOptions::accept()
     const QString password = txtSvrPass->text();
     m_startup.SetOption(&GameOptions::AllowCommands, chkAllowCommands->isChecked());
     m_startup.SetOption(&GameOptions::ServerPass, password == u" " ? QString() : password);
+    m_startup.ReportUnkeptKeys();
     m_startup.Settings.SetBoolean("StartMinimized", chkStartMinimized->isChecked());
     m_startup.Settings.SetBoolean("StartAsSpec", chkStartasSpectator->isChecked());
     m_startup.Settings.SetBoolean("StartAtLoad", chkStartserver->isChecked());

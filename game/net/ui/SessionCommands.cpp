@@ -78,6 +78,7 @@ void SessionCommands::mnuMainServe_Click()
     m_startup.Options.LocalIP = dialog.LocalIP();
     m_startup.Options.LocalPort = dialog.LocalPort();
     m_session.Serve();
+    m_startup.ReportUnkeptKeys();
 }
 
 void SessionCommands::mnuMainStopServing_Click()
@@ -94,6 +95,7 @@ void SessionCommands::mnuMainConnect_Click()
     }
     const SavedServer server = dialog.Chosen();
     m_session.Connect(server.IpAddress, server.Port, server.Password, dialog.AsSpectator());
+    m_startup.ReportUnkeptKeys();
 }
 
 void SessionCommands::mnuMainDisconnect_Click()

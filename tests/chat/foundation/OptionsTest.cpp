@@ -8,6 +8,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDir>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
@@ -158,6 +159,26 @@ TEST(FirstRun, AsksUntilAnsweredAndProtectsThePassword)
     EXPECT_EQ(globals.Restart().Settings.ChatPassword, "s3cret");
     EXPECT_FALSE(NeedsIdentity(globals->Store));
     EXPECT_FALSE(ReadFile(globals.Files.SettingsPath())->contains("s3cret"));
+}
+
+TEST(Identity, AFolderOfKeysThatCannotBeWrittenIsShownOnceWhereThePasswordIsSaved)
+{
+    TestGlobals globals;
+    const QString ring = globals->Store.Vault().RingPath();
+    // Root may write in any folder, but not in one that is a file.
+    ASSERT_TRUE(QDir(ring).removeRecursively() && WriteFile(ring, "not a folder"));
+    SettingsDialogs dialogs(*globals, nullptr);
+    DialogScript user;
+    user.Answer(QMessageBox::Ok);
+    for (const char* password : {"s3cret", "other"}) {
+        dialogs.ShowSetup();
+        auto& dialog = *VisibleWindow<setup>();
+        Find<QLineEdit>(dialog, "txtPassword").setText(password);
+        Find<QPushButton>(dialog, "OK").click();
+        EXPECT_FALSE(VisibleWindow<setup>());
+    }
+    EXPECT_THAT(user.Texts(), ElementsAre(AllOf(HasText(ring), HasText("cannot be written"))));
+    EXPECT_EQ(globals.Restart().Settings.ChatPassword, "other");
 }
 
 TEST(FirstRun, AnotherLanguageOffersToEndTheProgram)

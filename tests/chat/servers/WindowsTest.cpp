@@ -154,8 +154,7 @@ TEST_F(Panel, TheUsersWindowFollowsTheServerAndKicksOnlyOnceTheBanIsSaved)
 TEST_F(Panel, LocalServersAreOfferedOnceAndOneAtATimeWhileTheyAnswer)
 {
     const PortBlock closed;
-    QTcpServer other;
-    ASSERT_TRUE(other.listen(QHostAddress::LocalHost));
+    ScriptedServer other{ada.Globals->Proofs};
     const auto info = [&](int port, const char* extension) {
         return ada.Globals.Files.File(QString("Server%1.%2").arg(port).arg(extension));
     };
@@ -163,7 +162,7 @@ TEST_F(Panel, LocalServersAreOfferedOnceAndOneAtATimeWhileTheyAnswer)
         ASSERT_TRUE(WriteServerInfo(info(closed.First(), extension), {"127.0.0.1", QString::number(closed.First())},
                                     ada.Globals->Store.Vault()));
     QStringList live;
-    for (const int port : {game.Port(), int(other.serverPort())}) {
+    for (const int port : {game.Port(), other.Port()}) {
         ASSERT_TRUE(
             WriteServerInfo(info(port, "svi"), {"127.0.0.1", QString::number(port)}, ada.Globals->Store.Vault()));
         live << QString::number(port);
@@ -197,8 +196,53 @@ TEST_F(Panel, LocalServersAreOfferedOnceAndOneAtATimeWhileTheyAnswer)
     EXPECT_TRUE(std::ranges::none_of(offers, [](const QMessageBox* box) { return box->isVisible(); }));
 }
 
+/// Takes every connection and says the same to each, as another program that has the port of a server gone may.
+class OtherProgram : public QObject {
+public:
+    explicit OtherProgram(QByteArray says)
+        : m_says(std::move(says))
+    {
+        EXPECT_TRUE(m_listener.listen(QHostAddress::LocalHost));
+        connect(&m_listener, &QTcpServer::newConnection, this, [this] {
+            while (QTcpSocket* socket = m_listener.nextPendingConnection()) {
+                socket->write(m_says);
+                connect(socket, &QTcpSocket::disconnected, this, [this] { ++Closed; });
+            }
+        });
+    }
+
+    int Port() const { return m_listener.serverPort(); }
+    /// Connections that the other side has closed.
+    int Closed = 0;
+
+private:
+    QByteArray m_says;
+    QTcpServer m_listener;
+};
+
+TEST_F(Panel, APortThatTakesTheConnectionIsOfferedOnlyWhenItGreetsAsAGameServer)
+{
+    using namespace Qt::Literals::StringLiterals;
+    OtherProgram silent(""), ssh("SSH-2.0-Other_1.0\r\n"), chatty("=H;T=Welcome\0=AUTHENTICATE;I=1;SR=abc\0"_ba),
+        flood(QByteArray(64 * 1024, 'x') + "\0=AUTHENTICATE;I=0;SR=abc\0"_ba);
+    const auto file = [&](int port) { return ada.Globals.Files.File(QString("Server%1.svi").arg(port)); };
+    for (const int port : {silent.Port(), ssh.Port(), chatty.Port(), flood.Port(), game.Port()})
+        ASSERT_TRUE(WriteServerInfo(file(port), {"127.0.0.1", QString::number(port)}, ada.Globals->Store.Vault()));
+
+    ada.Answer("would you like to Manage it?", QMessageBox::No);
+    EXPECT_TRUE(WaitUntil([&] { return !QFile::exists(file(game.Port())); }));
+    // Each is treated as a server that keeps silent: probed again later, and its file kept meanwhile.
+    const std::initializer_list<const OtherProgram*> others = {&silent, &ssh, &chatty, &flood};
+    EXPECT_TRUE(WaitUntil([&] { return std::ranges::all_of(others, [](auto* other) { return other->Closed >= 2; }); }));
+    for (const OtherProgram* other : others)
+        EXPECT_GE(other->Closed, 2) << other->Port();
+    EXPECT_FALSE(VisibleWindow<QMessageBox>());
+    for (const OtherProgram* other : others)
+        EXPECT_TRUE(QFile::exists(file(other->Port()))) << other->Port();
+}
+
 /// A server whose program is held up: the one connection it has not taken fills its backlog, so every further
-/// attempt is dropped unanswered, and times out, until that one is taken.
+/// attempt is dropped unanswered, and times out, until that one is taken. Then it greets each as a game server.
 class HeldUpServer {
 public:
     HeldUpServer()
@@ -213,15 +257,27 @@ public:
         m_first.connectToHost(QHostAddress::LocalHost, quint16(m_port));
         EXPECT_TRUE(WaitUntil([this] { return m_first.state() == QAbstractSocket::ConnectedState; }));
     }
-    ~HeldUpServer() { ::close(m_socket); }
+    ~HeldUpServer()
+    {
+        if (!m_resumed.isListening())
+            ::close(m_socket);
+    }
     HeldUpServer(const HeldUpServer&) = delete;
     HeldUpServer& operator=(const HeldUpServer&) = delete;
 
     int Port() const { return m_port; }
-    void Resume() { ::close(::accept(m_socket, nullptr, nullptr)); }
+    void Resume()
+    {
+        QObject::connect(&m_resumed, &QTcpServer::newConnection, [this] {
+            while (QTcpSocket* socket = m_resumed.nextPendingConnection())
+                socket->write(Record("AUTHENTICATE").Add("I", 0).Add("SR", "abc").ToWire());
+        });
+        EXPECT_TRUE(m_resumed.setSocketDescriptor(m_socket));
+    }
 
 private:
     int m_socket;
+    QTcpServer m_resumed;
     int m_port = 0;
     QTcpSocket m_first;
 };

@@ -9,10 +9,12 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDir>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSignalSpy>
 
+using testing::AllOf;
 using testing::Each;
 using testing::ElementsAre;
 using testing::IsEmpty;
@@ -343,6 +345,22 @@ TEST(ServerOptions, OkStoresAllButPutsTheStartOptionsOffUntilTheNextStart)
     EXPECT_FALSE(now.StartAtLoad || now.StartMinimized || now.StartAsSpec);
     EXPECT_TRUE(next.StartAtLoad && next.StartMinimized && next.StartAsSpec);
     EXPECT_NE(program.Settings.Text("ServerPass"), "boss");
+}
+
+TEST(ServerOptions, AFolderOfKeysThatCannotBeWrittenIsReportedAtTheFirstPasswordSaved)
+{
+    TestStartup program;
+    const QString ring = program.Settings.Vault().RingPath();
+    // Root may write in any folder, but not in one that is a file.
+    ASSERT_TRUE(QDir(ring).removeRecursively() && WriteFile(ring, "not a folder"));
+    for (const char* password : {"boss", "chief"}) {
+        frmServerOptions dialog(program);
+        Find<QLineEdit>(dialog, "txtSvrPass").setText(password);
+        Find<QPushButton>(dialog, "cmdOK").click();
+    }
+    ASSERT_EQ(program.Reports.size(), 1);
+    EXPECT_THAT(program.Reports[0], AllOf(HasText(ring), HasText("cannot be written"), HasText("Error: ")));
+    EXPECT_EQ(GameOptions::Read(program.Settings, program.Folder).ServerPass, "chief");
 }
 
 } // namespace
