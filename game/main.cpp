@@ -5,12 +5,14 @@
 #include "game/foundation/Startup.h"
 #include "game/foundation/ui/Boot.h"
 #include "game/table/ui/frmMain.h"
+#include "platform/Shell.h"
 #include "platform/TerminationSignals.h"
 
 #include <cstdlib>
 
 int main(int, char** argv)
 {
+    HoldJobForCopies();
     const Application application(argv, kGameProgram);
     game::Startup startup(ProgramFolder::OfThisProgram());
     const std::optional<game::CommandLine> line = game::Boot(startup, application.Arguments());

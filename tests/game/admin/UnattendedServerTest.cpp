@@ -17,6 +17,8 @@
 #include <QLockFile>
 #include <QProcess>
 
+#include <unistd.h>
+
 #include <algorithm>
 #include <csignal>
 
@@ -298,38 +300,111 @@ TEST_F(UnattendedServerTest, ASignalToEndEndsTheServerAsDownDoes)
     }
 }
 
-TEST_F(UnattendedServerTest, CtrlCAndAHangUpEndEveryServerOfOneCommandAndAKillOnlyItsOwn)
+enum class Before { Nothing, RestartOfTheFirst, RestartOfTheSecond, KillOfTheFirst, KillOfTheSecond, KillOfTheJob };
+enum class Ending { CtrlC, HangUp, None };
+
+struct CommandCase {
+    const char* Name;
+    Before Step;
+    Ending End;
+};
+
+/// The README's three servers, typed into a terminal's shell.
+class ServersOfOneCommand : public UnattendedServerTest, public testing::WithParamInterface<CommandCase> {
+protected:
+    /// Of the copy that listens on the port, found by the socket that it holds.
+    qint64 ServerOn(int port) const
+    {
+        QStringList sockets;
+        for (const char* table : {"/proc/net/tcp", "/proc/net/tcp6"}) {
+            for (const QString& line : ReadLines(table).ValueOr({})) {
+                // Local address and port, remote ones, state (0A listens), and later the socket's inode.
+                const QStringList fields = line.simplified().split(u' ');
+                if (fields.size() > 9 && fields[1].section(u':', 1).toInt(nullptr, 16) == port && fields[3] == "0A")
+                    sockets << QString("socket:[%1]").arg(fields[9]);
+            }
+        }
+        for (const qint64 id : Copies.Ids()) {
+            const QString folder = QString("/proc/%1/fd").arg(id);
+            for (const QString& fd : QDir(folder).entryList(QDir::System | QDir::NoDotAndDotDot)) {
+                char target[64] = {};
+                const QByteArray path = QFile::encodeName(folder + u'/' + fd);
+                if (::readlink(path.constData(), target, sizeof target - 1) > 0 && sockets.contains(target))
+                    return id;
+            }
+        }
+        return 0;
+    }
+
+    bool Gone(qint64 id) const { return !Copies.Ids().contains(id); }
+};
+
+TEST_P(ServersOfOneCommand, EndAsOneWhateverWentBefore)
 {
+    const auto [name, step, ending] = GetParam();
     Terminal terminal(Environment());
-    const QByteArray command = "QT_QPA_PLATFORM=offscreen " + Terminal::Quoted(File(kGameProgram))
-                               + " -SERVE gamepassword -ADMIN adminpassword -STARTPORT " + QByteArray::number(FirstPort)
-                               + " -INSTANCES 3 -MIN -SPECTATE\n";
-    const auto startThree = [&] {
-        terminal.Type(command);
-        return WaitUntil([this] { return Ports().size() == 3 && Copies.Count() == 3; }, kTimeToStart);
-    };
-    ASSERT_TRUE(startThree()) << QString::fromLocal8Bit(terminal.Shown());
+    const auto shown = [&terminal] { return QString::fromLocal8Bit(terminal.Shown()); };
+    terminal.Type("QT_QPA_PLATFORM=offscreen " + Terminal::Quoted(File(kGameProgram))
+                  + " -SERVE gamepassword -ADMIN boss -STARTPORT " + QByteArray::number(FirstPort)
+                  + " -INSTANCES 3 -MIN -SPECTATE\n");
+    ASSERT_TRUE(WaitUntil([this] { return Ports().size() == 3; }, kTimeToStart)) << shown();
+    const QList<qint64> servers = {ServerOn(FirstPort), ServerOn(FirstPort + 1), ServerOn(FirstPort + 2)};
+    ASSERT_THAT(servers, testing::Not(Contains(0)));
 
-    // The shell's job is the first; a kill of one of the others ends that one alone.
-    const QList<qint64> ids = Copies.Ids();
-    const auto other = std::ranges::find_if(ids, [](qint64 id) { return ::getpgid(pid_t(id)) != id; });
-    ASSERT_NE(other, ids.cend());
-    ASSERT_EQ(::kill(pid_t(*other), SIGTERM), 0);
-    ASSERT_TRUE(WaitUntil([this] { return Copies.Count() == 2; }));
-    EXPECT_EQ(Ports().size(), 2);
+    switch (step) {
+    case Before::Nothing:
+        break;
+    case Before::RestartOfTheFirst:
+    case Before::RestartOfTheSecond: {
+        const int port = FirstPort + (step == Before::RestartOfTheSecond);
+        Order(port, "RESTART");
+        ASSERT_TRUE(WaitUntil([this] { return LoggedStarts() == 4 && Ports().size() == 3; }, kTimeToStart));
+        ASSERT_TRUE(WaitUntil([&] { return Gone(servers[port - FirstPort]) && ServerOn(port) != 0; }));
+        break;
+    }
+    case Before::KillOfTheFirst:
+    case Before::KillOfTheSecond: {
+        // It ends alone.
+        const qint64 killed = servers[step == Before::KillOfTheSecond];
+        ASSERT_EQ(::kill(pid_t(killed), SIGTERM), 0);
+        ASSERT_TRUE(WaitUntil([&] { return Gone(killed) && Ports().size() == 2; }));
+        for (const qint64 server : servers)
+            EXPECT_EQ(Gone(server), server == killed);
+        break;
+    }
+    case Before::KillOfTheJob:
+        // The shell's job: the process that it started and waits for.
+        ASSERT_EQ(::kill(pid_t(::getpgid(pid_t(servers[0]))), SIGTERM), 0);
+        break;
+    }
 
-    terminal.PressCtrlC();
-    EXPECT_TRUE(WaitUntil([this] { return Copies.Count() == 0; })) << QString::fromLocal8Bit(terminal.Shown());
+    if (ending == Ending::CtrlC)
+        terminal.PressCtrlC();
+    else if (ending == Ending::HangUp)
+        terminal.HangUp();
+    EXPECT_TRUE(WaitUntil([this] { return Copies.Count() == 0; })) << shown();
     EXPECT_THAT(InfoFiles(), IsEmpty());
     EXPECT_TRUE(LoggedEveryEndLast()) << Log().join(u'\n');
-    EXPECT_TRUE(terminal.ShellRunning());
-
-    ASSERT_TRUE(startThree()) << QString::fromLocal8Bit(terminal.Shown());
-    terminal.HangUp();
-    EXPECT_TRUE(WaitUntil([this] { return Copies.Count() == 0; }));
-    EXPECT_THAT(InfoFiles(), IsEmpty());
-    EXPECT_TRUE(LoggedEveryEndLast()) << Log().join(u'\n');
+    if (ending != Ending::HangUp) {
+        EXPECT_TRUE(terminal.ShellRunning());
+        // The shell's prompt is back once they have all ended, and only then.
+        terminal.Type("echo $((6 * 7))\n");
+        EXPECT_TRUE(WaitUntil([&] { return terminal.Shown().contains("42"); })) << shown();
+    }
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    , ServersOfOneCommand,
+    testing::Values(CommandCase{"CtrlC", Before::Nothing, Ending::CtrlC},
+                    CommandCase{"HangUp", Before::Nothing, Ending::HangUp},
+                    CommandCase{"RestartOfTheFirstThenCtrlC", Before::RestartOfTheFirst, Ending::CtrlC},
+                    CommandCase{"RestartOfTheFirstThenHangUp", Before::RestartOfTheFirst, Ending::HangUp},
+                    CommandCase{"RestartOfTheSecondThenCtrlC", Before::RestartOfTheSecond, Ending::CtrlC},
+                    CommandCase{"KillOfTheFirstThenCtrlC", Before::KillOfTheFirst, Ending::CtrlC},
+                    CommandCase{"KillOfTheFirstThenHangUp", Before::KillOfTheFirst, Ending::HangUp},
+                    CommandCase{"KillOfTheSecondThenCtrlC", Before::KillOfTheSecond, Ending::CtrlC},
+                    CommandCase{"KillOfTheCommand", Before::KillOfTheJob, Ending::None}),
+    [](const testing::TestParamInfo<CommandCase>& info) { return std::string(info.param.Name); });
 
 TEST_F(UnattendedServerTest, SignalsInAnyRhythmEndTheServerCleanly)
 {

@@ -62,9 +62,10 @@ void HistoryView::keyPressEvent(QKeyEvent* event)
     // Read-only, the box has no cursor to move, so Home and End, with Ctrl or without, move the view.
     const Qt::KeyboardModifiers modifiers = event->modifiers() & ~Qt::KeypadModifier;
     const bool plain = modifiers == Qt::NoModifier || modifiers == Qt::ControlModifier;
-    if (plain && event->key() == Qt::Key_End)
+    if (plain && event->key() == Qt::Key_End) {
         verticalScrollBar()->triggerAction(QAbstractSlider::SliderToMaximum);
-    else if (plain && event->key() == Qt::Key_Home)
+        ShowNewestLine();
+    } else if (plain && event->key() == Qt::Key_Home)
         verticalScrollBar()->triggerAction(QAbstractSlider::SliderToMinimum);
     else
         QPlainTextEdit::keyPressEvent(event);
@@ -113,6 +114,10 @@ void HistoryView::AppendWaitingLines()
 
 void HistoryView::ShowNewestLine()
 {
+    // The box measures its end, in lines, when its text or size changes; drawing lays lines out anew for the font and
+    // width of the moment without measuring again. Switching centring on and off measures.
+    setCenterOnScroll(true);
+    setCenterOnScroll(false);
     verticalScrollBar()->setValue(verticalScrollBar()->maximum());
 }
 

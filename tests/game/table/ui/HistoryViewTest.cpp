@@ -115,5 +115,25 @@ TEST_F(HistoryBox, KeepsAReaderAtHisLinesUntilTheyAreCut)
     }
 }
 
+TEST_F(HistoryBox, EndShowsTheNewestLineWholeAtOnceAfterTheLinesWereLaidOutAnew)
+{
+    // A new look gives the box another font, and the table window another width; the box lays its lines out again
+    // as it draws them.
+    ASSERT_TRUE(Add(300));
+    QFont larger = history.font();
+    larger.setPointSizeF(larger.pointSizeF() + 3);
+    history.setFont(larger);
+    history.viewport()->grab();
+    history.resize(200, 390);
+    history.viewport()->grab();
+
+    QTest::keyClick(&history, Qt::Key_End);
+    const QImage drawn = history.viewport()->grab().toImage();
+    EXPECT_TRUE(ShowsNewest());
+    EXPECT_EQ(history.viewport()->grab().toImage(), drawn);
+    ASSERT_TRUE(Add(1));
+    EXPECT_TRUE(ShowsNewest());
+}
+
 } // namespace
 } // namespace game
