@@ -37,6 +37,7 @@ Interpreter::Interpreter(IrcSession& session, Ctcp& ctcp)
     , m_channelEvents(session)
     , m_router(session, ctcp, m_nickServ)
 {
+    connect(&session.Connection, &IrcConnection::Wrote, this, [this](const QString& line) { m_nickServ.Wrote(line); });
 }
 
 void Interpreter::ChatExecute(QByteArrayView inData)

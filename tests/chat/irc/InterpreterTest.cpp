@@ -123,8 +123,10 @@ TEST_F(Received, AFloodOfInvitationsCanBeDismissed)
     for (int number = 0; number < 1000; ++number)
         Hear(":eve!e@h INVITE me #" + QString::number(number));
     Globals->Settings.ChatPassword = "secret";
-    Hear(":NickServ!s@h NOTICE me :Please identify now\r\n:irc.x 313 me NickServ :is a Network Service");
-    Hear(":irc.x 318 me NickServ :End\r\n:NickServ!s@h NOTICE me :Password incorrect");
+    Hear(":NickServ!s@h NOTICE me :Please identify now");
+    Sent();
+    Hear(":irc.x 313 me NickServ :is a Network Service\r\n:irc.x 318 me NickServ :End");
+    Hear(":NickServ!s@h NOTICE me :Password incorrect");
     for (int answered = 0; answered < PromptQueue::kMostWaiting; ++answered)
         Session.Prompts.Decline();
     EXPECT_THAT(Question(), HasText("correct password"));

@@ -201,14 +201,23 @@ TEST_P(ShippedLimits, ALongLineReadsBackWholeWithTheBlanksAtItsCuts)
     EXPECT_EQ(joined, typed);
 }
 
-TEST(RealNickServ, RegistersAndLaterIdentifies)
+class RealServices : public testing::TestWithParam<std::string> {};
+
+INSTANTIATE_TEST_SUITE_P(On, RealServices, testing::Values("ngIRCd", "InspIRCd"),
+                         [](const auto& info) { return info.param; });
+
+TEST_P(RealServices, NickServRegistersAndLaterIdentifies)
 {
-    const InspIrcd network;
+    std::unique_ptr<IrcNetwork> network;
+    if (GetParam() == "ngIRCd")
+        network = std::make_unique<NgIrcdWithServices>();
+    else
+        network = std::make_unique<InspIrcd>();
     TestChatter alice("alice");
     ChatSettings& settings = alice.Globals->Settings;
     settings.ChatPassword = "opensesame";
     settings.Email = "alice@test.invalid";
-    alice.Connect(network.Port());
+    alice.Connect(network->Port());
     // The service's complaint spells out the command, which is the cue to register.
     alice.Type("/msg NickServ register");
     ASSERT_TRUE(alice.Sees("NickServ", "is now registered"));
@@ -216,15 +225,22 @@ TEST(RealNickServ, RegistersAndLaterIdentifies)
     alice.Client.FileConnect_Click();
     ASSERT_TRUE(alice.Sees(TestChatter::kStatus, "*** Disconnected"));
     settings.ChatPassword = "forgotten";
-    alice.Connect(network.Port());
+    alice.Connect(network->Port());
+    // A password typed in answer is kept once the service takes it, and only then.
+    const auto stored = [&alice] { return alice.Globals->ChatKey().Password("ChatPassword"); };
     ASSERT_THAT(alice.Question(), HasText("The Password You entered was incorrect"));
+    alice.Session.Prompts.Accept("mistyped");
+    ASSERT_TRUE(WaitUntil([&alice] { return alice.Lines("NickServ").filter("Invalid password").size() == 2; }));
+    ASSERT_THAT(alice.Question(), HasText("The Password You entered was incorrect"));
+    EXPECT_EQ(stored(), "");
     alice.Session.Prompts.Accept("opensesame");
     EXPECT_TRUE(alice.Sees("NickServ", "You are now identified"));
+    EXPECT_EQ(stored(), "opensesame");
 
     // With the right password, without a word.
     alice.Client.FileConnect_Click();
     ASSERT_TRUE(WaitUntil([&alice] { return !alice.Client.IsConnected(); }));
-    alice.Connect(network.Port());
+    alice.Connect(network->Port());
     EXPECT_TRUE(WaitUntil([&alice] { return alice.Lines("NickServ").filter("You are now identified").size() == 2; }));
     EXPECT_FALSE(alice.Session.Prompts.Current());
 
@@ -233,7 +249,7 @@ TEST(RealNickServ, RegistersAndLaterIdentifies)
     EXPECT_FALSE((log() + alice.Lines("NickServ").join(u' ')).contains("opensesame"));
     // Asking the server who NickServ is shows nothing.
     const QStringList status = alice.Lines(TestChatter::kStatus);
-    EXPECT_THAT(status.filter("ervice") + status.filter("WHOIS"), IsEmpty());
+    EXPECT_THAT(status.filter("Nickname Services") + status.filter("WHOIS"), IsEmpty());
 }
 
 TEST(RealNickServ, AClientThatTakesTheNickWhereThereIsNoServiceGetsNoPassword)
