@@ -4,6 +4,7 @@
 #include "tests/chat/irc/ScriptedSession.h"
 #include "tests/support/IrcServers.h"
 
+#include <QRegularExpression>
 #include <QSignalSpy>
 
 using namespace chat;
@@ -134,6 +135,32 @@ TEST_P(TwoUsers, AnOperatorRunsTheChannel)
     ASSERT_TRUE(WaitUntil([this] { return !AtAlice->BanList.isEmpty(); }));
     const Ban ban = AtAlice->BanList.first();
     EXPECT_EQ(std::tuple(ban.Mask, ban.Setter.left(5), ban.Time.has_value()), std::tuple("*!*@*.0.0.1", "alice", true));
+}
+
+TEST_P(TwoUsers, WhatIsSaidOfAnotherChannelShowsItsData)
+{
+    Alice.Join("#other");
+    Alice.Type("/topic #other :sea views");
+    Alice.Type("/mode #other +b *!*@bad.invalid");
+    ASSERT_TRUE(Alice.Sees("#other", "*!*@bad.invalid"));
+    for (const char* line : {"/mode #other", "/mode #other +b", "/topic #other"})
+        Bob.Type(line);
+    EXPECT_TRUE(Bob.Sees(TestChatter::kStatus, "#other: Modes are +"));
+    EXPECT_TRUE(Bob.Sees(TestChatter::kStatus, "#other: Created "));
+    if (GetParam() == "ngIRCd") {
+        // It tells only members the channel's bans and topic.
+        EXPECT_TRUE(Bob.Sees(TestChatter::kStatus, "#other: You are not on that channel"));
+    } else {
+        EXPECT_TRUE(Bob.Sees(TestChatter::kStatus, "#other: Ban *!*@bad.invalid set by alice"));
+        EXPECT_TRUE(Bob.Sees(TestChatter::kStatus, "#other: sea views"));
+        EXPECT_TRUE(Bob.Sees(TestChatter::kStatus, "#other: Topic set by alice"));
+    }
+    // The channel's creation reads as a time where we are in it too.
+    Alice.Type("/mode #other");
+    ASSERT_TRUE(Alice.Sees("#other", "#other: Created "));
+    const QRegularExpression raw("Created \\d+$");
+    EXPECT_FALSE(Alice.Lines("#other").filter("Created ").first().contains(raw));
+    EXPECT_FALSE(Bob.Lines(TestChatter::kStatus).filter("Created ").first().contains(raw));
 }
 
 TEST_P(TwoUsers, FindAndOfferGameServers)
