@@ -77,9 +77,10 @@ bool NickServ::HearWhois(const ParsedLine& line)
 
 void NickServ::Wrote(const QString& line)
 {
-    const QStringList words = line.split(u' ', Qt::SkipEmptyParts);
-    if (words.size() < 2 || words.first().compare(u"WHOIS", Qt::CaseInsensitive) != 0
-        || !SameName(QStringView(words.last()).sliced(words.last().startsWith(u':') ? 1 : 0), kNickServ))
+    if (!line.startsWith(u"WHOIS ", Qt::CaseInsensitive))
+        return;
+    const QString nick = line.section(u' ', -1, -1, QString::SectionSkipEmpty);
+    if (!SameName(QStringView(nick).sliced(nick.startsWith(u':') ? 1 : 0), kNickServ))
         return;
     // Should the user ask in the same words while ours waits, the answers are the same and either may count.
     const bool ours = m_queued && line == kQuestion;
@@ -115,7 +116,11 @@ void NickServ::Ask()
     std::erase(m_answers, true);
     m_isService = false;
     SendQueue::Line question{kQuestion};
-    question.Done = [this](bool sent) { m_queued = m_queued && sent; };
+    // Dropped unsent, as behind a goodbye: the next need asks again.
+    question.Done = [this](bool sent) {
+        if (!sent)
+            m_queued = false;
+    };
     m_queued = m_session.Connection.Send(std::move(question));
 }
 
