@@ -152,6 +152,7 @@ void IrcConnection::Write(QString line)
     // Any of these would let the text of a line start a command of its own.
     line.removeIf([](QChar character) { return character == u'\r' || character == u'\n' || character.isNull(); });
     m_socket->write(EncodeLine(line) + "\r\n");
+    emit Wrote(line);
 }
 
 void IrcConnection::OnError()

@@ -52,6 +52,8 @@ public:
 signals:
     void CaptionChanged(const QString& caption);
     void Received(const QByteArray& bytes);
+    /// A line has gone to the server.
+    void Wrote(const QString& line);
     /// A connection, or an attempt at one, has ended.
     void Closed();
 

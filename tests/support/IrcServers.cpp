@@ -214,6 +214,38 @@ InspIrcd::InspIrcd(FloodLimits limits)
     });
 }
 
+// ngIRCd takes the services' link on its clients' port, and shows the nicks that match the mask as services.
+constexpr char kNgIrcdServicesLink[] = R"([Server]
+Name = services.test.invalid
+MyPassword = link
+PeerPassword = link
+Passive = yes
+ServiceMask = *Serv
+)";
+
+NgIrcdWithServices::NgIrcdWithServices()
+{
+    QString settings = kNgIrcdSettings;
+    settings.replace("@PENALTY@", kNgIrcdNoPenalty);
+    const QString path = WriteSettings("ngircd.conf", settings + kNgIrcdServicesLink);
+    QString athemeSettings = kAthemeSettings;
+    athemeSettings.replace("protocol/inspircd", "protocol/ngircd").replace("@LINKPORT@", "@PORT@");
+    const QString services = WriteSettings("atheme.conf", athemeSettings);
+    Launch([this, path, services] {
+        Start("ngircd", {"-n", "-f", path});
+        WaitUntilListening();
+        Start("atheme-services",
+              {"-n", "-c", services, "-D", Folder(), "-l", Folder() + "/atheme.log", "-p", Folder() + "/atheme.pid"});
+
+        // ngIRCd leaves services out of ISON.
+        IrcPeer probe(*this, "probe");
+        QTimer poll;
+        poll.callOnTimeout([&probe] { probe.Send("WHOIS NickServ"); });
+        poll.start(100ms);
+        Require(probe.Receives("311 probe NickServ"), "The services did not link");
+    });
+}
+
 IrcPeer::IrcPeer(const IrcNetwork& network, const QString& nick, int origin, const QString& user, Welcome welcome)
     : m_nick(nick)
 {

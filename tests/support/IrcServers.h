@@ -64,6 +64,12 @@ public:
     explicit InspIrcd(FloodLimits limits = FloodLimits::Off);
 };
 
+/// ngIRCd with Atheme's NickServ and ChanServ linked, which it shows as services.
+class NgIrcdWithServices : public IrcNetwork {
+public:
+    NgIrcdWithServices();
+};
+
 /// A bare IRC user of today, who sends what it is told to in UTF-8 and keeps what it receives.
 class IrcPeer {
 public:

@@ -37,6 +37,7 @@ Interpreter::Interpreter(IrcSession& session, Ctcp& ctcp)
     , m_channelEvents(session)
     , m_router(session, ctcp, m_nickServ)
 {
+    connect(&session.Connection, &IrcConnection::Wrote, this, [this](const QString& line) { m_nickServ.Wrote(line); });
 }
 
 void Interpreter::ChatExecute(QByteArrayView inData)
@@ -175,7 +176,7 @@ void Interpreter::ExecuteOutsideChannel(const ParsedLine& line)
         m_router.RouteUnjoined(line, status);
     else if (line.SourceNick.isEmpty())
         // The server's answer to what the user asked about that channel, such as its names.
-        status.AddText(CloseDirections(line.ChannelName) + ": " + line.Trailing);
+        MessageRouter::ShowAboutChannel(line, status);
     else
         status.AddText(line.Line, TextType::Info2);
 }

@@ -22,6 +22,41 @@ TextType TypeOfSpeaker(const QString& statusPrefix)
     return statusPrefix == u'@' ? TextType::Operator : TextType::Voice;
 }
 
+/// A time as the server sends it, in seconds since 1970.
+QString TimeText(const QString& seconds)
+{
+    bool isNumber = false;
+    const qint64 time = seconds.toLongLong(&isNumber);
+    return isNumber ? UnixToDate(time) : CloseDirections(seconds);
+}
+
+/// The reply's data after the channel's name, each part in its own direction.
+QString AboutChannel(const ParsedLine& line)
+{
+    const QStringList data = line.Parameters.mid(line.Parameters.indexOf(line.ChannelName) + 1);
+    const auto part = [&data](qsizetype index) { return CloseDirections(data.value(index)); };
+    const auto from = [&data](qsizetype index, const QString& label, const QString& text) {
+        return index < data.size() ? label + text : QString();
+    };
+    if (line.Command == u"324")
+        return "Modes are " + part(0) + from(1, " ", CloseDirections(data.mid(1).join(u' ')));
+    if (line.Command == u"329")
+        return "Created " + TimeText(data.value(0));
+    if (line.Command == u"333")
+        return "Topic set by " + part(0) + from(1, " on ", TimeText(data.value(1)));
+    if (line.Command == u"367")
+        return "Ban " + part(0) + from(1, " set by ", part(1)) + from(2, " on ", TimeText(data.value(2)));
+    QStringList parts;
+    for (const QString& each : data)
+        parts.append(CloseDirections(each));
+    return parts.join(u' ');
+}
+
+bool IsServerReply(const ParsedLine& line)
+{
+    return line.SourceNick.isEmpty() && line.Command.size() == 3 && line.Command[0].isDigit();
+}
+
 } // namespace
 
 MessageRouter::MessageRouter(IrcSession& session, Ctcp& ctcp, NickServ& nickServ)
@@ -33,7 +68,9 @@ MessageRouter::MessageRouter(IrcSession& session, Ctcp& ctcp, NickServ& nickServ
 
 void MessageRouter::RouteUnjoined(const ParsedLine& line, Conversation& window)
 {
-    if (!line.IsMessage())
+    if (!line.IsMessage() && !line.ChannelName.isEmpty() && IsServerReply(line))
+        ShowAboutChannel(line, window);
+    else if (!line.IsMessage())
         window.AddText(line.Trailing);
     else if (IsCtcp(line))
         m_ctcp.CTCPProcess(line, qobject_cast<ChannelConversation*>(&window));
@@ -49,6 +86,9 @@ void MessageRouter::RouteJoined(const ParsedLine& line, ChannelConversation& cha
     if (line.Command == u"NOTICE") {
         channel.AddText(u'>' + prefix + SenderOf(line) + "-->" + CloseDirections(channel.Name()) + ": " + line.Trailing,
                         line.SourceNick.isEmpty() ? TextType::ServerNotice : TextType::ChannelNotice);
+    } else if ((line.Command == u"329" || line.Command == u"333") && IsServerReply(line)) {
+        // Times, which read as such.
+        ShowAboutChannel(line, channel, TextType::Info2);
     } else if (line.Command != u"PRIVMSG") {
         channel.AddText(line.Line, TextType::Info2);
     } else if (IsCtcp(line)) {
@@ -56,6 +96,11 @@ void MessageRouter::RouteJoined(const ParsedLine& line, ChannelConversation& cha
     } else {
         channel.AddText(u'<' + prefix + SenderOf(line) + "> " + line.Trailing, TypeOfSpeaker(prefix));
     }
+}
+
+void MessageRouter::ShowAboutChannel(const ParsedLine& line, Conversation& window, TextType type)
+{
+    window.AddText(CloseDirections(line.ChannelName) + ": " + AboutChannel(line), type);
 }
 
 void MessageRouter::ShowUnjoinedMessage(const ParsedLine& line, Conversation& window)

@@ -4,6 +4,8 @@
 
 #include <QString>
 
+#include <deque>
+
 namespace chat {
 
 struct IrcSession;
@@ -15,8 +17,11 @@ public:
     explicit NickServ(IrcSession& session);
 
     void Hear(const QString& text);
-    /// Takes the server's answer to our question of who NickServ is. False for any other line.
+    /// Takes the server's answer to our question of who NickServ is. False for any other line, and for the answer to
+    /// the user's own question, which is shown.
     bool HearWhois(const ParsedLine& line);
+    /// A line has gone to the server: the server answers each question of who NickServ is in turn.
+    void Wrote(const QString& line);
     void Reset();
 
 private:
@@ -36,16 +41,27 @@ private:
     };
 
     void Want(bool Wanted::*request);
+    void Ask();
+    void Judge(const ParsedLine& line);
     void Deliver();
     void Refuse();
     void AskForPassword();
+    void Store(const QString& text);
 
     IrcSession& m_session;
     Sent m_sent;
     Wanted m_wanted;
-    bool m_asking = false;
+    /// Our question waits to go.
+    bool m_queued = false;
+    /// For each question of who NickServ is that has gone and whose answer has not ended, in order, whether it is
+    /// ours or the user's.
+    std::deque<bool> m_answers;
     bool m_isService = false;
     bool m_warned = false;
+    /// A password that the user has typed since the last one was refused.
+    QString m_typed;
+    /// The typed password that has gone to the service, to be kept once the service takes it.
+    QString m_proving;
 };
 
 } // namespace chat

@@ -68,11 +68,11 @@ void IrcWindows::OpenWindow(Conversation* conversation)
     m_area.addSubWindow(window);
     window->Open();
     // Neither the status window, which comes back unasked, nor one that opens minimised may take the user's typing;
-    // nor may a peer's private message, or the rest of the line would go to that peer.
-    const bool privateWhileTyping = typedIn && conversation->Kind() == Conversation::Role::Private;
-    if (previous && (conversation->Kind() == Conversation::Role::Status || window->isMinimized() || privateWhileTyping))
+    // nor may any window while a line is being typed, such as the channel of an autojoin or a peer's private message,
+    // or the rest of the line would go there.
+    if (previous && (conversation->Kind() == Conversation::Role::Status || window->isMinimized() || typedIn))
         m_area.setActiveSubWindow(previous);
-    if (privateWhileTyping)
+    if (typedIn && conversation->Kind() == Conversation::Role::Private)
         typedIn->Shown().AddText(
             "*** A private window with " + CloseDirections(conversation->Caption()) + " has opened", TextType::Info2);
 }

@@ -153,8 +153,9 @@ TEST_F(Connection, WhoeverTakesTheNickNickServWhereThereIsNoServiceGetsNoPasswor
     Welcome();
     const QString notService[] = {
         ":irc.x 311 me NickServ ~u 10.0.0.1 * :x\r\n:irc.x 318 me NickServ :End of WHOIS list",
-        // An operator is no service either.
+        // An operator is no service either, nor a helper.
         ":irc.x 313 me NickServ :is an IRC operator\r\n:irc.x 318 me NickServ :End of WHOIS list",
+        ":irc.x 310 me NickServ :is available for help.\r\n:irc.x 318 me NickServ :End of WHOIS list",
     };
     // Asked anew for each nick, as the nick NickServ may change hands meanwhile.
     for (const QString& whois : notService) {
@@ -171,4 +172,34 @@ TEST_F(Connection, WhoeverTakesTheNickNickServWhereThereIsNoServiceGetsNoPasswor
     EXPECT_THAT(
         Lines(kStatus).filter("NickServ"),
         ElementsAre("*** NickServ is no service of this network, so your nickname password was not sent to it"));
+}
+
+TEST_F(Connection, NickServIsKnownByEitherNetworksWordsAndTheUsersOwnQuestionIsAnswered)
+{
+    Globals->Settings.ChatPassword = "secret";
+    Welcome();
+    const QString identify = " :This nickname is registered: /msg NickServ IDENTIFY <password>";
+    const QString answer = ":irc.x 311 %1 NickServ NickServ services.x * :Nickname Services\r\n"
+                           ":irc.x %2 %1 NickServ :%3\r\n:irc.x 318 %1 NickServ :End of WHOIS list";
+
+    // Asked while ours waits: one answer is ours, the other the user's.
+    Hear(":NickServ!s@services.x NOTICE me" + identify);
+    Type("/whois NickServ");
+    EXPECT_THAT(Sent(), ElementsAre("WHOIS NickServ", "WHOIS NickServ"));
+    Hear(answer.arg("me", "313", "is a Network Service") + "\r\n" + answer.arg("me", "313", "is a Network Service"));
+    EXPECT_THAT(Sent(), ElementsAre("PRIVMSG NickServ :IDENTIFY secret"));
+    EXPECT_THAT(Lines(kStatus).filter("ervice"), ElementsAre("Nickname Services", "is a Network Service"));
+
+    // A question without an end is asked again when it is next needed, and stands in the way of no other.
+    Hear(":me!u@h NICK me2\r\n:NickServ!s@services.x NOTICE me2" + identify);
+    EXPECT_THAT(Sent(), ElementsAre("WHOIS NickServ"));
+    Hear(":me2!u@h NICK me3\r\n:NickServ!s@services.x NOTICE me3" + identify);
+    EXPECT_THAT(Sent(), ElementsAre("WHOIS NickServ"));
+    Hear(answer.arg("me3", "310", "is an IRC service"));
+    EXPECT_THAT(Sent(), ElementsAre("PRIVMSG NickServ :IDENTIFY secret"));
+    Type("/whois NickServ");
+    Sent();
+    Hear(answer.arg("me3", "310", "is an IRC service"));
+    EXPECT_TRUE(Lines(kStatus).contains("is an IRC service"));
+    EXPECT_THAT(Lines(kStatus).filter("NickServ"), IsEmpty());
 }

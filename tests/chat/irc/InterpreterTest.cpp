@@ -62,6 +62,17 @@ TEST_F(Received, LinesReachTheirWindowInTheirForm)
         {":new!n@h JOIN #y", kStatus, ":new!n@h JOIN #y", TextType::Info2},
         {":op!o@h MODE #y +o new", kStatus, ":op!o@h MODE #y +o new", TextType::Info2},
         {":irc.x 332 me #y :a topic", kStatus, "#y: a topic"},
+        {":irc.x 333 me #y op!o@h 1798657766", kStatus, "#y: Topic set by op!o@h on " + UnixToDate(1798657766)},
+        {":irc.x 324 me #y +tnl 10", kStatus, "#y: Modes are +tnl 10"},
+        {":irc.x 329 me #y :1798657766", kStatus, "#y: Created " + UnixToDate(1798657766)},
+        {":irc.x 367 me #y *!*@bad op 1798657766", kStatus, "#y: Ban *!*@bad set by op on " + UnixToDate(1798657766)},
+        {":irc.x 367 me #y *!*@old", kStatus, "#y: Ban *!*@old"},
+        {":irc.x 368 me #y :End of Channel Ban List", kStatus, "#y: End of Channel Ban List"},
+        {":irc.x 329 me #x 1798657766", "#x", "#x: Created " + UnixToDate(1798657766), TextType::Info2},
+        // Each part keeps to its own direction.
+        {":irc.x 329 me #\u202Eup 1798657766", kStatus, "#\u202Eup\u202C: Created " + UnixToDate(1798657766)},
+        {":irc.x 333 me #\u2067up \u202Eop 1", kStatus,
+         "#\u2067up\u2069: Topic set by \u202Eop\u202C on " + UnixToDate(1)},
         {":irc.x 353 me = #y :@watcher amy", kStatus, "#y: @watcher amy"},
         {":irc.x 366 me #y :End of NAMES list", kStatus, "#y: End of NAMES list"},
         {":op!o@h PRIVMSG #y :hi", kStatus, "<op> hi"},
@@ -123,8 +134,10 @@ TEST_F(Received, AFloodOfInvitationsCanBeDismissed)
     for (int number = 0; number < 1000; ++number)
         Hear(":eve!e@h INVITE me #" + QString::number(number));
     Globals->Settings.ChatPassword = "secret";
-    Hear(":NickServ!s@h NOTICE me :Please identify now\r\n:irc.x 313 me NickServ :is a Network Service");
-    Hear(":irc.x 318 me NickServ :End\r\n:NickServ!s@h NOTICE me :Password incorrect");
+    Hear(":NickServ!s@h NOTICE me :Please identify now");
+    Sent();
+    Hear(":irc.x 313 me NickServ :is a Network Service\r\n:irc.x 318 me NickServ :End");
+    Hear(":NickServ!s@h NOTICE me :Password incorrect");
     for (int answered = 0; answered < PromptQueue::kMostWaiting; ++answered)
         Session.Prompts.Decline();
     EXPECT_THAT(Question(), HasText("correct password"));

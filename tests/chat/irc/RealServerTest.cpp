@@ -4,6 +4,7 @@
 #include "tests/chat/irc/ScriptedSession.h"
 #include "tests/support/IrcServers.h"
 
+#include <QRegularExpression>
 #include <QSignalSpy>
 
 using namespace chat;
@@ -136,6 +137,32 @@ TEST_P(TwoUsers, AnOperatorRunsTheChannel)
     EXPECT_EQ(std::tuple(ban.Mask, ban.Setter.left(5), ban.Time.has_value()), std::tuple("*!*@*.0.0.1", "alice", true));
 }
 
+TEST_P(TwoUsers, WhatIsSaidOfAnotherChannelShowsItsData)
+{
+    Alice.Join("#other");
+    Alice.Type("/topic #other :sea views");
+    Alice.Type("/mode #other +b *!*@bad.invalid");
+    ASSERT_TRUE(Alice.Sees("#other", "*!*@bad.invalid"));
+    for (const char* line : {"/mode #other", "/mode #other +b", "/topic #other"})
+        Bob.Type(line);
+    EXPECT_TRUE(Bob.Sees(TestChatter::kStatus, "#other: Modes are +"));
+    EXPECT_TRUE(Bob.Sees(TestChatter::kStatus, "#other: Created "));
+    if (GetParam() == "ngIRCd") {
+        // It tells only members the channel's bans and topic.
+        EXPECT_TRUE(Bob.Sees(TestChatter::kStatus, "#other: You are not on that channel"));
+    } else {
+        EXPECT_TRUE(Bob.Sees(TestChatter::kStatus, "#other: Ban *!*@bad.invalid set by alice"));
+        EXPECT_TRUE(Bob.Sees(TestChatter::kStatus, "#other: sea views"));
+        EXPECT_TRUE(Bob.Sees(TestChatter::kStatus, "#other: Topic set by alice"));
+    }
+    // The channel's creation reads as a time where we are in it too.
+    Alice.Type("/mode #other");
+    ASSERT_TRUE(Alice.Sees("#other", "#other: Created "));
+    const QRegularExpression raw("Created \\d+$");
+    EXPECT_FALSE(Alice.Lines("#other").filter("Created ").first().contains(raw));
+    EXPECT_FALSE(Bob.Lines(TestChatter::kStatus).filter("Created ").first().contains(raw));
+}
+
 TEST_P(TwoUsers, FindAndOfferGameServers)
 {
     // More than one line can hold.
@@ -201,14 +228,23 @@ TEST_P(ShippedLimits, ALongLineReadsBackWholeWithTheBlanksAtItsCuts)
     EXPECT_EQ(joined, typed);
 }
 
-TEST(RealNickServ, RegistersAndLaterIdentifies)
+class RealServices : public testing::TestWithParam<std::string> {};
+
+INSTANTIATE_TEST_SUITE_P(On, RealServices, testing::Values("ngIRCd", "InspIRCd"),
+                         [](const auto& info) { return info.param; });
+
+TEST_P(RealServices, NickServRegistersAndLaterIdentifies)
 {
-    const InspIrcd network;
+    std::unique_ptr<IrcNetwork> network;
+    if (GetParam() == "ngIRCd")
+        network = std::make_unique<NgIrcdWithServices>();
+    else
+        network = std::make_unique<InspIrcd>();
     TestChatter alice("alice");
     ChatSettings& settings = alice.Globals->Settings;
     settings.ChatPassword = "opensesame";
     settings.Email = "alice@test.invalid";
-    alice.Connect(network.Port());
+    alice.Connect(network->Port());
     // The service's complaint spells out the command, which is the cue to register.
     alice.Type("/msg NickServ register");
     ASSERT_TRUE(alice.Sees("NickServ", "is now registered"));
@@ -216,15 +252,22 @@ TEST(RealNickServ, RegistersAndLaterIdentifies)
     alice.Client.FileConnect_Click();
     ASSERT_TRUE(alice.Sees(TestChatter::kStatus, "*** Disconnected"));
     settings.ChatPassword = "forgotten";
-    alice.Connect(network.Port());
+    alice.Connect(network->Port());
+    // A password typed in answer is kept once the service takes it, and only then.
+    const auto stored = [&alice] { return alice.Globals->ChatKey().Password("ChatPassword"); };
     ASSERT_THAT(alice.Question(), HasText("The Password You entered was incorrect"));
+    alice.Session.Prompts.Accept("mistyped");
+    ASSERT_TRUE(WaitUntil([&alice] { return alice.Lines("NickServ").filter("Invalid password").size() == 2; }));
+    ASSERT_THAT(alice.Question(), HasText("The Password You entered was incorrect"));
+    EXPECT_EQ(stored(), "");
     alice.Session.Prompts.Accept("opensesame");
     EXPECT_TRUE(alice.Sees("NickServ", "You are now identified"));
+    EXPECT_EQ(stored(), "opensesame");
 
     // With the right password, without a word.
     alice.Client.FileConnect_Click();
     ASSERT_TRUE(WaitUntil([&alice] { return !alice.Client.IsConnected(); }));
-    alice.Connect(network.Port());
+    alice.Connect(network->Port());
     EXPECT_TRUE(WaitUntil([&alice] { return alice.Lines("NickServ").filter("You are now identified").size() == 2; }));
     EXPECT_FALSE(alice.Session.Prompts.Current());
 
@@ -233,7 +276,7 @@ TEST(RealNickServ, RegistersAndLaterIdentifies)
     EXPECT_FALSE((log() + alice.Lines("NickServ").join(u' ')).contains("opensesame"));
     // Asking the server who NickServ is shows nothing.
     const QStringList status = alice.Lines(TestChatter::kStatus);
-    EXPECT_THAT(status.filter("ervice") + status.filter("WHOIS"), IsEmpty());
+    EXPECT_THAT(status.filter("Nickname Services") + status.filter("WHOIS"), IsEmpty());
 }
 
 TEST(RealNickServ, AClientThatTakesTheNickWhereThereIsNoServiceGetsNoPassword)

@@ -294,9 +294,10 @@ TEST_F(ChatWindows, AQuestionTakesNoKeysFromALineBeingTyped)
     const auto type = [](const QString& keys) { QTest::keyClicks(QApplication::focusWidget(), keys); };
     Globals->Settings.ChatPassword = "old";
     Globals->Settings.Alternate1.clear();
-    Hear(":NickServ!s@h NOTICE me :Please identify now\r\n:irc.x 313 me NickServ :is a Network Service");
-    Hear(":irc.x 318 me NickServ :End");
-    ASSERT_THAT(Sent(), ElementsAre("WHOIS NickServ", "PRIVMSG NickServ :IDENTIFY old"));
+    Hear(":NickServ!s@h NOTICE me :Please identify now");
+    ASSERT_THAT(Sent(), ElementsAre("WHOIS NickServ"));
+    Hear(":irc.x 313 me NickServ :is a Network Service\r\n:irc.x 318 me NickServ :End");
+    ASSERT_THAT(Sent(), ElementsAre("PRIVMSG NickServ :IDENTIFY old"));
     Area.setActiveSubWindow(Window);
     struct Case {
         QString Asks;
@@ -336,20 +337,39 @@ TEST_F(ChatWindows, AQuestionTakesNoKeysFromALineBeingTyped)
     EXPECT_EQ(Globals->Settings.ChatPassword, "new");
 }
 
-TEST_F(ChatWindows, APrivateWindowTakesTheKeyboardOnlyFromAnEmptyLine)
+TEST_F(ChatWindows, AWindowThatOpensOnItsOwnTakesTheKeyboardOnlyFromAnEmptyLine)
 {
     const auto type = [](const QString& keys) { QTest::keyClicks(QApplication::focusWidget(), keys); };
-    ASSERT_EQ(QApplication::focusWidget(), Window->txtOutgoing);
-    type("hello ");
-    Hear(":Bob!b@h PRIVMSG me :hi");
-    ChatWindow* bob = Titled("Bob");
-    ASSERT_TRUE(bob);
-    type("all");
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
-    EXPECT_THAT(Sent(), ElementsAre("PRIVMSG #x :hello all"));
+    struct Case {
+        QString TypedIn;
+        QString Opens;
+        QString Sent;
+    };
+    const Case cases[] = {
+        // Typing in the status window just after connecting, while the autojoin's channel opens.
+        {"irc.x", ":me!orlisk@own.invalid JOIN :#auto", "PRIVMSG irc.x :hello all"},
+        // A server that puts us into a channel.
+        {"Channel: #x", ":me!orlisk@own.invalid JOIN :#forced", "PRIVMSG #x :hello all"},
+        {"Channel: #x", ":Bob!b@h PRIVMSG me :hi", "PRIVMSG #x :hello all"},
+    };
+    for (const Case& opening : cases) {
+        ChatWindow* typedIn = Titled(opening.TypedIn);
+        ASSERT_TRUE(typedIn) << opening.TypedIn;
+        // Brought back and clicked into, as the user would.
+        typedIn->showNormal();
+        QTest::mouseClick(typedIn->txtOutgoing, Qt::LeftButton);
+        ASSERT_TRUE(WaitUntil([&] { return QApplication::focusWidget() == typedIn->txtOutgoing; })) << opening.TypedIn;
+        type("hello ");
+        const qsizetype windows = Area.subWindowList().size();
+        Hear(opening.Opens);
+        ASSERT_EQ(Area.subWindowList().size(), windows + 1) << opening.Opens;
+        type("all");
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        EXPECT_THAT(Sent(), ElementsAre(opening.Sent)) << opening.Opens;
+    }
     Window->txtIncoming->Flush();
     EXPECT_THAT(Window->txtIncoming->toPlainText(), HasText("A private window with Bob has opened"));
-    EXPECT_TRUE(bob->Blink());
+    EXPECT_TRUE(Titled("Bob")->Blink());
 
     Hear(":Cy!c@h PRIVMSG me :hi");
     ChatWindow* cy = Titled("Cy");
