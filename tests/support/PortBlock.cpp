@@ -43,7 +43,8 @@ PortBlock::PortBlock(Range systemRange)
     const Range areas[] = {{std::max(kLowest, low - kSpan), low - 1}, {high + 1, std::min(kHighest, high + kSpan)}};
     bool fits = false;
     for (const auto& [first, last] : areas) {
-        for (int guard = first; guard + kBlock - 1 <= last; guard += kBlock) {
+        // On a grid of whole blocks, so that blocks sought from different ranges coincide rather than overlap.
+        for (int guard = (first + kBlock - 1) / kBlock * kBlock; guard + kBlock - 1 <= last; guard += kBlock) {
             fits = true;
             if (!m_guard.listen(QHostAddress::LocalHost, static_cast<quint16>(guard)))
                 continue;
