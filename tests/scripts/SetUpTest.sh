@@ -48,6 +48,7 @@ case $scenario in
 packages)
     touch "$scratch/installed/cmake"
     # A user without root or sudo is told one line that names only packages, whatever his environment holds.
+    # shellcheck disable=SC2016 # a home that a shell would run
     said=$(HOME='/home/$(touch x)' APT_CONFIG=/tmp/mine user_run cmake g++ ngircd-libs 2>&1) &&
         fail "the run went on without root: $said"
     [[ $said == "Installing packages needs root or sudo; as root, run:"$'\n'"apt-get update && apt-get install -y"` \
@@ -97,8 +98,8 @@ leftovers)
     printf '#!/bin/sh\n# The site forbids ngircd\nexit 101\n' >"$scratch/policy-rc.d"
     cp "$scratch/policy-rc.d" "$scratch/theirs"
     [[ -z $(run ngircd) ]] || fail "root's run told of what is not ours"
-    cmp -s "$scratch/policy-rc.d" "$scratch/theirs" && [[ -d $scratch/lib/tavrune/games ]] ||
-        fail "another's policy or folder was touched"
+    cmp -s "$scratch/policy-rc.d" "$scratch/theirs" || fail "another's policy was touched"
+    [[ -d $scratch/lib/tavrune/games ]] || fail "another's folder went"
     ;;
 servers)
     # Packages as the distribution has them, which apt names and downloads into the folder it runs in, or fails
