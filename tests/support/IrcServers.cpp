@@ -5,7 +5,6 @@
 #include "tests/support/Testing.h"
 
 #include <QDir>
-#include <QStandardPaths>
 #include <QTimer>
 
 #include <sys/prctl.h>
@@ -40,7 +39,7 @@ IncludeDir =
 
 constexpr char kInspIrcdSettings[] = R"(<server name="irc.test.invalid" description="test" id="001" network="TestNet">
 <admin name="test" nick="test" email="test@test.invalid">
-<path datadir="@DIR@" logdir="@DIR@" runtimedir="@DIR@">
+<path datadir="@DIR@" logdir="@DIR@" runtimedir="@DIR@" moduledir="@MODULES@">
 <bind address="127.0.0.1" port="@LINKPORT@" type="servers">
 <bind address="127.0.0.1" port="@PORT@" type="clients">
 @CONNECT@
@@ -67,15 +66,20 @@ constexpr char kInspIrcdNoLimits[] =
          recvq="10M" softsendq="10M" hardsendq="10M" localmax="1000" globalmax="1000" maxchans="100" timeout="60"
          pingfreq="120">)";
 
-constexpr char kAthemeSettings[] = R"(loadmodule "modules/protocol/inspircd";
-loadmodule "modules/backend/opensex";
-loadmodule "modules/crypto/pbkdf2v2";
-loadmodule "modules/nickserv/main";
-loadmodule "modules/nickserv/register";
-loadmodule "modules/nickserv/identify";
-loadmodule "modules/nickserv/info";
-loadmodule "modules/nickserv/help";
-loadmodule "modules/chanserv/main";
+// Atheme looks for the modules that a module needs in its own folder where it is installed, so those come first, by
+// the path where they lie.
+constexpr char kAthemeSettings[] = R"(loadmodule "@MODULES@/transport/rfc1459";
+loadmodule "@MODULES@/protocol/base36uid";
+loadmodule "@MODULES@/backend/corestorage";
+loadmodule "@MODULES@/protocol/inspircd";
+loadmodule "@MODULES@/backend/opensex";
+loadmodule "@MODULES@/crypto/pbkdf2v2";
+loadmodule "@MODULES@/nickserv/main";
+loadmodule "@MODULES@/nickserv/register";
+loadmodule "@MODULES@/nickserv/identify";
+loadmodule "@MODULES@/nickserv/info";
+loadmodule "@MODULES@/nickserv/help";
+loadmodule "@MODULES@/chanserv/main";
 serverinfo {
   name = "services.test.invalid"; desc = "test"; numeric = "00A"; recontime = 1; netname = "TestNet";
   hidehostsuffix = "users.test.invalid"; adminname = "test"; adminemail = "test@test.invalid";
@@ -118,10 +122,38 @@ bool ListensOn(const QProcess& process, quint16 port)
     });
 }
 
-QString ProgramPath(const QString& name)
+struct ServerFiles {
+    QString program;
+    /// Its modules' folder, which it must be told of, or nothing.
+    QString modules;
+    /// Libraries of its own, which the system does not have, or nothing.
+    QString libraries;
+};
+
+/// Where a server's files lie in its package, which ./check unpacks into the build: a copy installed on the system,
+/// which may differ in version or run as a service, is never used.
+ServerFiles FilesOf(const QString& package)
 {
-    const QString path = QStandardPaths::findExecutable(name);
-    return path.isEmpty() ? QStandardPaths::findExecutable(name, {"/usr/sbin", "/usr/local/sbin"}) : path;
+    struct Layout {
+        const char* package;
+        const char* program;
+        const char* modules;
+        const char* libraries;
+    };
+    static constexpr Layout kLayouts[] = {
+        {"ngircd", "usr/sbin/ngircd", "", ""},
+        {"inspircd", "usr/sbin/inspircd", "usr/lib/inspircd/modules", ""},
+        {"atheme-services", "usr/bin/atheme-services", "usr/lib/" LIBRARY_ARCHITECTURE "/atheme/modules",
+         "usr/lib/" LIBRARY_ARCHITECTURE},
+    };
+    const auto layout = std::ranges::find(kLayouts, package, &Layout::package);
+    Require(layout != std::end(kLayouts), "No layout for " + package);
+    // A link named after the package leads to the version unpacked last.
+    const QDir root(QString(IRC_SERVERS_DIR) + "/" + package);
+    const QString program = root.filePath(layout->program);
+    Require(QFileInfo(program).isExecutable(), program + " is missing: ./check fetches the IRC servers");
+    const auto path = [&root](const char* relative) { return *relative ? root.filePath(relative) : QString(); };
+    return {program, path(layout->modules), path(layout->libraries)};
 }
 
 } // namespace
@@ -154,23 +186,31 @@ void IrcNetwork::Stop()
     m_processes.clear();
 }
 
-QString IrcNetwork::WriteSettings(const QString& name, QString text) const
+QString IrcNetwork::WriteSettings(const QString& name, QString text, const QString& package) const
 {
     text.replace("@PORT@", QString::number(Port())).replace("@LINKPORT@", QString::number(Port() + 1));
+    if (!package.isEmpty())
+        text.replace("@MODULES@", FilesOf(package).modules);
     const QString path = m_folder.filePath(name);
     Require(bool(WriteFile(path, text.replace("@DIR@", Folder()).toUtf8())), "Cannot write " + path);
     return path;
 }
 
-void IrcNetwork::Start(const QString& program, const QStringList& arguments)
+void IrcNetwork::Start(const QString& package, const QStringList& arguments)
 {
+    const ServerFiles files = FilesOf(package);
     QProcess& process = *m_processes.emplace_back(std::make_unique<QProcess>());
     process.setProcessChannelMode(QProcess::MergedChannels);
-    process.setStandardOutputFile(m_folder.filePath(program + ".out"));
+    process.setStandardOutputFile(m_folder.filePath(QFileInfo(files.program).fileName() + ".out"));
+    if (!files.libraries.isEmpty()) {
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert("LD_LIBRARY_PATH", files.libraries);
+        process.setProcessEnvironment(environment);
+    }
     // A test that is killed takes its servers along, and leaves no ports taken.
     process.setChildProcessModifier([] { ::prctl(PR_SET_PDEATHSIG, SIGKILL); });
-    process.start(ProgramPath(program), arguments);
-    Require(process.waitForStarted(), program + " did not start: " + process.errorString());
+    process.start(files.program, arguments);
+    Require(process.waitForStarted(), package + " did not start: " + process.errorString());
 }
 
 void IrcNetwork::WaitUntilListening() const
@@ -198,8 +238,8 @@ InspIrcd::InspIrcd(FloodLimits limits)
 {
     QString settings = kInspIrcdSettings;
     settings.replace("@CONNECT@", limits == FloodLimits::Off ? kInspIrcdNoLimits : kInspIrcdShippedLimits);
-    const QString path = WriteSettings("inspircd.conf", settings);
-    const QString services = WriteSettings("atheme.conf", kAthemeSettings);
+    const QString path = WriteSettings("inspircd.conf", settings, "inspircd");
+    const QString services = WriteSettings("atheme.conf", kAthemeSettings, "atheme-services");
     Launch([this, path, services] {
         Start("inspircd", {"--nofork", "--nopid", "--runasroot", "--config", path});
         WaitUntilListening();

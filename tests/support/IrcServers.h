@@ -29,9 +29,11 @@ protected:
     IrcNetwork();
 
     QString Folder() const { return m_folder.path(); }
-    /// Writes a settings file, filling in @PORT@, @LINKPORT@ and @DIR@, and yields its path.
-    QString WriteSettings(const QString& name, QString text) const;
-    void Start(const QString& program, const QStringList& arguments);
+    /// Writes a settings file, filling in @PORT@, @LINKPORT@, @DIR@ and the module folder of a package, @MODULES@,
+    /// and yields its path.
+    QString WriteSettings(const QString& name, QString text, const QString& package = {}) const;
+    /// Starts a server from its unpacked package.
+    void Start(const QString& package, const QStringList& arguments);
     /// Until the process just started listens for clients itself: a program that took the port meanwhile would
     /// answer in its place.
     void WaitUntilListening() const;

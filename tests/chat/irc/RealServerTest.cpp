@@ -305,3 +305,37 @@ TEST(RealNickServ, AClientThatTakesTheNickWhereThereIsNoServiceGetsNoPassword)
         alice.Lines(TestChatter::kStatus).filter("*** NickServ"),
         ElementsAre("*** NickServ is no service of this network, so your nickname password was not sent to it"));
 }
+
+TEST(UnpackedServers, RunWithTheirOwnModulesAndLibrariesAndNoneOfTheSystems)
+{
+    const InspIrcd services;
+    const NgIrcd plain;
+    // The servers are this process's children: what they run and load must come from the build, even where the
+    // system has copies of its own.
+    std::vector<std::string> programs;
+    std::vector<std::string> loaded;
+    for (const QString& process : QDir("/proc").entryList(QDir::Dirs)) {
+        const QString stat = QString::fromLatin1(ReadFile("/proc/" + process + "/stat").ValueOr({}));
+        // The fields after the command's name, which may hold blanks: the state, then the parent.
+        if (stat.section(") ", -1).section(u' ', 1, 1) != QString::number(QCoreApplication::applicationPid()))
+            continue;
+        programs.push_back(QFile::symLinkTarget("/proc/" + process + "/exe").toStdString());
+        for (const QString& line :
+             QString::fromLatin1(ReadFile("/proc/" + process + "/maps").ValueOr({})).split(u'\n')) {
+            const QString file = line.section(u' ', -1);
+            if (file.contains("inspircd") || file.contains("atheme"))
+                loaded.push_back(file.toStdString());
+        }
+    }
+    using testing::EndsWith;
+    EXPECT_THAT(programs,
+                testing::UnorderedElementsAre(EndsWith("/usr/sbin/inspircd"), EndsWith("/usr/bin/atheme-services"),
+                                              EndsWith("/usr/sbin/ngircd")));
+    EXPECT_THAT(loaded, testing::Contains(EndsWith("/m_spanningtree.so")));
+    EXPECT_THAT(loaded, testing::Contains(EndsWith("/protocol/inspircd.so")));
+    EXPECT_THAT(loaded, testing::Contains(EndsWith("/libathemecore.so.1.0.0")));
+    for (const std::string& file : programs)
+        EXPECT_THAT(file, testing::Not(testing::StartsWith("/usr/")));
+    for (const std::string& file : loaded)
+        EXPECT_THAT(file, testing::Not(testing::StartsWith("/usr/")));
+}
