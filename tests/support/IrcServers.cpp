@@ -270,7 +270,7 @@ NgIrcdWithServices::NgIrcdWithServices()
     const QString path = WriteSettings("ngircd.conf", settings + kNgIrcdServicesLink);
     QString athemeSettings = kAthemeSettings;
     athemeSettings.replace("protocol/inspircd", "protocol/ngircd").replace("@LINKPORT@", "@PORT@");
-    const QString services = WriteSettings("atheme.conf", athemeSettings);
+    const QString services = WriteSettings("atheme.conf", athemeSettings, "atheme-services");
     Launch([this, path, services] {
         Start("ngircd", {"-n", "-f", path});
         WaitUntilListening();
