@@ -125,8 +125,11 @@ void IrcConnection::Disconnect()
         OnClosed();
         return;
     }
-    m_queue.AppendLast({"QUIT "});
-    m_quitLimit.start(kQuitLimit);
+    // The limit counts from when the QUIT goes, so that the link is never cut before the server has it.
+    m_queue.AppendLast({"QUIT ", SendQueue::Lane::Ordinary, FloodRule::kLinePause, [this](bool sent) {
+                            if (sent)
+                                m_quitLimit.start(kQuitLimit);
+                        }});
 }
 
 void IrcConnection::SetWanted(bool wanted)

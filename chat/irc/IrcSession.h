@@ -61,6 +61,12 @@ struct IrcSession {
     /// each that is in a channel with us is a peer of its own; anyone else is known by its user@host alone, so that a
     /// new nick is no new peer.
     QString PeerOf(const QString& nick) const;
+    /// The user has written to `nick`, whose requests are answered first from now on.
+    void Befriend(const QString& nick)
+    {
+        Friends.insert(nick.toUpper());
+        Connection.Befriend(PeerOf(nick));
+    }
     /// A member that takes another nick stays the peer that it was.
     void PeerRenamed(const QString& nick, const QString& newNick, const QString& userHost);
     /// Every copy of this program in the channel answers, and is then asked for its game servers once.
@@ -88,6 +94,8 @@ struct IrcSession {
     QString OwnUserHost;
     /// The nicks, in upper case, asked for their game servers since the last probe; all of them channel members.
     QSet<QString> AskedForServers;
+    /// The nicks, in upper case, that the user has written to.
+    QSet<QString> Friends;
     struct Requester {
         QString Nick;
         QString UserHost;

@@ -160,7 +160,8 @@ void ChannelEvents::EndOfNames(const ParsedLine&, ChannelConversation& channel)
 {
     channel.ChatParticipants.EndNames();
     m_session.Windows.SetState(channel.Name(), JoinState::Joined);
-    m_session.SendData("MODE " + channel.Name());
+    // Asked for us, not by the user: it waits while the user's lines wait, and is dropped with a goodbye.
+    m_session.Connection.Send({"MODE " + channel.Name(), SendQueue::Lane::Question});
     if (m_session.Settings.QueryServers)
         m_session.ProbeChannel(channel);
 }

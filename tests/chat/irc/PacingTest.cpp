@@ -14,54 +14,91 @@ using namespace std::chrono_literals;
 using testing::ElementsAre;
 using Time = FloodRule::Time;
 
-TEST(FloodRule, ABurstThenOneLineASecond)
+TEST(FloodRule, EachLineCostsWhatTheServersCharge)
+{
+    struct Case {
+        const char* Line;
+        FloodRule::Cost Cost;
+    };
+    // As the stock servers were seen to charge: a pause of a second for each target after the first, units for
+    // joining, leaving and asking about a user.
+    const Case cases[] = {
+        {"PRIVMSG #x :hello, a:b", {1, 0ms}},
+        {"PRIVMSG a,b,c :\1VERSION\1", {1, 2s}},
+        {"notice bob :\1PING 1\1", {1, 0ms}},
+        {"JOIN #a,#b,#c", {2, 0ms}},
+        {"PART #a", {5, 0ms}},
+        {"WHOIS NickServ", {2, 2s}},
+        {"MODE #x", {1, 1s}},
+        {"PONG :irc.x", {1, 0ms}},
+        {"QUIT ", {1, 0ms}},
+        {"NICK bob", {1, 2s}},
+        {"SOMETHING new", {1, 1s}},
+    };
+    for (const Case& test : cases)
+        EXPECT_EQ(FloodRule::CostOf(QString(test.Line)), test.Cost) << test.Line;
+}
+
+TEST(FloodRule, ABurstThenOneUnitASecond)
 {
     struct Case {
         const char* Name;
         FloodRule Rule;
-        /// When each line is ready to go.
-        std::vector<Time> Ready;
+        /// When each line is ready to go, and what it is.
+        std::vector<std::pair<Time, const char*>> Ready;
         std::vector<Time> SentAt;
         Time PauseAfter = FloodRule::kLinePause;
         int Kept = 0;
     };
+    const auto lines = [](int count, Time at = 0ms, const char* line = "PRIVMSG #x :a") {
+        return std::vector<std::pair<Time, const char*>>(count, {at, line});
+    };
+    const auto plus = [](auto first, const auto& second) {
+        first.insert(first.end(), second.begin(), second.end());
+        return first;
+    };
     const Case cases[] = {
-        {"a paste", FloodRule(), std::vector<Time>(8, 0ms), {0ms, 25ms, 50ms, 75ms, 100ms, 1000ms, 2000ms, 3000ms}},
+        {"a paste",
+         FloodRule(),
+         lines(12),
+         {0ms, 25ms, 50ms, 75ms, 100ms, 125ms, 150ms, 175ms, 200ms, 225ms, 1000ms, 2000ms}},
         {"a new burst only after a rest",
          FloodRule(),
-         {0ms, 0ms, 0ms, 0ms, 0ms, 3000ms, 3000ms, 3000ms, 3000ms, 10000ms},
-         {0ms, 25ms, 50ms, 75ms, 100ms, 3000ms, 3025ms, 3050ms, 4000ms, 10000ms}},
-        {"lines that belong together", FloodRule(), std::vector<Time>(3, 0ms), {0ms, 250ms, 500ms}, 250ms},
-        {"a server that counts nothing",
-         FloodRule::Uncounted(),
-         std::vector<Time>(7, 0ms),
-         {0ms, 25ms, 50ms, 75ms, 100ms, 125ms, 150ms}},
-        {"leaving a line of the burst free",
+         plus(lines(10), lines(6, 5s)),
+         {0ms, 25ms, 50ms, 75ms, 100ms, 125ms, 150ms, 175ms, 200ms, 225ms, 5000ms, 5025ms, 5050ms, 5075ms, 5100ms,
+          6000ms}},
+        {"lines that belong together", FloodRule(), lines(3), {0ms, 250ms, 500ms}, 250ms},
+        {"a server that counts nothing", FloodRule::Uncounted(), lines(4, 0ms, "WHOIS a"), {0ms, 25ms, 50ms, 75ms}},
+        {"leaving units of the burst free", FloodRule(), lines(5), {0ms, 25ms, 50ms, 1000ms, 2000ms}, 25ms, 7},
+        {"joins take two units",
          FloodRule(),
-         std::vector<Time>(6, 0ms),
-         {0ms, 25ms, 50ms, 75ms, 1000ms, 2000ms},
-         FloodRule::kLinePause,
-         1},
+         lines(7, 0ms, "JOIN #a,#b"),
+         {0ms, 25ms, 50ms, 75ms, 100ms, 2000ms, 4000ms}},
+        {"what follows a line to many waits a second for each target after the first",
+         FloodRule(),
+         {{0ms, "PRIVMSG a,b,c :x"}, {0ms, "PRIVMSG #x :a"}, {0ms, "MODE #x"}, {0ms, "PRIVMSG #x :a"}},
+         {0ms, 2000ms, 2025ms, 3025ms}},
     };
     for (const Case& test : cases) {
         FloodRule rule = test.Rule;
         std::vector<Time> sentAt;
-        for (const Time ready : test.Ready) {
-            sentAt.push_back(rule.NextAt(std::max(ready, sentAt.empty() ? 0ms : sentAt.back()), test.Kept));
-            rule.Sent(sentAt.back(), test.PauseAfter);
+        for (const auto& [ready, line] : test.Ready) {
+            const FloodRule::Cost cost = FloodRule::CostOf(QString(line));
+            sentAt.push_back(rule.NextAt(std::max(ready, sentAt.empty() ? 0ms : sentAt.back()), cost, test.Kept));
+            rule.Sent(sentAt.back(), cost, test.PauseAfter);
         }
         EXPECT_EQ(sentAt, test.SentAt) << test.Name;
     }
 }
 
-TEST(SendQueue, TheServerAndPeersGoFirstAndWhatIsDroppedIsTold)
+TEST(SendQueue, TheServerGoesFirstThenTheUserAndWhatIsDroppedIsTold)
 {
     Time now = 0ms;
     SendQueue queue([&now] { return now; });
     QStringList sent;
     QStringList told;
     QObject::connect(&queue, &SendQueue::LineDue, [&sent](const QString& line) { sent.append(line); });
-    for (int piece = 0; piece < 10; ++piece) {
+    for (int piece = 0; piece < 14; ++piece) {
         const QString name = QString::number(piece);
         const auto tell = [&told, name](bool wentOut) { told.append((wentOut ? "shown " : "dropped ") + name); };
         queue.Append({"PRIVMSG #x :" + name, SendQueue::Lane::Ordinary, FloodRule::kLinePause, tell});
@@ -75,14 +112,15 @@ TEST(SendQueue, TheServerAndPeersGoFirstAndWhatIsDroppedIsTold)
         queue.SendDue();
     queue.Clear();
 
-    EXPECT_EQ(sent.size(), 9);
-    EXPECT_EQ(sent.last(2), QStringList({"PONG :irc.x", "NOTICE bob :\1PING 1\1"}));
-    EXPECT_EQ(told.sliced(6), QStringList({"shown 6", "dropped 7", "dropped 8", "dropped 9"}));
+    // Ten at once, then one a second; the answer waits while the user's lines wait.
+    EXPECT_EQ(sent.size(), 14);
+    EXPECT_EQ(sent.last(2), QStringList({"PONG :irc.x", "PRIVMSG #x :12"}));
+    EXPECT_EQ(told.sliced(11), QStringList({"shown 11", "shown 12", "dropped 13"}));
 
     // A new connection starts with a new burst.
     queue.Append({"NICK me"});
     queue.SendDue();
-    EXPECT_EQ(sent.size(), 10);
+    EXPECT_EQ(sent.size(), 15);
 }
 
 namespace {
@@ -207,6 +245,7 @@ TEST(SendQueue, AutomaticLinesUseTheWholeRuleButACrowdOnlyASmallShare)
     };
     for (const Case& test : cases) {
         QueueRun run;
+        run.Queue.Befriend("friend@home");
         for (int second = 0; Time(second * 1000) < test.Length; ++second) {
             test.Second(run, second);
             run.Until(Time((second + 1) * 1000));
@@ -273,7 +312,7 @@ TEST(SendQueue, TheCrowdsShareIsDerivedFromTheRule)
     }
 }
 
-TEST(SendQueue, TheUsersLinesGoAtOnceAndAnswersTakeAtMostEveryOtherLine)
+TEST(SendQueue, TheUsersLinesGoFirstAndAGoodbyeDropsWhatWaits)
 {
     // New peers ask all the time, each once: their answers may go whenever the user's lines let them.
     QueueRun run;
@@ -287,12 +326,11 @@ TEST(SendQueue, TheUsersLinesGoAtOnceAndAnswersTakeAtMostEveryOtherLine)
         run.Until(second + 1s);
     }
     EXPECT_THAT(run.Delay("PRIVMSG #x :typed 0"), testing::Optional(testing::Le(100ms)));
-    EXPECT_THAT(run.Delay("PRIVMSG #x :typed 5"), testing::Optional(testing::Le(10s)));
+    EXPECT_THAT(run.Delay("PRIVMSG #x :typed 5"), testing::Optional(testing::Le(200ms)));
     QString order;
     for (const auto& [at, line] : run.Sent)
         order += at < 5s ? "" : line.startsWith("PRIVMSG") ? "t" : "a";
-    EXPECT_FALSE(order.first(order.lastIndexOf(u't')).contains("aa")) << order;
-    EXPECT_TRUE(order.contains("ta")) << "the user's lines took every line";
+    EXPECT_TRUE(order.startsWith("tttttta")) << order;
 
     // The goodbye goes before the user's waiting messages, after the server's lines and the commands.
     run.Add("PRIVMSG #x :pasted 0");
