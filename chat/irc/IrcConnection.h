@@ -48,6 +48,8 @@ public:
     void Befriend(const QString& peer) { m_queue.Befriend(peer); }
     /// Every line queued has gone out or been dropped.
     bool AllSent() const { return m_queue.IsEmpty(); }
+    /// What goes out, and when.
+    const SendQueue& Queue() const { return m_queue; }
     /// For a server that counts differently, such as one that a test plays.
     void SetFloodRule(FloodRule rule) { m_queue.SetRule(rule); }
 

@@ -34,11 +34,19 @@ bool IrcSession::SharesChannelWith(const QString& nick) const
     });
 }
 
-void IrcSession::ForgetAskedIfGone(const QString& nick)
+void IrcSession::ForgetAskedIfGone(const QString& nick, const QString& userHost)
 {
-    const auto asked = AskedForServers.constFind(nick.toUpper());
-    if (asked != AskedForServers.cend() && !SharesChannelWith(nick))
-        AskedForServers.erase(asked);
+    if (SharesChannelWith(nick))
+        return;
+    AskedForServers.remove(nick.toUpper());
+    if (!userHost.isEmpty())
+        Connection.PeerRenamed((nick + u'!' + userHost).toLower(), userHost.toLower());
+}
+
+void IrcSession::PeerJoined(const QString& nick, const QString& userHost)
+{
+    if (!userHost.isEmpty())
+        Connection.PeerRenamed(userHost.toLower(), (nick + u'!' + userHost).toLower());
 }
 
 void IrcSession::ForgetAskedWhoLeft()

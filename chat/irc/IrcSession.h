@@ -73,8 +73,11 @@ struct IrcSession {
     void ProbeChannel(ChannelConversation& channel, Probe probe = Probe::Everyone);
     /// Only a nick that is in a channel with us is asked for its servers; anyone else could make us write to anyone.
     bool SharesChannelWith(const QString& nick) const;
-    /// One who has left every channel that we share is asked again when it comes back.
-    void ForgetAskedIfGone(const QString& nick);
+    /// One who has left every channel that we share is asked again when it comes back, yet keeps, by its user@host,
+    /// what it has asked: leaving and coming back under another nick brings no fresh share of our answers.
+    void ForgetAskedIfGone(const QString& nick, const QString& userHost = {});
+    /// One who joins a channel of ours takes along what its user@host asked from outside.
+    void PeerJoined(const QString& nick, const QString& userHost);
     /// Once we have left a channel, for each of its members.
     void ForgetAskedWhoLeft();
     /// How the server will show us to others: a longest guess while we do not know, or do not believe, what it shows.

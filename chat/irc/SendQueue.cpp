@@ -32,6 +32,7 @@ FloodRule::FloodRule(int burst, Time unit)
 FloodRule::Cost FloodRule::CostOf(QStringView line)
 {
     using namespace std::chrono_literals;
+    constexpr qsizetype kManyChannels = 5;
     const qsizetype blank = line.indexOf(u' ');
     const QStringView command = blank < 0 ? line : line.first(blank);
     const auto is = [&command](std::initializer_list<const char*> names) {
@@ -41,15 +42,15 @@ FloodRule::Cost FloodRule::CostOf(QStringView line)
     };
     // One server counts a line once whatever it names, the other pauses a second for each target after the first:
     // so a line to many costs as much as as many lines, and saves nothing.
-    if (is({"PRIVMSG", "NOTICE"})) {
-        const QStringView rest = line.sliced(command.size()).trimmed();
-        const QStringView targets = rest.first(rest.indexOf(u' ') < 0 ? rest.size() : rest.indexOf(u' '));
+    const QStringView rest = line.sliced(command.size()).trimmed();
+    const QStringView targets = rest.first(rest.indexOf(u' ') < 0 ? rest.size() : rest.indexOf(u' '));
+    if (is({"PRIVMSG", "NOTICE"}))
         return {1, Time(targets.count(u',') * 1s)};
-    }
     if (is({"PING", "PONG", "QUIT", "ISON", "NICK", "USER", "PASS"}))
         return {1, is({"NICK"}) ? 2s : 0s};
+    // A join of many channels was seen to hold the next line for up to a second and a half.
     if (is({"JOIN"}))
-        return {2, 0s};
+        return {2, targets.count(u',') >= kManyChannels ? 2s : 0s};
     if (is({"PART"}))
         return {5, 0s};
     if (is({"WHOIS"}))
@@ -247,8 +248,9 @@ SendQueue::Waiting SendQueue::NextAutomatic(FloodRule::Time now)
     if (const Waiting friends = FriendsAnswer(); friends != m_automatic.end())
         return MayGo(friends, now);
     Waiting question = m_automatic.end();
-    Waiting newest = m_automatic.end();
-    Waiting newestKnown = m_automatic.end();
+    Waiting oldest = m_automatic.end();
+    Waiting oldestKnown = m_automatic.end();
+    Waiting oldestPerishable = m_automatic.end();
     Waiting crowding = m_automatic.end();
     std::pair<int, qsizetype> fewest;
     for (Waiting other = m_automatic.begin(); other != m_automatic.end(); ++other) {
@@ -256,23 +258,24 @@ SendQueue::Waiting SendQueue::NextAutomatic(FloodRule::Time now)
             if (question == m_automatic.end())
                 question = other;
         } else if (const int demand = DemandOf(other->Waiting.Peer, now); demand <= kRareAsks) {
-            (AnsweredOf(other->Waiting.Peer) > 0 ? newestKnown : newest) = other;
+            if (Waiting& first = AnsweredOf(other->Waiting.Peer) > 0 ? oldestKnown : oldest; first == m_automatic.end())
+                first = other;
+            if (other->Waiting.Perishable && oldestPerishable == m_automatic.end())
+                oldestPerishable = other;
         } else if (const auto rank = std::pair(demand, AnsweredOf(other->Waiting.Peer));
                    crowdMayGo && (crowding == m_automatic.end() || rank < fewest)) {
             crowding = other;
             fewest = rank;
         }
     }
-    // Those who ask rarely first, those answered lately before newcomers, the one that asked last first, its answers in
-    // their order; then the crowd, the one that has asked least, among equals the one answered least and then the one
-    // that has waited longest. Answers and our questions take turns, so that questions to a whole lobby hold back no
-    // friend's answer.
-    if (newestKnown != m_automatic.end())
-        newest = newestKnown;
-    const auto samePeer = [&newest](const Automatic& other) {
-        return other.Waiting.Priority == Lane::Answer && other.Waiting.Peer == newest->Waiting.Peer;
-    };
-    const Waiting rare = newest != m_automatic.end() ? std::ranges::find_if(m_automatic, samePeer) : newest;
+    // Those who ask rarely first, those answered lately before newcomers, in their order: an answer that waits behind
+    // newer ones would only grow too late to go. Then the crowd, the one that has asked least, among equals the one
+    // answered least and then the one that has waited longest. Answers and our questions take turns, so that questions
+    // to a whole lobby hold back no answer.
+    // An answer that soon is of no use goes before our questions, which can wait.
+    if (oldestPerishable != m_automatic.end())
+        return MayGo(oldestPerishable, now);
+    const Waiting rare = oldestKnown != m_automatic.end() ? oldestKnown : oldest;
     const Waiting answer = rare != m_automatic.end() ? rare : crowding;
     const bool both = answer != m_automatic.end() && question != m_automatic.end();
     const Waiting next =

@@ -109,6 +109,7 @@ void ChannelEvents::Join(const ParsedLine& line, ChannelConversation& channel)
         return;
     }
     channel.ChatParticipants.Join(line.SourceNick);
+    m_session.PeerJoined(line.SourceNick, line.SourceHost);
     if (m_session.Settings.QueryServers && !channel.JoinedSinceProbe.contains(line.SourceNick, Qt::CaseInsensitive))
         channel.JoinedSinceProbe.append(line.SourceNick);
     Show(channel, line,
@@ -123,7 +124,7 @@ void ChannelEvents::Part(const ParsedLine& line, ChannelConversation& channel)
     if (m_session.IsOwnNick(line.SourceNick))
         LeaveChannel(channel);
     channel.ChatParticipants.Remove(line.SourceNick);
-    m_session.ForgetAskedIfGone(line.SourceNick);
+    m_session.ForgetAskedIfGone(line.SourceNick, line.SourceHost);
 }
 
 void ChannelEvents::LeaveChannel(ChannelConversation& channel)

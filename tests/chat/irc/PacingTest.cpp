@@ -27,6 +27,7 @@ TEST(FloodRule, EachLineCostsWhatTheServersCharge)
         {"PRIVMSG a,b,c :\1VERSION\1", {1, 2s}},
         {"notice bob :\1PING 1\1", {1, 0ms}},
         {"JOIN #a,#b,#c", {2, 0ms}},
+        {"JOIN #a,#b,#c,#d,#e,#f", {2, 2s}},
         {"PART #a", {5, 0ms}},
         {"WHOIS NickServ", {2, 2s}},
         {"MODE #x", {1, 1s}},
