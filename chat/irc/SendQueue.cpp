@@ -21,6 +21,11 @@ void Expire(std::deque<FloodRule::Time>& moments, FloodRule::Time now)
         moments.pop_front();
 }
 
+FloodRule::Cost CostOf(const SendQueue::Line& line)
+{
+    return line.Charged.value_or(FloodRule::CostOf(line.Text));
+}
+
 } // namespace
 
 FloodRule::FloodRule(int burst, Time unit)
@@ -191,7 +196,7 @@ void SendQueue::SendDue()
         std::optional<Line> line = TakeNext(now);
         if (!line)
             break;
-        m_rule.Sent(now, FloodRule::CostOf(line->Text), line->PauseAfter);
+        m_rule.Sent(now, CostOf(*line), line->PauseAfter);
         emit LineDue(line->Text);
         if (line->Done)
             line->Done(true);
@@ -210,7 +215,7 @@ bool SendQueue::IsEmpty() const
 std::optional<SendQueue::Line> SendQueue::TakeNext(FloodRule::Time now)
 {
     const auto take = [this, now](std::deque<Line>& lane) -> std::optional<Line> {
-        if (m_rule.NextAt(now, FloodRule::CostOf(lane.front().Text)) > now)
+        if (m_rule.NextAt(now, CostOf(lane.front())) > now)
             return std::nullopt;
         Line line = std::move(lane.front());
         lane.pop_front();
@@ -225,7 +230,7 @@ std::optional<SendQueue::Line> SendQueue::TakeNext(FloodRule::Time now)
     if (!m_ordinary.empty() && (friends == m_automatic.end() || std::exchange(m_friendWent, false)))
         return take(m_ordinary);
     const Waiting next = m_ordinary.empty() ? NextAutomatic(now) : friends;
-    if (!m_ordinary.empty() && m_rule.NextAt(now, FloodRule::CostOf(next->Waiting.Text)) > now)
+    if (!m_ordinary.empty() && m_rule.NextAt(now, CostOf(next->Waiting)) > now)
         return std::nullopt;
     if (next == m_automatic.end())
         return std::nullopt;
@@ -294,17 +299,16 @@ SendQueue::Waiting SendQueue::FriendsAnswer()
 
 SendQueue::Waiting SendQueue::MayGo(Waiting next, FloodRule::Time now)
 {
-    const bool fits =
-        next != m_automatic.end() && m_rule.NextAt(now, FloodRule::CostOf(next->Waiting.Text), KeptForUser()) <= now;
+    const bool fits = next != m_automatic.end() && m_rule.NextAt(now, CostOf(next->Waiting), KeptForUser()) <= now;
     return fits ? next : m_automatic.end();
 }
 
 FloodRule::Time SendQueue::NextDue(FloodRule::Time now)
 {
     if (!m_server.empty())
-        return m_rule.NextAt(now, FloodRule::CostOf(m_server.front().Text));
+        return m_rule.NextAt(now, CostOf(m_server.front()));
     if (!m_ordinary.empty())
-        return m_rule.NextAt(now, FloodRule::CostOf(m_ordinary.front().Text));
+        return m_rule.NextAt(now, CostOf(m_ordinary.front()));
     const FloodRule::Time next = m_rule.NextAt(now, {}, KeptForUser());
     const bool onlyCrowd = std::ranges::all_of(m_automatic, [&](const Automatic& automatic) {
         return automatic.Waiting.Priority == Lane::Answer && !m_friends.contains(automatic.Waiting.Peer)

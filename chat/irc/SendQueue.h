@@ -102,6 +102,8 @@ public:
         QString Peer = {};
         /// An answer that is dropped once it is later than the answer life; otherwise only a crowd's answers are.
         bool Perishable = false;
+        /// What the server charges for it where that is not what its command costs, as before registration.
+        std::optional<FloodRule::Cost> Charged = {};
     };
 
     explicit SendQueue(Clock clock = {}, FloodRule rule = FloodRule());
