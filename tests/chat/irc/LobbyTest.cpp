@@ -341,6 +341,9 @@ TEST_P(StockServer, APasteArrivesWholeAndInOrderAndTheUserStays)
             text += line.section(" :", 1);
         return text.remove(u' ');
     };
+    // Other is a friend: alice has written to it.
+    Alice.Type("/msg other hi", AtFlood);
+    ASSERT_TRUE(Other->Receives("PRIVMSG other :hi"));
     Alice.Type(paste, AtFlood);
 
     // A friend's request and a stranger's flood in the middle of it.

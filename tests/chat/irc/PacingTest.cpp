@@ -135,20 +135,21 @@ struct QueueRun {
         QObject::connect(&Queue, &SendQueue::LineDue, [this](const QString& line) { Sent.push_back({Now, line}); });
     }
 
-    void Add(const QString& text, SendQueue::Lane lane = SendQueue::Lane::Ordinary, const QString& peer = {})
+    void Add(const QString& text, SendQueue::Lane lane = SendQueue::Lane::Ordinary, const QString& peer = {},
+             bool perishable = false)
     {
         Queued[text] = Now;
         const auto tell = [this, text](bool wentOut) {
             if (!wentOut)
                 Dropped.append(text);
         };
-        Queue.Append({text, lane, FloodRule::kLinePause, tell, peer});
+        Queue.Append({text, lane, FloodRule::kLinePause, tell, peer, perishable});
     }
-    /// `peer` asks, as the CTCP handler counts it, and its answer waits.
-    void Ask(const QString& kind, const QString& peer)
+    /// `peer` asks, as the CTCP handler counts it, and its answer waits: a CTCP answer is of no use once it is late.
+    void Ask(const QString& kind, const QString& peer, bool ctcp = false)
     {
         Queue.Asked(peer);
-        Add(kind + ' ' + peer + " at " + QString::number(Now.count()), SendQueue::Lane::Answer, peer);
+        Add(kind + ' ' + peer + " at " + QString::number(Now.count()), SendQueue::Lane::Answer, peer, ctcp);
     }
     void Until(Time end)
     {
@@ -348,6 +349,98 @@ TEST(SendQueue, TheUsersLinesGoFirstAndAGoodbyeDropsWhatWaits)
         after.push_back(line.second);
     EXPECT_THAT(after, ElementsAre("PONG :irc.x", "PART #x", "QUIT "));
     EXPECT_THAT(run.Dropped, testing::IsSupersetOf({"PRIVMSG #x :pasted 0", "PRIVMSG #x :pasted 1"}));
+}
+
+TEST(SendQueue, TheUsersLinesAndAFriendGoFirstAndNoLineGoesBeforeTheServerTakesIt)
+{
+    struct Case {
+        const char* Name;
+        /// What happens at the start of each 100 ms.
+        std::function<void(QueueRun&, int tenth)> Tenth;
+        /// The lines that start so, and how long after it was queued each may go at most; none for "dropped or not
+        /// later than".
+        std::vector<std::pair<QString, Time>> Within;
+    };
+    const auto typedTenLines = [](QueueRun& run, int tenth) {
+        if (tenth >= 50 && tenth < 90 && tenth % 4 == 2)
+            run.Add("PRIVMSG #x :typed " + QString::number(tenth));
+    };
+    const auto friendPings = [](QueueRun& run, int tenth) {
+        if (tenth % 100 == 30)
+            run.Ask("friend", "friend@home", true);
+    };
+    const Case cases[] = {
+        {"idle",
+         [](QueueRun& run, int tenth) {
+             if (tenth == 10)
+                 run.Add("PRIVMSG #x :typed");
+         },
+         {{"PRIVMSG #x :typed", 100ms}}},
+        {"typing while a lobby of a hundred is asked",
+         [&](QueueRun& run, int tenth) {
+             for (int copy = 0; tenth == 0 && copy < 100; ++copy)
+                 run.Add("PRIVMSG copy" + QString::number(copy) + " :question", SendQueue::Lane::Question);
+             typedTenLines(run, tenth);
+         },
+         // Ten lines 0.4 s apart: the last within 6 s of the first.
+         {{"PRIVMSG #x :typed 86", 2'400ms}, {"PRIVMSG #x :typed", 2'400ms}}},
+        {"pasting at the server's pace, a friend between",
+         [&](QueueRun& run, int tenth) {
+             for (int line = 0; tenth == 5 && line < 40; ++line)
+                 run.Add("PRIVMSG #x :pasted " + QString::number(line));
+             friendPings(run, tenth);
+         },
+         {{"PRIVMSG #x :pasted 9", 300ms}, {"PRIVMSG #x :pasted 39", 40s}, {"friend", 3s}}},
+        {"a probe of many, then a typed line",
+         [&](QueueRun& run, int tenth) {
+             for (int nick = 0; tenth == 10 && nick < 40; ++nick)
+                 run.Add("PRIVMSG joiner" + QString::number(nick) + " :\1VERSION\1", SendQueue::Lane::Question);
+             if (tenth == 11)
+                 run.Add("PRIVMSG #x :typed");
+         },
+         {{"PRIVMSG #x :typed", 100ms}}},
+        {"thirty strangers asking three times a minute, and a friend",
+         [&](QueueRun& run, int tenth) {
+             // Three requests in two seconds, more than the one line a second that the server takes.
+             if (tenth % 20 == 0) {
+                 for (int stranger = tenth / 20 % 10; stranger < 30; stranger += 10)
+                     run.Ask("stranger", Numbered("stranger", stranger), true);
+             }
+             friendPings(run, tenth);
+             typedTenLines(run, tenth);
+         },
+         {{"friend", 3s}, {"PRIVMSG #x :typed", 2'400ms}, {"stranger", Time{-1}}}},
+    };
+    for (const Case& test : cases) {
+        QueueRun run;
+        run.Queue.Befriend("friend@home");
+        for (int tenth = 0; tenth < 1200; ++tenth) {
+            test.Tenth(run, tenth);
+            run.Until(Time((tenth + 1) * 100));
+        }
+        run.Until(150s);
+        for (const auto& [text, queued] : run.Queued) {
+            for (const auto& [start, most] : test.Within) {
+                if (!text.startsWith(start))
+                    continue;
+                if (most < 0ms) {
+                    EXPECT_THAT(run.Delay(text), testing::AnyOf(testing::Eq(std::nullopt),
+                                                                testing::Optional(testing::Le(SendQueue::kAnswerLife))))
+                        << test.Name << ": " << text;
+                } else {
+                    EXPECT_THAT(run.Delay(text), testing::Optional(testing::Le(most))) << test.Name << ": " << text;
+                }
+                break;
+            }
+        }
+        // Replayed against the rule, no line went before the server would read it.
+        FloodRule server;
+        for (const auto& [at, line] : run.Sent) {
+            const FloodRule::Cost cost = FloodRule::CostOf(line);
+            EXPECT_LE(server.NextAt(at, cost), at) << test.Name << ": " << line;
+            server.Sent(at, cost);
+        }
+    }
 }
 
 TEST(ReplyLimit, AFewForEachSender)
