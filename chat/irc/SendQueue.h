@@ -81,8 +81,9 @@ public:
     using Outcome = std::function<void(bool sent)>;
 
     static constexpr std::chrono::milliseconds kBatchPause{250};
-    /// Units of the burst that automatic lines may take; the rest is enough for ten lines typed in a row.
-    static constexpr int kAutomaticUnits = 3;
+    /// Units of the burst that automatic lines may take: enough for the answers to a few who ask at once, and the rest
+    /// lets ten lines typed 0.4 s apart all go within six seconds.
+    static constexpr int kAutomaticUnits = 4;
     /// How far back what a peer has asked counts.
     static constexpr std::chrono::seconds kDemandSpan{60};
     /// A peer that has asked no more often than this within the span asks rarely: a friend's few pings, or a copy's
