@@ -67,10 +67,11 @@ private:
 /// Spaces out the lines for the server, by the flood rule, in lanes: the server's own questions are answered first,
 /// then the user's lines, and automatic lines, answers to peers and our questions to them, only while none of the
 /// user's lines waits and with most of the burst left free, so that what the user types goes at once. A friend, one
-/// the user has written to, is answered before anyone else. A peer that asks more than now and then crowds: answers
-/// to the crowd together take only a small share, the peer that has asked least first, and those that cannot go soon
-/// are dropped. Those who ask rarely are answered at once, in their order, one answered lately before newcomers. An
-/// answer that is late tells the asker something untrue, such as a lag that is not there: it goes soon or not at all.
+/// the user has written to, is answered before anyone else, taking turns even with the user's lines. A peer that asks
+/// more than now and then crowds: answers to the crowd together take only a small share, the peer that has asked least
+/// first, and those that cannot go soon are dropped. Those who ask rarely are answered at once, in their order, one
+/// answered lately before newcomers. An answer that is late tells the asker something untrue, such as a lag that is not
+/// there: it goes soon or not at all.
 class SendQueue : public QObject {
     Q_OBJECT
 
