@@ -289,6 +289,7 @@ TEST_P(Crowd, ALineTypedRightAfterTheNewcomersProbeGoesAtOnce)
     Alice.Type("typed at 0", AtFlood);
     ASSERT_TRUE(WaitUntil([&] { return Delay(AtOther, "typed at 0", 0).has_value(); }));
     RecordProperty("TypedLineMs", std::to_string(*Delay(AtOther, "typed at 0", 0)));
+    // It waits at most while the server pauses after the channel's mode query that went just before it.
     EXPECT_THAT(Delay(AtOther, "typed at 0", 0), Optional(Le(1'500)));
     // Each newcomer is asked.
     EXPECT_TRUE(WaitUntil([&] {
