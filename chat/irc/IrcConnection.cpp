@@ -125,8 +125,11 @@ void IrcConnection::Disconnect()
         OnClosed();
         return;
     }
-    m_queue.AppendLast({"QUIT "});
-    m_quitLimit.start(kQuitLimit);
+    // The limit counts from when the QUIT goes, so that the link is never cut before the server has it.
+    m_queue.AppendLast({"QUIT ", SendQueue::Lane::Ordinary, FloodRule::kLinePause, [this](bool sent) {
+                            if (sent)
+                                m_quitLimit.start(kQuitLimit);
+                        }});
 }
 
 void IrcConnection::SetWanted(bool wanted)
@@ -140,7 +143,14 @@ void IrcConnection::Register()
     TuneConnection(*m_socket);
     Report("Tavrune Chat Connecting...");
     Report("Tavrune Chat Sending login information...");
-    SendData("NICK " + m_globals.Settings.PlayerName);
+    // A new nick pauses the server only once it has registered us.
+    Send({"NICK " + m_globals.Settings.PlayerName,
+          SendQueue::Lane::Ordinary,
+          FloodRule::kLinePause,
+          {},
+          {},
+          false,
+          FloodRule::Cost{1, FloodRule::Time{0}}});
     // An IPv6 address may begin with ":", which would end the parameters.
     const QString address = AddressText(m_socket->localAddress());
     SendData("USER orlisk " + (address.startsWith(u':') ? u'0' + address : address) + u' ' + m_globals.CurrentServer

@@ -44,8 +44,12 @@ public:
     /// `peer` has asked for an answer, which waits by how often it asks.
     void Asked(const QString& peer) { m_queue.Asked(peer); }
     void PeerRenamed(const QString& peer, const QString& newName) { m_queue.Renamed(peer, newName); }
+    /// The user has written to `peer`.
+    void Befriend(const QString& peer) { m_queue.Befriend(peer); }
     /// Every line queued has gone out or been dropped.
     bool AllSent() const { return m_queue.IsEmpty(); }
+    /// What goes out, and when.
+    const SendQueue& Queue() const { return m_queue; }
     /// For a server that counts differently, such as one that a test plays.
     void SetFloodRule(FloodRule rule) { m_queue.SetRule(rule); }
 

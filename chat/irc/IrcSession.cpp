@@ -8,32 +8,6 @@
 
 namespace chat {
 
-namespace {
-
-/// Servers take a few targets in one message; some drop a client whose line is too long.
-constexpr qsizetype kTargetsPerLine = 10;
-constexpr qsizetype kTargetBytesPerLine = 400;
-
-/// The nicks joined by commas, in as many lists as one message each takes.
-QStringList TargetLists(const QStringList& nicks)
-{
-    QStringList lists;
-    qsizetype inLast = 0;
-    for (const QString& nick : nicks) {
-        if (lists.isEmpty() || inLast == kTargetsPerLine
-            || Utf8Size(lists.last()) + 1 + Utf8Size(nick) > kTargetBytesPerLine) {
-            lists.append(nick);
-            inLast = 1;
-        } else {
-            lists.last() += u',' + nick;
-            ++inLast;
-        }
-    }
-    return lists;
-}
-
-} // namespace
-
 void IrcSession::ProbeChannel(ChannelConversation& channel, Probe probe)
 {
     QStringList newcomers = std::exchange(channel.JoinedSinceProbe, {});
@@ -43,12 +17,13 @@ void IrcSession::ProbeChannel(ChannelConversation& channel, Probe probe)
         Connection.Send({"PRIVMSG " + channel.Name() + u' ' + CtcpText("VERSION"), SendQueue::Lane::Question});
         return;
     }
-    // Asking the channel would make every member answer again.
+    // Asking the channel would make every member answer again; each nick has a line of its own, as a line to many
+    // costs as much as as many lines on one server and holds back what follows it on another.
     newcomers.removeIf([this, &channel](const QString& nick) {
         return IsOwnNick(nick) || !channel.ChatParticipants.Lists(nick) || AskedForServers.contains(nick.toUpper());
     });
-    for (const QString& targets : TargetLists(newcomers))
-        Connection.Send({"PRIVMSG " + targets + u' ' + CtcpText("VERSION"), SendQueue::Lane::Question});
+    for (const QString& nick : newcomers)
+        Connection.Send({"PRIVMSG " + nick + u' ' + CtcpText("VERSION"), SendQueue::Lane::Question});
 }
 
 bool IrcSession::SharesChannelWith(const QString& nick) const
@@ -59,11 +34,19 @@ bool IrcSession::SharesChannelWith(const QString& nick) const
     });
 }
 
-void IrcSession::ForgetAskedIfGone(const QString& nick)
+void IrcSession::ForgetAskedIfGone(const QString& nick, const QString& userHost)
 {
-    const auto asked = AskedForServers.constFind(nick.toUpper());
-    if (asked != AskedForServers.cend() && !SharesChannelWith(nick))
-        AskedForServers.erase(asked);
+    if (SharesChannelWith(nick))
+        return;
+    AskedForServers.remove(nick.toUpper());
+    if (!userHost.isEmpty())
+        Connection.PeerRenamed((nick + u'!' + userHost).toLower(), userHost.toLower());
+}
+
+void IrcSession::PeerJoined(const QString& nick, const QString& userHost)
+{
+    if (!userHost.isEmpty())
+        Connection.PeerRenamed(userHost.toLower(), (nick + u'!' + userHost).toLower());
 }
 
 void IrcSession::ForgetAskedWhoLeft()
@@ -80,6 +63,8 @@ bool IrcSession::SendMessage(const QString& command, const QString& target, cons
     const QString tail = ctcp.isEmpty() ? QString() : QString(kCtcpDelimiter);
     const auto pieces = std::make_shared<const QList<TextPiece>>(SplitText(text, RoomForOwnText(head, tail)));
     const auto toldDropped = std::make_shared<bool>(false);
+    if (!IsChannelName(target))
+        Befriend(target);
     for (qsizetype index = 0; index < pieces->size(); ++index) {
         const QString piece = pieces->at(index).Whole();
         const auto done = [=](bool wentOut) {

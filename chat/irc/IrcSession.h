@@ -61,14 +61,23 @@ struct IrcSession {
     /// each that is in a channel with us is a peer of its own; anyone else is known by its user@host alone, so that a
     /// new nick is no new peer.
     QString PeerOf(const QString& nick) const;
+    /// The user has written to `nick`, whose requests are answered first from now on.
+    void Befriend(const QString& nick)
+    {
+        Friends.insert(nick.toUpper());
+        Connection.Befriend(PeerOf(nick));
+    }
     /// A member that takes another nick stays the peer that it was.
     void PeerRenamed(const QString& nick, const QString& newNick, const QString& userHost);
     /// Every copy of this program in the channel answers, and is then asked for its game servers once.
     void ProbeChannel(ChannelConversation& channel, Probe probe = Probe::Everyone);
     /// Only a nick that is in a channel with us is asked for its servers; anyone else could make us write to anyone.
     bool SharesChannelWith(const QString& nick) const;
-    /// One who has left every channel that we share is asked again when it comes back.
-    void ForgetAskedIfGone(const QString& nick);
+    /// One who has left every channel that we share is asked again when it comes back, yet keeps, by its user@host,
+    /// what it has asked: leaving and coming back under another nick brings no fresh share of our answers.
+    void ForgetAskedIfGone(const QString& nick, const QString& userHost = {});
+    /// One who joins a channel of ours takes along what its user@host asked from outside.
+    void PeerJoined(const QString& nick, const QString& userHost);
     /// Once we have left a channel, for each of its members.
     void ForgetAskedWhoLeft();
     /// How the server will show us to others: a longest guess while we do not know, or do not believe, what it shows.
@@ -88,6 +97,8 @@ struct IrcSession {
     QString OwnUserHost;
     /// The nicks, in upper case, asked for their game servers since the last probe; all of them channel members.
     QSet<QString> AskedForServers;
+    /// The nicks, in upper case, that the user has written to.
+    QSet<QString> Friends;
     struct Requester {
         QString Nick;
         QString UserHost;

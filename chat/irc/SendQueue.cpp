@@ -21,23 +21,63 @@ void Expire(std::deque<FloodRule::Time>& moments, FloodRule::Time now)
         moments.pop_front();
 }
 
+FloodRule::Cost CostOf(const SendQueue::Line& line)
+{
+    return line.Charged.value_or(FloodRule::CostOf(line.Text));
+}
+
 } // namespace
 
-FloodRule::FloodRule(int burst, Time lineCost)
+FloodRule::FloodRule(int burst, Time unit)
     : m_burst(burst)
-    , m_lineCost(lineCost)
+    , m_unit(unit)
 {
 }
 
-FloodRule::Time FloodRule::NextAt(Time now, int kept) const
+FloodRule::Cost FloodRule::CostOf(QStringView line)
 {
-    return std::max({now, m_earliest, m_countedUntil - (m_burst - 1 - kept) * m_lineCost});
+    using namespace std::chrono_literals;
+    constexpr qsizetype kManyChannels = 5;
+    const qsizetype blank = line.indexOf(u' ');
+    const QStringView command = blank < 0 ? line : line.first(blank);
+    const auto is = [&command](std::initializer_list<const char*> names) {
+        return std::ranges::any_of(names, [&command](const char* name) {
+            return command.compare(QLatin1StringView(name), Qt::CaseInsensitive) == 0;
+        });
+    };
+    // One server counts a line once whatever it names, the other pauses a second for each target after the first:
+    // so a line to many costs as much as as many lines, and saves nothing.
+    const QStringView rest = line.sliced(command.size()).trimmed();
+    const QStringView targets = rest.first(rest.indexOf(u' ') < 0 ? rest.size() : rest.indexOf(u' '));
+    if (is({"PRIVMSG", "NOTICE"}))
+        return {1, Time(targets.count(u',') * 1s)};
+    if (is({"PING", "PONG", "QUIT", "ISON", "NICK", "USER", "PASS"}))
+        return {1, is({"NICK"}) ? 2s : 0s};
+    // A join of many channels was seen to hold the next line for up to a second and a half.
+    if (is({"JOIN"}))
+        return {2, targets.count(u',') >= kManyChannels ? 2s : 0s};
+    if (is({"PART"}))
+        return {5, 0s};
+    if (is({"WHOIS"}))
+        return {2, 2s};
+    if (is({"WHO", "AWAY", "LIST", "KICK"}))
+        return {1, 2s};
+    if (is({"INVITE"}))
+        return {1, 3s};
+    // MODE, NAMES, TOPIC, USERHOST and whatever else the user may type.
+    return {1, 1s};
 }
 
-void FloodRule::Sent(Time now, Time pauseAfter)
+FloodRule::Time FloodRule::NextAt(Time now, Cost cost, int kept) const
 {
-    m_countedUntil = std::max(m_countedUntil, now) + m_lineCost;
-    m_earliest = now + pauseAfter;
+    return std::max({now, m_earliest, m_countedUntil + cost.Units * m_unit - (m_burst - kept) * m_unit});
+}
+
+void FloodRule::Sent(Time now, Cost cost, Time pauseAfter)
+{
+    m_countedUntil = std::max(m_countedUntil, now) + cost.Units * m_unit;
+    // A server that counts nothing holds nothing back either.
+    m_earliest = now + std::max(pauseAfter, m_unit > Time{0} ? cost.Hold : Time{0});
 }
 
 void FloodRule::Restart()
@@ -79,7 +119,7 @@ void SendQueue::Append(Line line)
         m_automatic.push_back({std::move(line), now});
     }
     // Even a line that may go at once waits a moment, so that lines queued together leave together.
-    const FloodRule::Time due = std::max(FloodRule::kLinePause, m_rule.NextAt(now) - now);
+    const FloodRule::Time due = std::max(FloodRule::kLinePause, NextDue(now) - now);
     if (!m_pause.isActive() || m_pause.remainingTime() > due.count())
         m_pause.start(due);
 }
@@ -109,7 +149,12 @@ void SendQueue::Asked(const QString& peer)
         return;
     Expire(demand.Answered, now);
     for ([[maybe_unused]] const FloodRule::Time answered : demand.Answered)
-        m_crowdShare.Sent(now, FloodRule::Time{0});
+        m_crowdShare.Sent(now, {}, FloodRule::Time{0});
+}
+
+void SendQueue::Befriend(const QString& peer)
+{
+    m_friends.insert(peer);
 }
 
 void SendQueue::Renamed(const QString& peer, const QString& newName)
@@ -126,6 +171,8 @@ void SendQueue::Renamed(const QString& peer, const QString& newName)
     };
     join(joined.Asked, before.Asked);
     join(joined.Answered, before.Answered);
+    if (m_friends.remove(peer))
+        m_friends.insert(newName);
     for (Automatic& automatic : m_automatic) {
         if (automatic.Waiting.Peer == peer)
             automatic.Waiting.Peer = newName;
@@ -145,11 +192,11 @@ void SendQueue::Clear()
 
 void SendQueue::SendDue()
 {
-    for (FloodRule::Time now = m_clock(); m_rule.NextAt(now) <= now; now = m_clock()) {
+    for (FloodRule::Time now = m_clock();; now = m_clock()) {
         std::optional<Line> line = TakeNext(now);
         if (!line)
             break;
-        m_rule.Sent(now, line->PauseAfter);
+        m_rule.Sent(now, CostOf(*line), line->PauseAfter);
         emit LineDue(line->Text);
         if (line->Done)
             line->Done(true);
@@ -157,7 +204,7 @@ void SendQueue::SendDue()
     if (IsEmpty() || m_pause.isActive())
         return;
     const FloodRule::Time now = m_clock();
-    m_pause.start(NextDue(now) - now);
+    m_pause.start(std::max(FloodRule::Time{1}, NextDue(now) - now));
 }
 
 bool SendQueue::IsEmpty() const
@@ -167,43 +214,48 @@ bool SendQueue::IsEmpty() const
 
 std::optional<SendQueue::Line> SendQueue::TakeNext(FloodRule::Time now)
 {
-    const auto take = [](auto& lane) {
+    const auto take = [this, now](std::deque<Line>& lane) -> std::optional<Line> {
+        if (m_rule.NextAt(now, CostOf(lane.front())) > now)
+            return std::nullopt;
         Line line = std::move(lane.front());
         lane.pop_front();
         return line;
     };
+    // Automatic lines wait while the user's lines wait.
     if (!m_server.empty())
         return take(m_server);
-
     DropLateAnswers(now);
-    if (m_ordinary.empty() || !m_lastWasAutomatic) {
-        if (const Waiting next = NextAutomatic(now); next != m_automatic.end()) {
-            Line line = std::move(next->Waiting);
-            m_automatic.erase(next);
-            if (line.Priority == Lane::Answer) {
-                if (Crowds(line.Peer, now))
-                    m_crowdShare.Sent(now, FloodRule::Time{0});
-                m_demand[line.Peer].Answered.push_back(now);
-            }
-            m_lastWasAutomatic = true;
-            return line;
-        }
-    }
-    if (m_ordinary.empty())
+    // What a friend asks is part of what the user is doing: its answers take turns with the user's lines.
+    const Waiting friends = FriendsAnswer();
+    if (!m_ordinary.empty() && (friends == m_automatic.end() || std::exchange(m_friendWent, false)))
+        return take(m_ordinary);
+    const Waiting next = m_ordinary.empty() ? NextAutomatic(now) : friends;
+    if (!m_ordinary.empty() && m_rule.NextAt(now, CostOf(next->Waiting)) > now)
         return std::nullopt;
-    m_lastWasAutomatic = false;
-    return take(m_ordinary);
+    if (next == m_automatic.end())
+        return std::nullopt;
+    m_friendWent = next == friends;
+    Line line = std::move(next->Waiting);
+    m_automatic.erase(next);
+    if (line.Priority == Lane::Answer) {
+        if (Crowds(line.Peer, now))
+            m_crowdShare.Sent(now, {}, FloodRule::Time{0});
+        m_demand[line.Peer].Answered.push_back(now);
+    }
+    return line;
 }
 
 SendQueue::Waiting SendQueue::NextAutomatic(FloodRule::Time now)
 {
-    // While the user's lines wait, they take turns with automatic lines and the whole burst is theirs to share.
-    if (m_automatic.empty() || m_rule.NextAt(now, m_ordinary.empty() ? kKeptForUser : 0) > now)
+    if (m_automatic.empty() || m_rule.NextAt(now, {}, KeptForUser()) > now)
         return m_automatic.end();
     const bool crowdMayGo = m_crowdShare.NextAt(now) <= now;
+    if (const Waiting friends = FriendsAnswer(); friends != m_automatic.end())
+        return MayGo(friends, now);
     Waiting question = m_automatic.end();
-    Waiting newest = m_automatic.end();
-    Waiting newestKnown = m_automatic.end();
+    Waiting oldest = m_automatic.end();
+    Waiting oldestKnown = m_automatic.end();
+    Waiting oldestPerishable = m_automatic.end();
     Waiting crowding = m_automatic.end();
     std::pair<int, qsizetype> fewest;
     for (Waiting other = m_automatic.begin(); other != m_automatic.end(); ++other) {
@@ -211,46 +263,63 @@ SendQueue::Waiting SendQueue::NextAutomatic(FloodRule::Time now)
             if (question == m_automatic.end())
                 question = other;
         } else if (const int demand = DemandOf(other->Waiting.Peer, now); demand <= kRareAsks) {
-            (AnsweredOf(other->Waiting.Peer) > 0 ? newestKnown : newest) = other;
+            if (Waiting& first = AnsweredOf(other->Waiting.Peer) > 0 ? oldestKnown : oldest; first == m_automatic.end())
+                first = other;
+            if (other->Waiting.Perishable && oldestPerishable == m_automatic.end())
+                oldestPerishable = other;
         } else if (const auto rank = std::pair(demand, AnsweredOf(other->Waiting.Peer));
                    crowdMayGo && (crowding == m_automatic.end() || rank < fewest)) {
             crowding = other;
             fewest = rank;
         }
     }
-    // Those who ask rarely first, those answered lately before newcomers, the one that asked last first, its answers in
-    // their order; then the crowd, the one that has asked least, among equals the one answered least and then the one
-    // that has waited longest. Answers and our questions take turns, so that questions to a whole lobby hold back no
-    // friend's answer.
-    if (newestKnown != m_automatic.end())
-        newest = newestKnown;
-    const auto samePeer = [&newest](const Automatic& other) {
-        return other.Waiting.Priority == Lane::Answer && other.Waiting.Peer == newest->Waiting.Peer;
-    };
-    const Waiting rare = newest != m_automatic.end() ? std::ranges::find_if(m_automatic, samePeer) : newest;
+    // Those who ask rarely first, those answered lately before newcomers, in their order: an answer that waits behind
+    // newer ones would only grow too late to go. Then the crowd, the one that has asked least, among equals the one
+    // answered least and then the one that has waited longest. Answers and our questions take turns, so that questions
+    // to a whole lobby hold back no answer.
+    // An answer that soon is of no use goes before our questions, which can wait.
+    if (oldestPerishable != m_automatic.end())
+        return MayGo(oldestPerishable, now);
+    const Waiting rare = oldestKnown != m_automatic.end() ? oldestKnown : oldest;
     const Waiting answer = rare != m_automatic.end() ? rare : crowding;
     const bool both = answer != m_automatic.end() && question != m_automatic.end();
     const Waiting next =
         both ? (m_lastAutomaticWasAnswer ? question : answer) : (answer != m_automatic.end() ? answer : question);
     if (next != m_automatic.end())
         m_lastAutomaticWasAnswer = next == answer;
-    return next;
+    return MayGo(next, now);
+}
+
+SendQueue::Waiting SendQueue::FriendsAnswer()
+{
+    return std::ranges::find_if(m_automatic, [this](const Automatic& automatic) {
+        return automatic.Waiting.Priority == Lane::Answer && m_friends.contains(automatic.Waiting.Peer);
+    });
+}
+
+SendQueue::Waiting SendQueue::MayGo(Waiting next, FloodRule::Time now)
+{
+    const bool fits = next != m_automatic.end() && m_rule.NextAt(now, CostOf(next->Waiting), KeptForUser()) <= now;
+    return fits ? next : m_automatic.end();
 }
 
 FloodRule::Time SendQueue::NextDue(FloodRule::Time now)
 {
-    if (!m_server.empty() || !m_ordinary.empty())
-        return m_rule.NextAt(now);
-    const FloodRule::Time next = m_rule.NextAt(now, kKeptForUser);
+    if (!m_server.empty())
+        return m_rule.NextAt(now, CostOf(m_server.front()));
+    if (!m_ordinary.empty())
+        return m_rule.NextAt(now, CostOf(m_ordinary.front()));
+    const FloodRule::Time next = m_rule.NextAt(now, {}, KeptForUser());
     const bool onlyCrowd = std::ranges::all_of(m_automatic, [&](const Automatic& automatic) {
-        return automatic.Waiting.Priority == Lane::Answer && Crowds(automatic.Waiting.Peer, now);
+        return automatic.Waiting.Priority == Lane::Answer && !m_friends.contains(automatic.Waiting.Peer)
+               && Crowds(automatic.Waiting.Peer, now);
     });
     return onlyCrowd ? std::max(next, m_crowdShare.NextAt(now)) : next;
 }
 
 bool SendQueue::Crowds(const QString& peer, FloodRule::Time now)
 {
-    return DemandOf(peer, now) > kRareAsks;
+    return !m_friends.contains(peer) && DemandOf(peer, now) > kRareAsks;
 }
 
 int SendQueue::DemandOf(const QString& peer, FloodRule::Time now)
@@ -272,7 +341,8 @@ void SendQueue::DropLateAnswers(FloodRule::Time now)
 {
     for (auto automatic = m_automatic.begin(); automatic != m_automatic.end();) {
         const Line& line = automatic->Waiting;
-        if (line.Priority != Lane::Answer || now - automatic->Since <= kAnswerLife || !Crowds(line.Peer, now)) {
+        if (line.Priority != Lane::Answer || now - automatic->Since <= kAnswerLife
+            || !(line.Perishable || Crowds(line.Peer, now))) {
             ++automatic;
             continue;
         }

@@ -2,6 +2,7 @@
 
 #include <QHash>
 #include <QObject>
+#include <QSet>
 #include <QTimer>
 
 #include <algorithm>
@@ -12,50 +13,65 @@
 
 namespace chat {
 
-/// How fast lines may go without the server taking them for a flood. Servers count about a second for each line
-/// received and, once a client is some seconds ahead, hold its lines back until its buffer overflows and they drop
-/// it. So a short burst goes out at once, then one line a second.
+/// What a server charges for one line.
+struct LineCost {
+    int Units = 1;
+    /// How long the server reads nothing more after the line.
+    std::chrono::milliseconds Hold{0};
+    bool operator==(const LineCost&) const = default;
+};
+
+/// How fast lines may go without a server holding them back. Servers charge each line by its command and targets and,
+/// once a client is some seconds ahead, read nothing more from it for a while; a line that they hold is late for the
+/// user and for everyone who waits behind it. Two charges cover the stock servers: units in a bucket of ten that
+/// empties at one unit a second, and a pause in which the server reads nothing after a line that it charges with one.
 class FloodRule {
 public:
     using Time = std::chrono::milliseconds;
 
+    using Cost = LineCost;
+
     static constexpr Time kLinePause{25};
-    static constexpr Time kLineCost{1000};
-    /// Half of what the strictest stock server allows, which leaves room for lines that it counts and we do not.
-    static constexpr int kBurst = 5;
+    static constexpr Time kUnit{1000};
+    /// The units that the strictest stock server lets through at once.
+    static constexpr int kBurst = 10;
 
     /// A server that counts nothing needs only the pause before each line.
     static FloodRule Uncounted() { return FloodRule(1, Time{0}); }
 
-    explicit FloodRule(int burst = kBurst, Time lineCost = kLineCost);
+    explicit FloodRule(int burst = kBurst, Time unit = kUnit);
+
+    /// What the stock servers charge for `line`, the most that either does.
+    static Cost CostOf(QStringView line);
 
     /// What answers to peers who ask often may take all together: a short burst, then one line in three, so that a
     /// crowd of them leaves most of the rate to the user, to those who ask rarely and to our questions.
-    FloodRule CrowdShare() const { return FloodRule(std::max(1, m_burst / 2), 3 * m_lineCost); }
+    FloodRule CrowdShare() const { return FloodRule(std::max(2, m_burst / 5), 3 * m_unit); }
 
-    /// The earliest moment, not before `now`, at which the next line may go and leave `kept` lines of the burst free.
-    Time NextAt(Time now, int kept = 0) const;
-    /// A line has gone out at `now`; the next waits at least `pauseAfter`.
-    void Sent(Time now, Time pauseAfter = kLinePause);
+    /// The earliest moment, not before `now`, at which a line of `cost` may go and leave `kept` units of the burst.
+    Time NextAt(Time now, Cost cost = {}, int kept = 0) const;
+    /// A line of `cost` has gone out at `now`; the next waits at least `pauseAfter`.
+    void Sent(Time now, Cost cost = {}, Time pauseAfter = kLinePause);
+    int Burst() const { return m_burst; }
     /// For a new connection, which the server counts from nothing.
     void Restart();
 
 private:
     int m_burst;
-    Time m_lineCost;
-    /// Until when the server still counts the lines sent.
+    Time m_unit;
+    /// Until when the server still counts the units sent.
     Time m_countedUntil{};
     Time m_earliest{};
 };
 
-/// Spaces out the lines for the server, by the flood rule, in lanes: the server's own questions are answered first.
-/// Automatic lines, answers to peers and our questions to them, may use the whole rule while none of the user's lines
-/// waits, yet leave a line of the burst free, so that a line that the user types goes at once; while the user's lines
-/// wait, automatic lines take at most every other line. A peer that asks more than now and then crowds: answers to
-/// the crowd together take only a small share, the peer that has asked least first, and those that cannot go soon are
-/// dropped. Those who ask rarely are answered at once, the newest first, so that whoever has just asked is answered
-/// however many asked before; one answered lately, as a friend who pings now and then, before newcomers, so that a
-/// stream of newcomers that fills the rate overtakes no friend.
+/// Spaces out the lines for the server, by the flood rule, in lanes: the server's own questions are answered first,
+/// then the user's lines, and automatic lines, answers to peers and our questions to them, only while none of the
+/// user's lines waits and with most of the burst left free, so that what the user types goes at once. A friend, one
+/// the user has written to, is answered before anyone else, taking turns even with the user's lines. A peer that asks
+/// more than now and then crowds: answers to the crowd together take only a small share, the peer that has asked least
+/// first, and those that cannot go soon are dropped. Those who ask rarely are answered at once, in their order, one
+/// answered lately before newcomers. An answer that is late tells the asker something untrue, such as a lag that is not
+/// there: it goes soon or not at all.
 class SendQueue : public QObject {
     Q_OBJECT
 
@@ -66,14 +82,15 @@ public:
     using Outcome = std::function<void(bool sent)>;
 
     static constexpr std::chrono::milliseconds kBatchPause{250};
-    /// Lines of the burst that automatic lines leave to the user.
-    static constexpr int kKeptForUser = 1;
+    /// Units of the burst that automatic lines may take: enough for the answers to a few who ask at once, and the rest
+    /// lets ten lines typed 0.4 s apart all go within six seconds.
+    static constexpr int kAutomaticUnits = 4;
     /// How far back what a peer has asked counts.
     static constexpr std::chrono::seconds kDemandSpan{60};
     /// A peer that has asked no more often than this within the span asks rarely: a friend's few pings, or a copy's
     /// probe and its question for our servers.
     static constexpr int kRareAsks = 3;
-    /// An answer to a crowding peer later than this is no use to it, and would only take the turn of another.
+    /// An answer later than this is no use to the asker, and would only take the turn of another.
     static constexpr std::chrono::seconds kAnswerLife{10};
     /// A peer's own answers waiting at once: enough for a long list of game servers.
     static constexpr int kMostWaitingPerPeer = 3;
@@ -85,6 +102,10 @@ public:
         Outcome Done = {};
         /// For an automatic line, the peer whose turn it takes, as `IrcSession::PeerOf` names it.
         QString Peer = {};
+        /// An answer that is dropped once it is later than the answer life; otherwise only a crowd's answers are.
+        bool Perishable = false;
+        /// What the server charges for it where that is not what its command costs, as before registration.
+        std::optional<FloodRule::Cost> Charged = {};
     };
 
     explicit SendQueue(Clock clock = {}, FloodRule rule = FloodRule());
@@ -97,6 +118,8 @@ public:
     void AppendLast(Line line);
     /// `peer` has asked for something that we answer; its answers wait by how often it asks.
     void Asked(const QString& peer);
+    /// The user has written to `peer`, who is answered first from now on.
+    void Befriend(const QString& peer);
     /// `peer` is known by another name from now on, and keeps what it has asked.
     void Renamed(const QString& peer, const QString& newName);
     /// Drops every waiting line, telling each, and starts a fresh count for the next connection.
@@ -122,8 +145,14 @@ private:
 
     /// The next line that may go now, if any.
     std::optional<Line> TakeNext(FloodRule::Time now);
-    /// The automatic line whose turn it is, if one may go now.
+    /// The automatic line whose turn it is, if one may go now and its cost leaves the user's share of the burst.
     Waiting NextAutomatic(FloodRule::Time now);
+    /// The first answer to a friend that waits, if any.
+    Waiting FriendsAnswer();
+    /// `next`, if its cost leaves the user's share of the burst now.
+    Waiting MayGo(Waiting next, FloodRule::Time now);
+    /// The units of the burst that automatic lines leave to the user.
+    int KeptForUser() const { return std::max(0, m_rule.Burst() - kAutomaticUnits); }
     /// When the rule lets the next waiting line go.
     FloodRule::Time NextDue(FloodRule::Time now);
     bool Crowds(const QString& peer, FloodRule::Time now);
@@ -144,8 +173,9 @@ private:
     std::deque<Line> m_ordinary;
     std::deque<Automatic> m_automatic;
     QHash<QString, Demand> m_demand;
-    bool m_lastWasAutomatic = false;
+    QSet<QString> m_friends;
     bool m_lastAutomaticWasAnswer = false;
+    bool m_friendWent = false;
     QTimer m_pause;
 };
 

@@ -177,12 +177,17 @@ void ServerExchange::SendChallenge(const QString& nick)
 
 void ServerExchange::AskAboutOffer(const QString& nick, ServerOffer::Kind kind, const QString& question)
 {
+    // Whoever the user answers is a friend, whose answers do not wait behind what the user types.
     const auto accept = [this, nick, kind](const QString&) {
+        m_session.Befriend(nick);
         m_accepted.insert(nick.toUpper(), {kind});
         m_session.Connection.Send({PrivmsgLine(nick, CtcpText("SERVER ACCEPT")), SendQueue::Lane::Answer,
                                    FloodRule::kLinePause, AwaitOnceSent(nick, "SERVING"), m_session.PeerOf(nick)});
     };
-    const auto reject = [this, nick] { m_session.SendCtcpRequest(nick, "SERVER REJECT", SendQueue::Lane::Answer); };
+    const auto reject = [this, nick] {
+        m_session.Befriend(nick);
+        m_session.SendCtcpRequest(nick, "SERVER REJECT", SendQueue::Lane::Answer);
+    };
     m_session.Prompts.Ask({Prompt::Kind::YesNo, "Invitation Received!", nick + question, accept, reject});
 }
 

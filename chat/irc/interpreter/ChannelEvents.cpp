@@ -109,6 +109,7 @@ void ChannelEvents::Join(const ParsedLine& line, ChannelConversation& channel)
         return;
     }
     channel.ChatParticipants.Join(line.SourceNick);
+    m_session.PeerJoined(line.SourceNick, line.SourceHost);
     if (m_session.Settings.QueryServers && !channel.JoinedSinceProbe.contains(line.SourceNick, Qt::CaseInsensitive))
         channel.JoinedSinceProbe.append(line.SourceNick);
     Show(channel, line,
@@ -123,7 +124,7 @@ void ChannelEvents::Part(const ParsedLine& line, ChannelConversation& channel)
     if (m_session.IsOwnNick(line.SourceNick))
         LeaveChannel(channel);
     channel.ChatParticipants.Remove(line.SourceNick);
-    m_session.ForgetAskedIfGone(line.SourceNick);
+    m_session.ForgetAskedIfGone(line.SourceNick, line.SourceHost);
 }
 
 void ChannelEvents::LeaveChannel(ChannelConversation& channel)
@@ -160,7 +161,8 @@ void ChannelEvents::EndOfNames(const ParsedLine&, ChannelConversation& channel)
 {
     channel.ChatParticipants.EndNames();
     m_session.Windows.SetState(channel.Name(), JoinState::Joined);
-    m_session.SendData("MODE " + channel.Name());
+    // Asked for us, not by the user: it waits while the user's lines wait, and is dropped with a goodbye.
+    m_session.Connection.Send({"MODE " + channel.Name(), SendQueue::Lane::Question});
     if (m_session.Settings.QueryServers)
         m_session.ProbeChannel(channel);
 }

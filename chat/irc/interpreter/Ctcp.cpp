@@ -111,6 +111,9 @@ void Ctcp::CTCPProcess(const ParsedLine& line, ChannelConversation* channel)
     const auto asking = std::exchange(m_session.Asking, {nick, line.SourceHost});
     const auto restore = qScopeGuard([&] { m_session.Asking = asking; });
     const QString peer = m_session.PeerOf(nick);
+    // We may not have known how the server shows a friend when the user wrote to it.
+    if (m_session.Friends.contains(nick.toUpper()))
+        m_session.Connection.Befriend(peer);
 
     if (keyword == u"ACTION") {
         ShowAction(nick, text, channel);
@@ -133,7 +136,8 @@ void Ctcp::CTCPProcess(const ParsedLine& line, ChannelConversation* channel)
                                        SendQueue::Lane::Answer,
                                        FloodRule::kLinePause,
                                        {},
-                                       peer});
+                                       peer,
+                                       true});
     } else if (const QString reply = ReplyLine(nick, keyword, words.value(1), text); !reply.isEmpty()) {
         m_session.Windows.ServerMessages().AddText(reply);
     }

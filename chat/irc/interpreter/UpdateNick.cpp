@@ -66,7 +66,7 @@ void UpdateNick(IrcSession& session, const ParsedLine& line)
     } else if (ChannelConversation* channel = session.Windows.FindChannel(line.ChannelName)) {
         Leave(*channel, line, channel->Name());
     }
-    session.ForgetAskedIfGone(line.SourceNick);
+    session.ForgetAskedIfGone(line.SourceNick, line.SourceHost);
 }
 
 } // namespace chat

@@ -86,8 +86,9 @@ TEST_F(Commands, WhatWasNotSentIsNotEchoedButAnActionIs)
 TEST_F(Paste, IsPacedAndWhatTheConnectionDropsIsSaidToBeUnsent)
 {
     const QString paste = TypeIntoChannel();
-    // The server's question and a peer's request do not wait behind the paste.
+    // The server's question and a friend's request do not wait behind the paste.
     ASSERT_TRUE(Receive("PRIVMSG #x :"));
+    Type("/msg bob look", &Session.Windows.Channel("#x"));
     Hear("PING :irc.x");
     Hear(":bob!b@h PRIVMSG me :|PING 7|");
     ASSERT_TRUE(Receive("NOTICE bob :\1PING 7\1"));

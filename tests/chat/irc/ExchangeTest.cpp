@@ -206,8 +206,10 @@ TEST_F(Exchange, ThoseWhoJoinAfterTheProbeAreAskedByNickWithinAMinute)
     Tick(29);
     EXPECT_THAT(Sent(), ElementsAre("PRIVMSG bob :|SERVER SERVERS|"));
     Tick();
-    EXPECT_THAT(Sent(), ElementsAre("PRIVMSG " + wave.first(10).join(u',') + " |VERSION|",
-                                    "PRIVMSG " + wave.sliced(10).join(u',') + " |VERSION|"));
+    QStringList probes;
+    for (const QString& nick : wave)
+        probes += "PRIVMSG " + nick + " |VERSION|";
+    EXPECT_EQ(Sent(), probes);
 
     // Those asked already are not asked again.
     for (const QString& nick : wave + QStringList{"bob"})

@@ -1,8 +1,10 @@
 #include "tests/support/IrcServers.h"
 #include "tests/support/Testing.h"
+#include "tests/support/chat/HoldWitness.h"
 #include "tests/support/chat/TestChatter.h"
 
 #include <QElapsedTimer>
+#include <QTest>
 #include <QTimer>
 
 #include <deque>
@@ -22,7 +24,8 @@ namespace {
 using Arrivals = std::vector<std::pair<QString, qint64>>;
 
 /// Alice in a channel of a server with the limits that it ships with, a bare client beside her who hears what she
-/// types, and a friend who pings her now and then. Time runs in seconds, as the program's clock does.
+/// types, and a friend she has written to who pings her now and then. Time runs in seconds, as the program's clock
+/// does.
 class Crowd : public testing::TestWithParam<std::string> {
 protected:
     void SetUp() override
@@ -39,12 +42,23 @@ protected:
         AtFlood = &Alice.Join("#flood");
         Stamp(*Other, AtOther);
         Stamp(*Friend, AtFriend);
+        Alice.Type("/msg friend hello", AtFlood);
+        ASSERT_TRUE(Friend->Receives("PRIVMSG friend :hello"));
+    }
+
+    void TearDown() override
+    {
+        for (const HoldWitness::Late& late : Witness.Held())
+            ADD_FAILURE() << "The server held back " << late.Line.toStdString() << " for " << late.Milliseconds
+                          << " ms";
+        EXPECT_GT(Witness.Arrived(), 0);
     }
 
     /// Notes when alice's lines reach `peer`.
     void Stamp(IrcPeer& peer, Arrivals& arrivals)
     {
         peer.OnLine([this, &arrivals](const QString& line) {
+            Witness.Received(line);
             if (line.contains(":alice!"))
                 arrivals.emplace_back(line.section(" :", 1), Clock.elapsed());
         });
@@ -107,6 +121,7 @@ protected:
     std::unique_ptr<IrcPeer> Other;
     std::unique_ptr<IrcPeer> Friend;
     TestChatter Alice{"alice"};
+    HoldWitness Witness{Alice};
     ChannelConversation* AtFlood = nullptr;
     QElapsedTimer Clock;
     Arrivals AtOther;
@@ -179,7 +194,7 @@ TEST_P(Crowd, SixtySendersWhoEachAskOnceAMinuteLeaveTheFriendItsTurn)
     EXPECT_TRUE(WaitUntil([&] { return AnswersTo(senders) == 60; })) << AnswersTo(senders) << " answered";
 }
 
-TEST_P(Crowd, CopiesBehindOneAddressAreEachAnsweredAndAFlooderUnderNewNicksIsOneSender)
+TEST_P(Crowd, CopiesBehindOneAddressAreEachAnsweredAndAFlooderThatComesBackUnderNewNicksIsOneSender)
 {
     // Ten copies on one computer, as the program registers them, and a flooder at the same address.
     std::deque<IrcPeer> copies;
@@ -197,9 +212,12 @@ TEST_P(Crowd, CopiesBehindOneAddressAreEachAnsweredAndAFlooderUnderNewNicksIsOne
     ASSERT_TRUE(Alice.Sees("#flood", "flood0"));
 
     Run(40, [&](int second) {
-        // A new nick every five seconds, and a request every second.
-        if (second % 5 == 4)
+        // A request every second, and every five seconds it leaves, takes a new nick and comes back.
+        if (second % 5 == 4) {
+            flooder.back().Send("PART #flood");
             flooder.back().Send("NICK flood" + QString::number(second + 1));
+            flooder.back().Send("JOIN #flood");
+        }
         flooder.back().Send("PRIVMSG alice :\1VERSION\1");
         // Each copy probes, as it does once it has joined; alice probes too.
         if (second == 5) {
@@ -217,4 +235,96 @@ TEST_P(Crowd, CopiesBehindOneAddressAreEachAnsweredAndAFlooderUnderNewNicksIsOne
     RecordProperty("LinesToFlooder", std::to_string(AnswersTo(flooder)));
     EXPECT_LE(AnswersTo(flooder), 40 / 2) << "one sender under many nicks took more than the crowd's share";
     EXPECT_TRUE(Alice.Client.IsConnected());
+}
+
+TEST_P(Crowd, ThirtyStrangersAskingThreeTimesAMinuteLeaveTheFriendItsTurnAndGetNoLateAnswer)
+{
+    std::deque<IrcPeer> strangers;
+    for (int stranger = 0; stranger < 30; ++stranger)
+        strangers.emplace_back(*Server, "stranger" + QString::number(stranger), 200 + stranger, QString(),
+                               IrcPeer::Welcome::Later);
+    std::map<QString, qint64> askedAt;
+    std::vector<qint64> answerDelays;
+    for (IrcPeer& stranger : strangers) {
+        ASSERT_TRUE(stranger.Welcomed());
+        stranger.OnLine([&](const QString& line) {
+            Witness.Received(line);
+            const QString text = line.section(" :", 1);
+            if (line.contains(":alice!") && askedAt.contains(text))
+                answerDelays.push_back(Clock.elapsed() - askedAt[text]);
+        });
+    }
+
+    // One and a half requests a second together, more than the one line a second that alice may send.
+    Run(60, [&](int second) {
+        for (int stranger = second % 20; stranger < 30; stranger += 20) {
+            const QString ping = QString("\1PING %1 %2\1").arg(stranger).arg(second);
+            askedAt[ping] = Clock.elapsed();
+            strangers[stranger].Send("PRIVMSG alice :" + ping);
+        }
+        FriendAndUser(second, {10, 30, 50}, 20);
+    });
+    ExpectFriendAndUserServed({10, 30, 50}, 20);
+    QTest::qWait(12'000);
+    RecordProperty("StrangersAnswered", std::to_string(answerDelays.size()));
+    ASSERT_FALSE(answerDelays.empty());
+    // The answer life, and the time the server takes to relay.
+    EXPECT_LE(std::ranges::max(answerDelays), 10'000 + HoldWitness::kHeldAfter);
+    EXPECT_TRUE(Alice.Client.IsConnected());
+}
+
+TEST_P(Crowd, ALineTypedRightAfterTheNewcomersProbeGoesAtOnce)
+{
+    Alice.Globals->Settings.QueryServers = true;
+    std::deque<IrcPeer> newcomers;
+    for (int newcomer = 0; newcomer < 10; ++newcomer) {
+        IrcPeer& joined = newcomers.emplace_back(*Server, "joiner" + QString::number(newcomer), 300 + newcomer);
+        joined.OnLine([this](const QString& line) { Witness.Received(line); });
+        joined.Send("JOIN #flood");
+    }
+    ASSERT_TRUE(WaitUntil([this] { return AtFlood->JoinedSinceProbe.size() == 10; }));
+    Alice.Tick(60);
+    Clock.start();
+    StartOf[0] = 0;
+    Alice.Type("typed at 0", AtFlood);
+    ASSERT_TRUE(WaitUntil([&] { return Delay(AtOther, "typed at 0", 0).has_value(); }));
+    RecordProperty("TypedLineMs", std::to_string(*Delay(AtOther, "typed at 0", 0)));
+    // It waits at most while the server pauses after the channel's mode query that went just before it.
+    EXPECT_THAT(Delay(AtOther, "typed at 0", 0), Optional(Le(1'500)));
+    // Each newcomer is asked.
+    EXPECT_TRUE(WaitUntil([&] {
+        return std::ranges::all_of(newcomers, [](const IrcPeer& peer) { return peer.HasReceived("\1VERSION\1"); });
+    }));
+}
+
+TEST_P(Crowd, AfterJoiningSixtyChannelsTypedLinesGoAtOnceAndTheQuitReachesTheServer)
+{
+    QStringList channels;
+    for (int channel = 0; channel < 60; ++channel)
+        channels.append("#c" + QString::number(channel));
+    Alice.Type("/join " + channels.join(u','), AtFlood);
+    ASSERT_TRUE(WaitUntil(
+        [&] {
+            return std::ranges::all_of(channels, [&](const QString& channel) {
+                return Alice.Session.Windows.StateOf(channel) == JoinState::Joined;
+            });
+        },
+        60s));
+    // A few seconds later, while the channels' modes are asked.
+    QTest::qWait(3'000);
+    Clock.start();
+    StartOf[0] = 0;
+    Alice.Type("typed at 0", AtFlood);
+    Alice.Type("/join #later", AtFlood);
+    ASSERT_TRUE(WaitUntil([&] { return Delay(AtOther, "typed at 0", 0).has_value(); }));
+    RecordProperty("TypedLineMs", std::to_string(*Delay(AtOther, "typed at 0", 0)));
+    // It waits at most while the server pauses after the channel's mode query that went just before it.
+    EXPECT_THAT(Delay(AtOther, "typed at 0", 0), Optional(Le(1'500)));
+    EXPECT_TRUE(WaitUntil([&] { return Alice.Session.Windows.StateOf("#later") == JoinState::Joined; }, 5s));
+
+    Alice.Client.Quit();
+    ASSERT_TRUE(Other->Receives(" QUIT "));
+    const QString quit = Other->Received(" QUIT ").first();
+    EXPECT_FALSE(quit.contains("closed", Qt::CaseInsensitive)) << quit.toStdString();
+    EXPECT_TRUE(WaitUntil([this] { return Alice.Session.Connection.IsClosed(); }));
 }

@@ -1,5 +1,6 @@
 #include "tests/support/IrcServers.h"
 #include "tests/support/Testing.h"
+#include "tests/support/chat/HoldWitness.h"
 #include "tests/support/chat/TestChatter.h"
 
 #include <QElapsedTimer>
@@ -166,6 +167,9 @@ protected:
     /// How many copies were asked for their servers between a host's answer and our question for its list.
     void Note(LobbyCopy& copy, const QString& line)
     {
+        Witness.Received(line);
+        if (&copy == &Copies.front() && line.contains(" :typed "))
+            TypedArrived.push_back(Typing.elapsed());
         if (line.contains("\1SERVER SERVERS\1")) {
             ++Asked;
             if (std::ranges::count(Hosts, &copy) > 0)
@@ -177,8 +181,12 @@ protected:
 
     std::unique_ptr<IrcNetwork> Server;
     TestChatter Newcomer{"newcomer"};
+    HoldWitness Witness{Newcomer};
     std::deque<LobbyCopy> Copies;
     std::vector<LobbyCopy*> Hosts;
+    /// Since the first of ten lines typed while the lobby is asked, and when each reached a copy.
+    QElapsedTimer Typing;
+    std::vector<qint64> TypedArrived;
     int Asked = 0;
     std::map<const LobbyCopy*, int> AskedWhenServing;
     std::map<const LobbyCopy*, int> AskedBeforeList;
@@ -276,7 +284,18 @@ TEST_P(Arrival, EveryHostIsListedAtAboutTheServersRate)
     clock.start(1s);
     QElapsedTimer joined;
     joined.start();
-    Newcomer.Join("#lobby");
+    ChannelConversation& lobby = Newcomer.Join("#lobby");
+    // Ten lines typed in a row, 0.4 s apart, while the lobby is asked.
+    int typed = 0;
+    QTimer typing;
+    typing.callOnTimeout([&] {
+        if (typed == 0)
+            Typing.start();
+        Newcomer.Type("typed " + QString::number(typed), &lobby);
+        if (++typed == 10)
+            typing.stop();
+    });
+    typing.start(400ms);
 
     const auto listed = [this] { return Newcomer.Globals->GameServers.All().size(); };
     ASSERT_TRUE(WaitUntil([&] { return listed() == std::ssize(Hosts); }, 300s)) << listed() << " listed";
@@ -301,6 +320,13 @@ TEST_P(Arrival, EveryHostIsListedAtAboutTheServersRate)
         qInfo("%td of %zu probes answered", answered, Copies.size());
     }
     EXPECT_TRUE(Newcomer.Client.IsConnected());
+    ASSERT_THAT(TypedArrived, SizeIs(10));
+    RecordProperty("TenTypedLinesMs", std::to_string(TypedArrived.back()));
+    qInfo("the tenth typed line arrived %lld ms after the first was typed",
+          static_cast<long long>(TypedArrived.back()));
+    EXPECT_LE(TypedArrived.back(), 6'000);
+    for (const HoldWitness::Late& late : Witness.Held())
+        ADD_FAILURE() << "The server held back " << late.Line.toStdString() << " for " << late.Milliseconds << " ms";
 }
 
 TEST_P(StockServer, APasteArrivesWholeAndInOrderAndTheUserStays)
@@ -315,6 +341,9 @@ TEST_P(StockServer, APasteArrivesWholeAndInOrderAndTheUserStays)
             text += line.section(" :", 1);
         return text.remove(u' ');
     };
+    // Other is a friend: alice has written to it.
+    Alice.Type("/msg other hi", AtFlood);
+    ASSERT_TRUE(Other->Receives("PRIVMSG other :hi"));
     Alice.Type(paste, AtFlood);
 
     // A friend's request and a stranger's flood in the middle of it.

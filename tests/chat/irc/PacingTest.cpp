@@ -14,54 +14,92 @@ using namespace std::chrono_literals;
 using testing::ElementsAre;
 using Time = FloodRule::Time;
 
-TEST(FloodRule, ABurstThenOneLineASecond)
+TEST(FloodRule, EachLineCostsWhatTheServersCharge)
+{
+    struct Case {
+        const char* Line;
+        FloodRule::Cost Cost;
+    };
+    // As the stock servers were seen to charge: a pause of a second for each target after the first, units for
+    // joining, leaving and asking about a user.
+    const Case cases[] = {
+        {"PRIVMSG #x :hello, a:b", {1, 0ms}},
+        {"PRIVMSG a,b,c :\1VERSION\1", {1, 2s}},
+        {"notice bob :\1PING 1\1", {1, 0ms}},
+        {"JOIN #a,#b,#c", {2, 0ms}},
+        {"JOIN #a,#b,#c,#d,#e,#f", {2, 2s}},
+        {"PART #a", {5, 0ms}},
+        {"WHOIS NickServ", {2, 2s}},
+        {"MODE #x", {1, 1s}},
+        {"PONG :irc.x", {1, 0ms}},
+        {"QUIT ", {1, 0ms}},
+        {"NICK bob", {1, 2s}},
+        {"SOMETHING new", {1, 1s}},
+    };
+    for (const Case& test : cases)
+        EXPECT_EQ(FloodRule::CostOf(QString(test.Line)), test.Cost) << test.Line;
+}
+
+TEST(FloodRule, ABurstThenOneUnitASecond)
 {
     struct Case {
         const char* Name;
         FloodRule Rule;
-        /// When each line is ready to go.
-        std::vector<Time> Ready;
+        /// When each line is ready to go, and what it is.
+        std::vector<std::pair<Time, const char*>> Ready;
         std::vector<Time> SentAt;
         Time PauseAfter = FloodRule::kLinePause;
         int Kept = 0;
     };
+    const auto lines = [](int count, Time at = 0ms, const char* line = "PRIVMSG #x :a") {
+        return std::vector<std::pair<Time, const char*>>(count, {at, line});
+    };
+    const auto plus = [](auto first, const auto& second) {
+        first.insert(first.end(), second.begin(), second.end());
+        return first;
+    };
     const Case cases[] = {
-        {"a paste", FloodRule(), std::vector<Time>(8, 0ms), {0ms, 25ms, 50ms, 75ms, 100ms, 1000ms, 2000ms, 3000ms}},
+        {"a paste",
+         FloodRule(),
+         lines(12),
+         {0ms, 25ms, 50ms, 75ms, 100ms, 125ms, 150ms, 175ms, 200ms, 225ms, 1000ms, 2000ms}},
         {"a new burst only after a rest",
          FloodRule(),
-         {0ms, 0ms, 0ms, 0ms, 0ms, 3000ms, 3000ms, 3000ms, 3000ms, 10000ms},
-         {0ms, 25ms, 50ms, 75ms, 100ms, 3000ms, 3025ms, 3050ms, 4000ms, 10000ms}},
-        {"lines that belong together", FloodRule(), std::vector<Time>(3, 0ms), {0ms, 250ms, 500ms}, 250ms},
-        {"a server that counts nothing",
-         FloodRule::Uncounted(),
-         std::vector<Time>(7, 0ms),
-         {0ms, 25ms, 50ms, 75ms, 100ms, 125ms, 150ms}},
-        {"leaving a line of the burst free",
+         plus(lines(10), lines(6, 5s)),
+         {0ms, 25ms, 50ms, 75ms, 100ms, 125ms, 150ms, 175ms, 200ms, 225ms, 5000ms, 5025ms, 5050ms, 5075ms, 5100ms,
+          6000ms}},
+        {"lines that belong together", FloodRule(), lines(3), {0ms, 250ms, 500ms}, 250ms},
+        {"a server that counts nothing", FloodRule::Uncounted(), lines(4, 0ms, "WHOIS a"), {0ms, 25ms, 50ms, 75ms}},
+        {"leaving units of the burst free", FloodRule(), lines(5), {0ms, 25ms, 50ms, 1000ms, 2000ms}, 25ms, 7},
+        {"joins take two units",
          FloodRule(),
-         std::vector<Time>(6, 0ms),
-         {0ms, 25ms, 50ms, 75ms, 1000ms, 2000ms},
-         FloodRule::kLinePause,
-         1},
+         lines(7, 0ms, "JOIN #a,#b"),
+         {0ms, 25ms, 50ms, 75ms, 100ms, 2000ms, 4000ms}},
+        {"what follows a line to many waits a second for each target after the first",
+         FloodRule(),
+         {{0ms, "PRIVMSG a,b,c :x"}, {0ms, "PRIVMSG #x :a"}, {0ms, "MODE #x"}, {0ms, "PRIVMSG #x :a"}},
+         {0ms, 2000ms, 2025ms, 3025ms}},
     };
     for (const Case& test : cases) {
         FloodRule rule = test.Rule;
         std::vector<Time> sentAt;
-        for (const Time ready : test.Ready) {
-            sentAt.push_back(rule.NextAt(std::max(ready, sentAt.empty() ? 0ms : sentAt.back()), test.Kept));
-            rule.Sent(sentAt.back(), test.PauseAfter);
+        for (const auto& [ready, line] : test.Ready) {
+            const FloodRule::Cost cost = FloodRule::CostOf(QString(line));
+            sentAt.push_back(rule.NextAt(std::max(ready, sentAt.empty() ? 0ms : sentAt.back()), cost, test.Kept));
+            rule.Sent(sentAt.back(), cost, test.PauseAfter);
         }
         EXPECT_EQ(sentAt, test.SentAt) << test.Name;
     }
 }
 
-TEST(SendQueue, TheServerAndPeersGoFirstAndWhatIsDroppedIsTold)
+TEST(SendQueue, TheServerGoesFirstThenTheUserAndWhatIsDroppedIsTold)
 {
     Time now = 0ms;
     SendQueue queue([&now] { return now; });
     QStringList sent;
     QStringList told;
     QObject::connect(&queue, &SendQueue::LineDue, [&sent](const QString& line) { sent.append(line); });
-    for (int piece = 0; piece < 10; ++piece) {
+    for (int piece = 0; piece < 14; ++piece) {
         const QString name = QString::number(piece);
         const auto tell = [&told, name](bool wentOut) { told.append((wentOut ? "shown " : "dropped ") + name); };
         queue.Append({"PRIVMSG #x :" + name, SendQueue::Lane::Ordinary, FloodRule::kLinePause, tell});
@@ -75,14 +113,15 @@ TEST(SendQueue, TheServerAndPeersGoFirstAndWhatIsDroppedIsTold)
         queue.SendDue();
     queue.Clear();
 
-    EXPECT_EQ(sent.size(), 9);
-    EXPECT_EQ(sent.last(2), QStringList({"PONG :irc.x", "NOTICE bob :\1PING 1\1"}));
-    EXPECT_EQ(told.sliced(6), QStringList({"shown 6", "dropped 7", "dropped 8", "dropped 9"}));
+    // Ten at once, then one a second; the answer waits while the user's lines wait.
+    EXPECT_EQ(sent.size(), 14);
+    EXPECT_EQ(sent.last(2), QStringList({"PONG :irc.x", "PRIVMSG #x :12"}));
+    EXPECT_EQ(told.sliced(11), QStringList({"shown 11", "shown 12", "dropped 13"}));
 
     // A new connection starts with a new burst.
     queue.Append({"NICK me"});
     queue.SendDue();
-    EXPECT_EQ(sent.size(), 10);
+    EXPECT_EQ(sent.size(), 15);
 }
 
 namespace {
@@ -96,20 +135,21 @@ struct QueueRun {
         QObject::connect(&Queue, &SendQueue::LineDue, [this](const QString& line) { Sent.push_back({Now, line}); });
     }
 
-    void Add(const QString& text, SendQueue::Lane lane = SendQueue::Lane::Ordinary, const QString& peer = {})
+    void Add(const QString& text, SendQueue::Lane lane = SendQueue::Lane::Ordinary, const QString& peer = {},
+             bool perishable = false)
     {
         Queued[text] = Now;
         const auto tell = [this, text](bool wentOut) {
             if (!wentOut)
                 Dropped.append(text);
         };
-        Queue.Append({text, lane, FloodRule::kLinePause, tell, peer});
+        Queue.Append({text, lane, FloodRule::kLinePause, tell, peer, perishable});
     }
-    /// `peer` asks, as the CTCP handler counts it, and its answer waits.
-    void Ask(const QString& kind, const QString& peer)
+    /// `peer` asks, as the CTCP handler counts it, and its answer waits: a CTCP answer is of no use once it is late.
+    void Ask(const QString& kind, const QString& peer, bool ctcp = false)
     {
         Queue.Asked(peer);
-        Add(kind + ' ' + peer + " at " + QString::number(Now.count()), SendQueue::Lane::Answer, peer);
+        Add(kind + ' ' + peer + " at " + QString::number(Now.count()), SendQueue::Lane::Answer, peer, ctcp);
     }
     void Until(Time end)
     {
@@ -207,6 +247,7 @@ TEST(SendQueue, AutomaticLinesUseTheWholeRuleButACrowdOnlyASmallShare)
     };
     for (const Case& test : cases) {
         QueueRun run;
+        run.Queue.Befriend("friend@home");
         for (int second = 0; Time(second * 1000) < test.Length; ++second) {
             test.Second(run, second);
             run.Until(Time((second + 1) * 1000));
@@ -273,7 +314,7 @@ TEST(SendQueue, TheCrowdsShareIsDerivedFromTheRule)
     }
 }
 
-TEST(SendQueue, TheUsersLinesGoAtOnceAndAnswersTakeAtMostEveryOtherLine)
+TEST(SendQueue, TheUsersLinesGoFirstAndAGoodbyeDropsWhatWaits)
 {
     // New peers ask all the time, each once: their answers may go whenever the user's lines let them.
     QueueRun run;
@@ -287,12 +328,11 @@ TEST(SendQueue, TheUsersLinesGoAtOnceAndAnswersTakeAtMostEveryOtherLine)
         run.Until(second + 1s);
     }
     EXPECT_THAT(run.Delay("PRIVMSG #x :typed 0"), testing::Optional(testing::Le(100ms)));
-    EXPECT_THAT(run.Delay("PRIVMSG #x :typed 5"), testing::Optional(testing::Le(10s)));
+    EXPECT_THAT(run.Delay("PRIVMSG #x :typed 5"), testing::Optional(testing::Le(200ms)));
     QString order;
     for (const auto& [at, line] : run.Sent)
         order += at < 5s ? "" : line.startsWith("PRIVMSG") ? "t" : "a";
-    EXPECT_FALSE(order.first(order.lastIndexOf(u't')).contains("aa")) << order;
-    EXPECT_TRUE(order.contains("ta")) << "the user's lines took every line";
+    EXPECT_TRUE(order.startsWith("tttttta")) << order;
 
     // The goodbye goes before the user's waiting messages, after the server's lines and the commands.
     run.Add("PRIVMSG #x :pasted 0");
@@ -309,6 +349,98 @@ TEST(SendQueue, TheUsersLinesGoAtOnceAndAnswersTakeAtMostEveryOtherLine)
         after.push_back(line.second);
     EXPECT_THAT(after, ElementsAre("PONG :irc.x", "PART #x", "QUIT "));
     EXPECT_THAT(run.Dropped, testing::IsSupersetOf({"PRIVMSG #x :pasted 0", "PRIVMSG #x :pasted 1"}));
+}
+
+TEST(SendQueue, TheUsersLinesAndAFriendGoFirstAndNoLineGoesBeforeTheServerTakesIt)
+{
+    struct Case {
+        const char* Name;
+        /// What happens at the start of each 100 ms.
+        std::function<void(QueueRun&, int tenth)> Tenth;
+        /// The lines that start so, and how long after it was queued each may go at most; none for "dropped or not
+        /// later than".
+        std::vector<std::pair<QString, Time>> Within;
+    };
+    const auto typedTenLines = [](QueueRun& run, int tenth) {
+        if (tenth >= 50 && tenth < 90 && tenth % 4 == 2)
+            run.Add("PRIVMSG #x :typed " + QString::number(tenth));
+    };
+    const auto friendPings = [](QueueRun& run, int tenth) {
+        if (tenth % 100 == 30)
+            run.Ask("friend", "friend@home", true);
+    };
+    const Case cases[] = {
+        {"idle",
+         [](QueueRun& run, int tenth) {
+             if (tenth == 10)
+                 run.Add("PRIVMSG #x :typed");
+         },
+         {{"PRIVMSG #x :typed", 100ms}}},
+        {"typing while a lobby of a hundred is asked",
+         [&](QueueRun& run, int tenth) {
+             for (int copy = 0; tenth == 0 && copy < 100; ++copy)
+                 run.Add("PRIVMSG copy" + QString::number(copy) + " :question", SendQueue::Lane::Question);
+             typedTenLines(run, tenth);
+         },
+         // Ten lines 0.4 s apart: the last within 6 s of the first.
+         {{"PRIVMSG #x :typed 86", 2'400ms}, {"PRIVMSG #x :typed", 2'400ms}}},
+        {"pasting at the server's pace, a friend between",
+         [&](QueueRun& run, int tenth) {
+             for (int line = 0; tenth == 5 && line < 40; ++line)
+                 run.Add("PRIVMSG #x :pasted " + QString::number(line));
+             friendPings(run, tenth);
+         },
+         {{"PRIVMSG #x :pasted 9", 300ms}, {"PRIVMSG #x :pasted 39", 40s}, {"friend", 3s}}},
+        {"a probe of many, then a typed line",
+         [&](QueueRun& run, int tenth) {
+             for (int nick = 0; tenth == 10 && nick < 40; ++nick)
+                 run.Add("PRIVMSG joiner" + QString::number(nick) + " :\1VERSION\1", SendQueue::Lane::Question);
+             if (tenth == 11)
+                 run.Add("PRIVMSG #x :typed");
+         },
+         {{"PRIVMSG #x :typed", 100ms}}},
+        {"thirty strangers asking three times a minute, and a friend",
+         [&](QueueRun& run, int tenth) {
+             // Three requests in two seconds, more than the one line a second that the server takes.
+             if (tenth % 20 == 0) {
+                 for (int stranger = tenth / 20 % 10; stranger < 30; stranger += 10)
+                     run.Ask("stranger", Numbered("stranger", stranger), true);
+             }
+             friendPings(run, tenth);
+             typedTenLines(run, tenth);
+         },
+         {{"friend", 3s}, {"PRIVMSG #x :typed", 2'400ms}, {"stranger", Time{-1}}}},
+    };
+    for (const Case& test : cases) {
+        QueueRun run;
+        run.Queue.Befriend("friend@home");
+        for (int tenth = 0; tenth < 1200; ++tenth) {
+            test.Tenth(run, tenth);
+            run.Until(Time((tenth + 1) * 100));
+        }
+        run.Until(150s);
+        for (const auto& [text, queued] : run.Queued) {
+            for (const auto& [start, most] : test.Within) {
+                if (!text.startsWith(start))
+                    continue;
+                if (most < 0ms) {
+                    EXPECT_THAT(run.Delay(text), testing::AnyOf(testing::Eq(std::nullopt),
+                                                                testing::Optional(testing::Le(SendQueue::kAnswerLife))))
+                        << test.Name << ": " << text;
+                } else {
+                    EXPECT_THAT(run.Delay(text), testing::Optional(testing::Le(most))) << test.Name << ": " << text;
+                }
+                break;
+            }
+        }
+        // Replayed against the rule, no line went before the server would read it.
+        FloodRule server;
+        for (const auto& [at, line] : run.Sent) {
+            const FloodRule::Cost cost = FloodRule::CostOf(line);
+            EXPECT_LE(server.NextAt(at, cost), at) << test.Name << ": " << line;
+            server.Sent(at, cost);
+        }
+    }
 }
 
 TEST(ReplyLimit, AFewForEachSender)

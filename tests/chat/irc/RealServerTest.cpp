@@ -103,6 +103,7 @@ TEST_P(TwoUsers, TodaysClientsAreReadAndReadUsRight)
     EXPECT_TRUE(Alice.Sees("#table", "<carol> still here"));
     Alice.Type("and so am I", AtAlice);
     EXPECT_TRUE(carol.Receives("PRIVMSG #table :and so am I"));
+    EXPECT_TRUE(carol.Receives("VERSION Tavrune Chat"));
     EXPECT_THAT(carol.Received("VERSION Tavrune Chat"),
                 testing::SizeIs(testing::AllOf(testing::Gt(0), testing::Lt(6))));
 }
