@@ -131,13 +131,15 @@ void Ctcp::CTCPProcess(const ParsedLine& line, ChannelConversation* channel)
         const QString head = NoticeLine(nick, {});
         if (answer)
             m_session.Connection.Asked(peer);
+        // A copy learns by our version that we are one, so that answer is worth its wait and tells nothing that grows
+        // untrue; a late PING or TIME tells a lag or a time that is not there.
         if (answer && m_answers.Allow(peer))
             m_session.Connection.Send({head + Fitted(*answer, m_session.RoomForOwnText(head, {})),
                                        SendQueue::Lane::Answer,
                                        FloodRule::kLinePause,
                                        {},
                                        peer,
-                                       true});
+                                       keyword != u"VERSION"});
     } else if (const QString reply = ReplyLine(nick, keyword, words.value(1), text); !reply.isEmpty()) {
         m_session.Windows.ServerMessages().AddText(reply);
     }

@@ -315,9 +315,13 @@ TEST_P(Arrival, EveryHostIsListedAtAboutTheServersRate)
             Copies, [](const LobbyCopy& copy) { return copy.Peer.Received("SERVER SERVERS").size() == 1; });
     }));
     if (std::get<1>(GetParam())) {
-        const auto answered = std::ranges::count_if(
-            Copies, [](const LobbyCopy& copy) { return copy.Peer.HasReceived("VERSION Tavrune Chat:"); });
-        qInfo("%td of %zu probes answered", answered, Copies.size());
+        const auto answered = [this] {
+            return std::ranges::count_if(
+                Copies, [](const LobbyCopy& copy) { return copy.Peer.HasReceived("VERSION Tavrune Chat:"); });
+        };
+        qInfo("%td of %zu probes answered when every host was listed", answered(), Copies.size());
+        // However long the user's lines and a lobby keep it waiting, since by it the copy learns of the newcomer.
+        EXPECT_TRUE(WaitUntil([&] { return answered() == std::ssize(Copies); }, 120s)) << answered() << " answered";
     }
     EXPECT_TRUE(Newcomer.Client.IsConnected());
     ASSERT_THAT(TypedArrived, SizeIs(10));
