@@ -51,20 +51,31 @@ FloodRule::Cost FloodRule::CostOf(QStringView line)
     const QStringView targets = rest.first(rest.indexOf(u' ') < 0 ? rest.size() : rest.indexOf(u' '));
     if (is({"PRIVMSG", "NOTICE"}))
         return {1, Time(targets.count(u',') * 1s)};
-    if (is({"PING", "PONG", "QUIT", "ISON", "NICK", "USER", "PASS"}))
-        return {1, is({"NICK"}) ? 2s : 0s};
+    if (is({"PING", "PONG", "QUIT", "ISON", "USER", "PASS", "AWAY"}))
+        return {1, 0s};
     // A join of many channels was seen to hold the next line for up to a second and a half.
     if (is({"JOIN"}))
         return {2, targets.count(u',') >= kManyChannels ? 2s : 0s};
     if (is({"PART"}))
         return {5, 0s};
-    if (is({"WHOIS"}))
-        return {2, 2s};
-    if (is({"WHO", "AWAY", "LIST", "KICK"}))
-        return {1, 2s};
+    if (is({"WHOIS", "TOPIC"}))
+        return {2, 1s};
+    if (is({"WHOWAS"}))
+        return {2, 0s};
+    // Asking who is in a channel costs less than a search of the whole network.
+    if (is({"WHO"}))
+        return {1, targets.startsWith(u'#') || targets.startsWith(u'&') ? 1s : 4s};
+    if (is({"LIST"}))
+        return {5, 2s};
+    if (is({"NICK"}))
+        return {4, 2s};
     if (is({"INVITE"}))
+        return {4, 3s};
+    if (is({"KICK"}))
+        return {1, 2s};
+    if (is({"MOTD"}))
         return {1, 3s};
-    // MODE, NAMES, TOPIC, USERHOST and whatever else the user may type.
+    // MODE, NAMES, USERHOST and whatever else the user may type.
     return {1, 1s};
 }
 
@@ -78,6 +89,12 @@ void FloodRule::Sent(Time now, Cost cost, Time pauseAfter)
     m_countedUntil = std::max(m_countedUntil, now) + cost.Units * m_unit;
     // A server that counts nothing holds nothing back either.
     m_earliest = now + std::max(pauseAfter, m_unit > Time{0} ? cost.Hold : Time{0});
+}
+
+void FloodRule::Held(Time now, Time hold)
+{
+    if (m_unit > Time{0})
+        m_earliest = std::max(m_earliest, now + hold);
 }
 
 void FloodRule::Restart()
@@ -177,6 +194,11 @@ void SendQueue::Renamed(const QString& peer, const QString& newName)
         if (automatic.Waiting.Peer == peer)
             automatic.Waiting.Peer = newName;
     }
+}
+
+void SendQueue::ServerHolds(FloodRule::Time hold)
+{
+    m_rule.Held(m_clock(), hold);
 }
 
 void SendQueue::Clear()

@@ -35,6 +35,8 @@ public:
     static constexpr Time kUnit{1000};
     /// The units that the strictest stock server lets through at once.
     static constexpr int kBurst = 10;
+    /// What a server adds to its pause for each error that it answers with.
+    static constexpr Time kErrorHold{2000};
 
     /// A server that counts nothing needs only the pause before each line.
     static FloodRule Uncounted() { return FloodRule(1, Time{0}); }
@@ -52,6 +54,8 @@ public:
     Time NextAt(Time now, Cost cost = {}, int kept = 0) const;
     /// A line of `cost` has gone out at `now`; the next waits at least `pauseAfter`.
     void Sent(Time now, Cost cost = {}, Time pauseAfter = kLinePause);
+    /// The server reads nothing more from us for `hold` after `now`.
+    void Held(Time now, Time hold);
     int Burst() const { return m_burst; }
     /// For a new connection, which the server counts from nothing.
     void Restart();
@@ -122,6 +126,8 @@ public:
     void Befriend(const QString& peer);
     /// `peer` is known by another name from now on, and keeps what it has asked.
     void Renamed(const QString& peer, const QString& newName);
+    /// The server has paused for `hold`, as after an error reply: a line sent meanwhile would only wait there.
+    void ServerHolds(FloodRule::Time hold);
     /// Drops every waiting line, telling each, and starts a fresh count for the next connection.
     void Clear();
     /// Sends what the rule lets go now, and waits for the rest.

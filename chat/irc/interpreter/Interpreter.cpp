@@ -59,6 +59,10 @@ void Interpreter::Reset()
 
 void Interpreter::Execute(ParsedLine line)
 {
+    // A server may read nothing more from us for a while after each error it answers with; what we sent meanwhile
+    // would wait there, and everything typed after it.
+    if (line.IsErrorReply())
+        m_session.Connection.ServerHolds(FloodRule::kErrorHold);
     NoteFirstReply(line);
     NoteOwnAddress(line);
     line.SenderIgnored = CheckIgnoreList(line.SourceNick);

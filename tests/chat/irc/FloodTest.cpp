@@ -297,6 +297,17 @@ TEST_P(Crowd, ALineTypedRightAfterTheNewcomersProbeGoesAtOnce)
     }));
 }
 
+TEST_P(Crowd, ALineTypedAfterAnErrorWaitsForTheServerToReadAgain)
+{
+    const auto errors = [this] { return Alice.Lines(TestChatter::kStatus).filter("No such nick").size(); };
+    const qsizetype before = errors();
+    Alice.Type("/msg nobody hello", AtFlood);
+    ASSERT_TRUE(WaitUntil([&] { return errors() > before; }));
+    // Seen the error, the user writes on; the witness tells whether the server made the line wait.
+    Alice.Type("after the error", AtFlood);
+    EXPECT_TRUE(Other->Receives("after the error"));
+}
+
 TEST_P(Crowd, AfterJoiningSixtyChannelsTypedLinesGoAtOnceAndTheQuitReachesTheServer)
 {
     QStringList channels;

@@ -20,20 +20,25 @@ TEST(FloodRule, EachLineCostsWhatTheServersCharge)
         const char* Line;
         FloodRule::Cost Cost;
     };
-    // As the stock servers were seen to charge: a pause of a second for each target after the first, units for
-    // joining, leaving and asking about a user.
+    // As raw clients saw the stock servers charge: units of the burst by command, a pause of a second for each
+    // target after the first, and other pauses by command.
     const Case cases[] = {
         {"PRIVMSG #x :hello, a:b", {1, 0ms}},
         {"PRIVMSG a,b,c :\1VERSION\1", {1, 2s}},
         {"notice bob :\1PING 1\1", {1, 0ms}},
         {"JOIN #a,#b,#c", {2, 0ms}},
         {"JOIN #a,#b,#c,#d,#e,#f", {2, 2s}},
-        {"PART #a", {5, 0ms}},
-        {"WHOIS NickServ", {2, 2s}},
+        {"PART #a,#b,#c", {5, 0ms}},
+        {"WHOIS NickServ", {2, 1s}},
+        {"WHO #x", {1, 1s}},
+        {"WHO bob", {1, 4s}},
+        {"LIST", {5, 2s}},
+        {"INVITE bob #x", {4, 3s}},
         {"MODE #x", {1, 1s}},
+        {"AWAY :lunch", {1, 0ms}},
         {"PONG :irc.x", {1, 0ms}},
         {"QUIT ", {1, 0ms}},
-        {"NICK bob", {1, 2s}},
+        {"NICK bob", {4, 2s}},
         {"SOMETHING new", {1, 1s}},
     };
     for (const Case& test : cases)
@@ -187,6 +192,23 @@ QString Numbered(const QString& name, int number)
 }
 
 } // namespace
+
+TEST(SendQueue, NothingGoesWhileTheServerHoldsAfterAnError)
+{
+    QueueRun run;
+    run.Add("PRIVMSG nobody :a");
+    run.Until(100ms);
+    run.Queue.ServerHolds(FloodRule::kErrorHold);
+    run.Add("PRIVMSG #x :typed");
+    run.Until(3s);
+    EXPECT_EQ(run.Delay("PRIVMSG #x :typed"), 2s);
+
+    QueueRun uncounted(FloodRule::Uncounted());
+    uncounted.Queue.ServerHolds(FloodRule::kErrorHold);
+    uncounted.Add("PRIVMSG #x :typed");
+    uncounted.Until(1s);
+    EXPECT_EQ(uncounted.Delay("PRIVMSG #x :typed"), 0ms);
+}
 
 TEST(SendQueue, AutomaticLinesUseTheWholeRuleButACrowdOnlyASmallShare)
 {
