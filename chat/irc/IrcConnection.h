@@ -46,6 +46,8 @@ public:
     void PeerRenamed(const QString& peer, const QString& newName) { m_queue.Renamed(peer, newName); }
     /// The user has written to `peer`.
     void Befriend(const QString& peer) { m_queue.Befriend(peer); }
+    /// The user is writing a line, as of now, or has sent or cleared it.
+    void SetComposing(bool composing) { m_queue.SetComposing(composing); }
     /// Every line queued has gone out or been dropped.
     bool AllSent() const { return m_queue.IsEmpty(); }
     /// What goes out, and when.
