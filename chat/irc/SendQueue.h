@@ -52,7 +52,7 @@ public:
     Time NextAt(Time now, Cost cost = {}, int kept = 0) const;
     /// A line of `cost` has gone out at `now`; the next waits at least `pauseAfter`.
     void Sent(Time now, Cost cost = {}, Time pauseAfter = kLinePause);
-    /// How long the server reads nothing after a line of `cost`.
+    /// How long the server reads nothing after a line of `cost`: a server that counts nothing holds nothing back.
     Time HoldOf(Cost cost) const { return m_unit > Time{0} ? cost.Hold : Time{0}; }
     int Burst() const { return m_burst; }
     /// For a new connection, which the server counts from nothing.
