@@ -335,9 +335,9 @@ TEST_P(Crowd, ALineTypedRightAfterTheNewcomersProbeGoesAtOnce)
     }
     ASSERT_TRUE(WaitUntil([this] { return AtFlood->JoinedSinceProbe.size() == 10; }));
     Alice.Tick(60);
-    // She greets them as they are asked, and the channels' modes with them.
+    // She greets them while they are asked, and while the channels' mode queries wait to go between her lines.
     QStringList lines;
-    for (int line = 0; line < 8; ++line)
+    for (int line = 0; line < 5; ++line)
         lines.append("hello " + QString::number(line));
     ExpectTypedLinesGoAtOnce(lines);
     // Each newcomer is asked.
