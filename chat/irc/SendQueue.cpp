@@ -209,8 +209,9 @@ void SendQueue::SendDue()
     }
     if (IsEmpty() || m_pause.isActive())
         return;
+    // Not sooner than a line's pause: a line that costs more units than the next due may wait a while for them.
     const FloodRule::Time now = m_clock();
-    m_pause.start(std::max(FloodRule::Time{1}, NextDue(now) - now));
+    m_pause.start(std::max(FloodRule::kLinePause, NextDue(now) - now));
 }
 
 bool SendQueue::IsEmpty() const
