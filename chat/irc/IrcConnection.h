@@ -48,6 +48,8 @@ public:
     void Befriend(const QString& peer) { m_queue.Befriend(peer); }
     /// The server reads nothing more from us for `hold`.
     void ServerHolds(FloodRule::Time hold) { m_queue.ServerHolds(hold); }
+    /// The user is writing a line, as of now, or has sent or cleared it.
+    void SetComposing(bool composing) { m_queue.SetComposing(composing); }
     /// Every line queued has gone out or been dropped.
     bool AllSent() const { return m_queue.IsEmpty(); }
     /// What goes out, and when.

@@ -87,14 +87,12 @@ FloodRule::Time FloodRule::NextAt(Time now, Cost cost, int kept) const
 void FloodRule::Sent(Time now, Cost cost, Time pauseAfter)
 {
     m_countedUntil = std::max(m_countedUntil, now) + cost.Units * m_unit;
-    // A server that counts nothing holds nothing back either.
-    m_earliest = now + std::max(pauseAfter, m_unit > Time{0} ? cost.Hold : Time{0});
+    m_earliest = now + std::max(pauseAfter, HoldOf(cost));
 }
 
 void FloodRule::Held(Time now, Time hold)
 {
-    if (m_unit > Time{0})
-        m_earliest = std::max(m_earliest, now + hold);
+    m_earliest = std::max(m_earliest, now + HoldOf({0, hold}));
 }
 
 void FloodRule::Restart()
@@ -135,10 +133,7 @@ void SendQueue::Append(Line line)
         }
         m_automatic.push_back({std::move(line), now});
     }
-    // Even a line that may go at once waits a moment, so that lines queued together leave together.
-    const FloodRule::Time due = std::max(FloodRule::kLinePause, NextDue(now) - now);
-    if (!m_pause.isActive() || m_pause.remainingTime() > due.count())
-        m_pause.start(due);
+    Wake(now);
 }
 
 void SendQueue::AppendLast(Line line)
@@ -172,6 +167,16 @@ void SendQueue::Asked(const QString& peer)
 void SendQueue::Befriend(const QString& peer)
 {
     m_friends.insert(peer);
+}
+
+void SendQueue::SetComposing(bool composing)
+{
+    const bool wasComposing = m_composing.has_value();
+    const FloodRule::Time now = m_clock();
+    m_composing = composing ? std::optional(now) : std::nullopt;
+    // Not at once: the line that he sends is queued just after, and goes first.
+    if (wasComposing && !composing && !IsEmpty())
+        Wake(now);
 }
 
 void SendQueue::Renamed(const QString& peer, const QString& newName)
@@ -225,8 +230,9 @@ void SendQueue::SendDue()
     }
     if (IsEmpty() || m_pause.isActive())
         return;
+    // Not sooner than a line's pause: a line that costs more units than the next due may wait a while for them.
     const FloodRule::Time now = m_clock();
-    m_pause.start(std::max(FloodRule::Time{1}, NextDue(now) - now));
+    m_pause.start(std::max(FloodRule::kLinePause, NextDue(now) - now));
 }
 
 bool SendQueue::IsEmpty() const
@@ -248,7 +254,7 @@ std::optional<SendQueue::Line> SendQueue::TakeNext(FloodRule::Time now)
         return take(m_server);
     DropLateAnswers(now);
     // What a friend asks is part of what the user is doing: its answers take turns with the user's lines.
-    const Waiting friends = FriendsAnswer();
+    const Waiting friends = FriendsAnswer(now);
     if (!m_ordinary.empty() && (friends == m_automatic.end() || std::exchange(m_friendWent, false)))
         return take(m_ordinary);
     const Waiting next = m_ordinary.empty() ? NextAutomatic(now) : friends;
@@ -272,7 +278,7 @@ SendQueue::Waiting SendQueue::NextAutomatic(FloodRule::Time now)
     if (m_automatic.empty() || m_rule.NextAt(now, {}, KeptForUser()) > now)
         return m_automatic.end();
     const bool crowdMayGo = m_crowdShare.NextAt(now) <= now;
-    if (const Waiting friends = FriendsAnswer(); friends != m_automatic.end())
+    if (const Waiting friends = FriendsAnswer(now); friends != m_automatic.end())
         return MayGo(friends, now);
     Waiting question = m_automatic.end();
     Waiting oldest = m_automatic.end();
@@ -281,6 +287,8 @@ SendQueue::Waiting SendQueue::NextAutomatic(FloodRule::Time now)
     Waiting crowding = m_automatic.end();
     std::pair<int, qsizetype> fewest;
     for (Waiting other = m_automatic.begin(); other != m_automatic.end(); ++other) {
+        if (WaitsForUser(other->Waiting, now))
+            continue;
         if (other->Waiting.Priority == Lane::Question) {
             if (question == m_automatic.end())
                 question = other;
@@ -312,11 +320,17 @@ SendQueue::Waiting SendQueue::NextAutomatic(FloodRule::Time now)
     return MayGo(next, now);
 }
 
-SendQueue::Waiting SendQueue::FriendsAnswer()
+SendQueue::Waiting SendQueue::FriendsAnswer(FloodRule::Time now)
 {
-    return std::ranges::find_if(m_automatic, [this](const Automatic& automatic) {
-        return automatic.Waiting.Priority == Lane::Answer && m_friends.contains(automatic.Waiting.Peer);
+    return std::ranges::find_if(m_automatic, [this, now](const Automatic& automatic) {
+        return automatic.Waiting.Priority == Lane::Answer && m_friends.contains(automatic.Waiting.Peer)
+               && !WaitsForUser(automatic.Waiting, now);
     });
+}
+
+bool SendQueue::WaitsForUser(const Line& line, FloodRule::Time now) const
+{
+    return m_composing && now - *m_composing < kThinkingPause && m_rule.HoldOf(CostOf(line)) > FloodRule::Time{0};
 }
 
 SendQueue::Waiting SendQueue::MayGo(Waiting next, FloodRule::Time now)
@@ -331,12 +345,27 @@ FloodRule::Time SendQueue::NextDue(FloodRule::Time now)
         return m_rule.NextAt(now, CostOf(m_server.front()));
     if (!m_ordinary.empty())
         return m_rule.NextAt(now, CostOf(m_ordinary.front()));
-    const FloodRule::Time next = m_rule.NextAt(now, {}, KeptForUser());
-    const bool onlyCrowd = std::ranges::all_of(m_automatic, [&](const Automatic& automatic) {
-        return automatic.Waiting.Priority == Lane::Answer && !m_friends.contains(automatic.Waiting.Peer)
-               && Crowds(automatic.Waiting.Peer, now);
-    });
-    return onlyCrowd ? std::max(next, m_crowdShare.NextAt(now)) : next;
+    // The first moment at which one of the automatic lines is let through: one that waits for the user once he has
+    // paused for long, a crowd's answer once the crowd's share allows.
+    FloodRule::Time letThrough = m_automatic.empty() ? now : FloodRule::Time::max();
+    for (const Automatic& automatic : m_automatic) {
+        const Line& line = automatic.Waiting;
+        if (WaitsForUser(line, now))
+            letThrough = std::min(letThrough, *m_composing + kThinkingPause);
+        else if (line.Priority == Lane::Answer && Crowds(line.Peer, now))
+            letThrough = std::min(letThrough, m_crowdShare.NextAt(now));
+        else
+            letThrough = now;
+    }
+    return std::max(m_rule.NextAt(now, {}, KeptForUser()), letThrough);
+}
+
+void SendQueue::Wake(FloodRule::Time now)
+{
+    // Even a line that may go at once waits a moment, so that lines queued together leave together.
+    const FloodRule::Time due = std::max(FloodRule::kLinePause, NextDue(now) - now);
+    if (!m_pause.isActive() || m_pause.remainingTime() > due.count())
+        m_pause.start(due);
 }
 
 bool SendQueue::Crowds(const QString& peer, FloodRule::Time now)

@@ -56,6 +56,8 @@ public:
     void Sent(Time now, Cost cost = {}, Time pauseAfter = kLinePause);
     /// The server reads nothing more from us for `hold` after `now`.
     void Held(Time now, Time hold);
+    /// How long the server reads nothing after a line of `cost`: a server that counts nothing holds nothing back.
+    Time HoldOf(Cost cost) const { return m_unit > Time{0} ? cost.Hold : Time{0}; }
     int Burst() const { return m_burst; }
     /// For a new connection, which the server counts from nothing.
     void Restart();
@@ -70,12 +72,13 @@ private:
 
 /// Spaces out the lines for the server, by the flood rule, in lanes: the server's own questions are answered first,
 /// then the user's lines, and automatic lines, answers to peers and our questions to them, only while none of the
-/// user's lines waits and with most of the burst left free, so that what the user types goes at once. A friend, one
-/// the user has written to, is answered before anyone else, taking turns even with the user's lines. A peer that asks
-/// more than now and then crowds: answers to the crowd together take only a small share, the peer that has asked least
-/// first, and those that cannot go soon are dropped. Those who ask rarely are answered at once, in their order, one
-/// answered lately before newcomers. An answer that is late tells the asker something untrue, such as a lag that is not
-/// there: it goes soon or not at all.
+/// user's lines waits and with most of the burst left free, so that what the user types goes at once. An automatic
+/// line after which the server reads nothing for a while waits while the user writes a line, and goes between his
+/// lines. A friend, one the user has written to, is answered before anyone else, taking turns even with the user's
+/// lines. A peer that asks more than now and then crowds: answers to the crowd together take only a small share, the
+/// peer that has asked least first, and those that cannot go soon are dropped. Those who ask rarely are answered at
+/// once, in their order, one answered lately before newcomers. An answer that is late tells the asker something
+/// untrue, such as a lag that is not there: it goes soon or not at all.
 class SendQueue : public QObject {
     Q_OBJECT
 
@@ -98,6 +101,9 @@ public:
     static constexpr std::chrono::seconds kAnswerLife{10};
     /// A peer's own answers waiting at once: enough for a long list of game servers.
     static constexpr int kMostWaitingPerPeer = 3;
+    /// Longer than a pause to think in the middle of a line; after it, the user is taken to be away from what he left
+    /// in the input line, which then holds back no automatic line.
+    static constexpr std::chrono::seconds kThinkingPause{10};
 
     struct Line {
         QString Text;
@@ -124,6 +130,8 @@ public:
     void Asked(const QString& peer);
     /// The user has written to `peer`, who is answered first from now on.
     void Befriend(const QString& peer);
+    /// The user is writing a line, as of now, or has sent or cleared it.
+    void SetComposing(bool composing);
     /// `peer` is known by another name from now on, and keeps what it has asked.
     void Renamed(const QString& peer, const QString& newName);
     /// The server has paused for `hold`, as after an error reply: a line sent meanwhile would only wait there.
@@ -153,14 +161,18 @@ private:
     std::optional<Line> TakeNext(FloodRule::Time now);
     /// The automatic line whose turn it is, if one may go now and its cost leaves the user's share of the burst.
     Waiting NextAutomatic(FloodRule::Time now);
-    /// The first answer to a friend that waits, if any.
-    Waiting FriendsAnswer();
+    /// The first answer to a friend that may go, if any.
+    Waiting FriendsAnswer(FloodRule::Time now);
+    /// `line` would hold back the line that the user is writing.
+    bool WaitsForUser(const Line& line, FloodRule::Time now) const;
     /// `next`, if its cost leaves the user's share of the burst now.
     Waiting MayGo(Waiting next, FloodRule::Time now);
     /// The units of the burst that automatic lines leave to the user.
     int KeptForUser() const { return std::max(0, m_rule.Burst() - kAutomaticUnits); }
     /// When the rule lets the next waiting line go.
     FloodRule::Time NextDue(FloodRule::Time now);
+    /// Sends what waits once it is due, and no sooner than after a moment.
+    void Wake(FloodRule::Time now);
     bool Crowds(const QString& peer, FloodRule::Time now);
     /// What `peer` has asked within the span.
     int DemandOf(const QString& peer, FloodRule::Time now);
@@ -182,6 +194,8 @@ private:
     QSet<QString> m_friends;
     bool m_lastAutomaticWasAnswer = false;
     bool m_friendWent = false;
+    /// When the user last changed the line that he is writing, if he is writing one.
+    std::optional<FloodRule::Time> m_composing;
     QTimer m_pause;
 };
 

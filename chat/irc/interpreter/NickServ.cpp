@@ -115,7 +115,8 @@ void NickServ::Ask()
     // An earlier question that has had no end may never have one: the answer to this one counts.
     std::erase(m_answers, true);
     m_isService = false;
-    SendQueue::Line question{kQuestion};
+    // Ours, not the user's: the server's pause after it must not hold back what he types.
+    SendQueue::Line question{kQuestion, SendQueue::Lane::Question};
     // Dropped unsent, as behind a goodbye: the next need asks again.
     question.Done = [this](bool sent) {
         if (!sent)

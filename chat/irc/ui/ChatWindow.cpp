@@ -44,6 +44,9 @@ ChatWindow::ChatWindow(IrcClient& client, Conversation& conversation)
     connect(&conversation, &Conversation::Renamed, this, [this] { setWindowTitle(m_conversation.Caption()); });
     connect(&conversation, &Conversation::AttentionWanted, this, &ChatWindow::BringForward);
     connect(txtOutgoing, &InputLine::Submitted, this, &ChatWindow::Submit);
+    // What he types is his next line: automatic lines that the server would let hold it back wait until it has gone.
+    connect(txtOutgoing, &QLineEdit::textChanged, this,
+            [this](const QString& text) { m_client.Session().Connection.SetComposing(!text.isEmpty()); });
     connect(&m_blinkTimer, &QTimer::timeout, this, &ChatWindow::ToggleIcon);
 }
 

@@ -1,9 +1,12 @@
+#include "chat/irc/ui/IrcWindows.h"
+#include "chat/irc/ui/frmMDIChannel.h"
 #include "tests/support/IrcServers.h"
 #include "tests/support/Testing.h"
 #include "tests/support/chat/HoldWitness.h"
 #include "tests/support/chat/TestChatter.h"
 
 #include <QElapsedTimer>
+#include <QMdiArea>
 #include <QTest>
 #include <QTimer>
 
@@ -11,6 +14,7 @@
 #include <functional>
 #include <map>
 #include <optional>
+#include <stdexcept>
 
 using namespace chat;
 using namespace std::chrono_literals;
@@ -23,9 +27,9 @@ namespace {
 /// When each of alice's lines reached a peer, in milliseconds of the run.
 using Arrivals = std::vector<std::pair<QString, qint64>>;
 
-/// Alice in a channel of a server with the limits that it ships with, a bare client beside her who hears what she
-/// types, and a friend she has written to who pings her now and then. Time runs in seconds, as the program's clock
-/// does.
+/// Alice, with her windows, in a channel of a server with the limits that it ships with, a bare client beside her who
+/// hears what she types, and a friend she has written to who pings her now and then. Time runs in seconds, as the
+/// program's clock does.
 class Crowd : public testing::TestWithParam<std::string> {
 protected:
     void SetUp() override
@@ -38,6 +42,8 @@ protected:
         Other->Send("JOIN #flood");
         ASSERT_TRUE(Other->Receives(" 366 "));
         Friend = std::make_unique<IrcPeer>(*Server, "friend", 20);
+        Area.resize(900, 600);
+        Area.show();
         Alice.Connect(Server->Port());
         AtFlood = &Alice.Join("#flood");
         Stamp(*Other, AtOther);
@@ -62,6 +68,49 @@ protected:
             if (line.contains(":alice!"))
                 arrivals.emplace_back(line.section(" :", 1), Clock.elapsed());
         });
+    }
+
+    /// Types a line into the channel's input line, key by key at a typist's pace, and presses Return; says when the
+    /// Return went down.
+    qint64 TypeIntoFlood(const QString& line)
+    {
+        // Each key goes down and comes up this far apart: about sixty words a minute.
+        constexpr int kKeyMs = 100;
+        const QList<ChatWindow*> windows = Area.findChildren<ChatWindow*>();
+        const auto window =
+            std::ranges::find_if(windows, [this](const ChatWindow* shown) { return &shown->Shown() == AtFlood; });
+        if (window == windows.end())
+            throw std::runtime_error("No window for the channel");
+        InputLine* input = (*window)->txtOutgoing;
+        QTest::keyClicks(input, line, Qt::NoModifier, kKeyMs);
+        QTest::keyPress(input, Qt::Key_Return, Qt::NoModifier, kKeyMs);
+        const qint64 pressed = Clock.elapsed();
+        QTest::keyRelease(input, Qt::Key_Return, Qt::NoModifier, kKeyMs);
+        return pressed;
+    }
+
+    /// Types the lines one after another, and expects each to reach the other side within what the witness allows of
+    /// its Return.
+    void ExpectTypedLinesGoAtOnce(const QStringList& lines)
+    {
+        Clock.start();
+        std::vector<qint64> returns;
+        for (const QString& line : lines)
+            returns.push_back(TypeIntoFlood(line));
+        const auto arrival = [this](const QString& line) {
+            const auto found = std::ranges::find(AtOther, line, &std::pair<QString, qint64>::first);
+            return found == AtOther.end() ? std::nullopt : std::optional(found->second);
+        };
+        ASSERT_TRUE(WaitUntil([&] {
+            return std::ranges::all_of(lines, [&](const QString& line) { return arrival(line).has_value(); });
+        }));
+        QStringList delays;
+        for (qsizetype line = 0; line < lines.size(); ++line) {
+            const qint64 delay = *arrival(lines[line]) - returns[line];
+            delays.append(QString::number(delay));
+            EXPECT_LE(delay, HoldWitness::kHeldAfter) << lines[line].toStdString();
+        }
+        RecordProperty("TypedLinesMs", delays.join(u' ').toStdString());
     }
 
     /// Calls `second` at the start of each second for `seconds` seconds, and ticks alice's clock after it.
@@ -122,6 +171,8 @@ protected:
     std::unique_ptr<IrcPeer> Friend;
     TestChatter Alice{"alice"};
     HoldWitness Witness{Alice};
+    QMdiArea Area;
+    IrcWindows Windows{Alice.Client, Area};
     ChannelConversation* AtFlood = nullptr;
     QElapsedTimer Clock;
     Arrivals AtOther;
@@ -284,13 +335,11 @@ TEST_P(Crowd, ALineTypedRightAfterTheNewcomersProbeGoesAtOnce)
     }
     ASSERT_TRUE(WaitUntil([this] { return AtFlood->JoinedSinceProbe.size() == 10; }));
     Alice.Tick(60);
-    Clock.start();
-    StartOf[0] = 0;
-    Alice.Type("typed at 0", AtFlood);
-    ASSERT_TRUE(WaitUntil([&] { return Delay(AtOther, "typed at 0", 0).has_value(); }));
-    RecordProperty("TypedLineMs", std::to_string(*Delay(AtOther, "typed at 0", 0)));
-    // It waits at most while the server pauses after the channel's mode query that went just before it.
-    EXPECT_THAT(Delay(AtOther, "typed at 0", 0), Optional(Le(1'500)));
+    // She greets them while they are asked, and while the channels' mode queries wait to go between her lines.
+    QStringList lines;
+    for (int line = 0; line < 5; ++line)
+        lines.append("hello " + QString::number(line));
+    ExpectTypedLinesGoAtOnce(lines);
     // Each newcomer is asked.
     EXPECT_TRUE(WaitUntil([&] {
         return std::ranges::all_of(newcomers, [](const IrcPeer& peer) { return peer.HasReceived("\1VERSION\1"); });
@@ -321,16 +370,17 @@ TEST_P(Crowd, AfterJoiningSixtyChannelsTypedLinesGoAtOnceAndTheQuitReachesTheSer
             });
         },
         60s));
-    // A few seconds later, while the channels' modes are asked.
-    QTest::qWait(3'000);
-    Clock.start();
-    StartOf[0] = 0;
-    Alice.Type("typed at 0", AtFlood);
-    Alice.Type("/join #later", AtFlood);
-    ASSERT_TRUE(WaitUntil([&] { return Delay(AtOther, "typed at 0", 0).has_value(); }));
-    RecordProperty("TypedLineMs", std::to_string(*Delay(AtOther, "typed at 0", 0)));
-    // It waits at most while the server pauses after the channel's mode query that went just before it.
-    EXPECT_THAT(Delay(AtOther, "typed at 0", 0), Optional(Le(1'500)));
+    const auto modesShown = [this](const QString& channel) {
+        return !Alice.Lines(channel).filter(" Modes are ").isEmpty();
+    };
+    // Once the server has let the join through, while the channels' modes are asked.
+    ASSERT_TRUE(WaitUntil([&] { return modesShown(channels.first()); }));
+    QStringList lines;
+    for (int line = 0; line < 10; ++line)
+        lines.append("typed " + QString::number(line));
+    ExpectTypedLinesGoAtOnce(lines);
+    EXPECT_FALSE(std::ranges::all_of(channels, modesShown));
+    TypeIntoFlood("/join #later");
     EXPECT_TRUE(WaitUntil([&] { return Alice.Session.Windows.StateOf("#later") == JoinState::Joined; }, 5s));
 
     Alice.Client.Quit();

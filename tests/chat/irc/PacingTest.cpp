@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <numeric>
 #include <optional>
 #include <ranges>
 
@@ -461,6 +462,57 @@ TEST(SendQueue, TheUsersLinesAndAFriendGoFirstAndNoLineGoesBeforeTheServerTakesI
             const FloodRule::Cost cost = FloodRule::CostOf(line);
             EXPECT_LE(server.NextAt(at, cost), at) << test.Name << ": " << line;
             server.Sent(at, cost);
+        }
+    }
+}
+
+TEST(SendQueue, ALineThatTheServerWouldLetHoldBackTheUsersWaitsWhileHeWrites)
+{
+    struct Case {
+        const char* Name;
+        /// When the user changes his line, in tenths of a second.
+        std::vector<int> Keys;
+        /// Whether the last of them sends it.
+        bool Sends;
+        /// When the channel's mode query goes, at the earliest and at the latest.
+        Time QueryFrom;
+        Time QueryUntil;
+    };
+    const auto keys = [](int from, int until) {
+        std::vector<int> tenths(until - from + 1);
+        std::iota(tenths.begin(), tenths.end(), from);
+        return tenths;
+    };
+    const Case cases[] = {
+        {"he writes and sends", keys(2, 30), true, 3'000ms, 3'100ms},
+        {"he writes on for longer than a pause to think", keys(2, 150), true, 15'000ms, 15'100ms},
+        {"he leaves a line half-written", keys(2, 20), false, 12'000ms, 12'100ms},
+    };
+    for (const Case& test : cases) {
+        QueueRun run;
+        for (int tenth = 0; tenth < 200; ++tenth) {
+            if (tenth == 5) {
+                run.Add("MODE #x", SendQueue::Lane::Question);
+                run.Add("PRIVMSG joiner :\1VERSION\1", SendQueue::Lane::Question);
+            }
+            if (std::ranges::count(test.Keys, tenth) > 0) {
+                const bool last = tenth == test.Keys.back() && test.Sends;
+                run.Queue.SetComposing(!last);
+                if (last)
+                    run.Add("PRIVMSG #x :typed");
+            }
+            run.Until(Time((tenth + 1) * 100));
+        }
+        // A line without a pause after it goes at once; the user's line goes first, and the query after it.
+        EXPECT_THAT(run.Delay("PRIVMSG joiner"), testing::Optional(testing::Le(100ms))) << test.Name;
+        const auto query =
+            std::ranges::find(run.Sent, QString("MODE #x"), [](const auto& line) { return line.second; });
+        ASSERT_NE(query, run.Sent.end()) << test.Name;
+        EXPECT_GE(query->first, test.QueryFrom) << test.Name;
+        EXPECT_LE(query->first, test.QueryUntil) << test.Name;
+        if (test.Sends) {
+            EXPECT_THAT(run.Delay("PRIVMSG #x :typed"), testing::Optional(testing::Le(25ms))) << test.Name;
+            EXPECT_EQ(std::prev(query)->second, "PRIVMSG #x :typed") << test.Name;
         }
     }
 }
