@@ -8,8 +8,7 @@ build_packages=(g++ cmake ninja-build pkg-config ccache mold libgl-dev libxcb1-d
 # The IRC servers themselves are not installed: the tests run them from their packages unpacked in the build
 # (scripts/servers.sh). These are the libraries that they load from the system.
 test_packages=(clang-format libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth x11-utils openbox xdotool wmctrl
-    scrot trayer sqlite3 python3 dbus-daemon at-spi2-core libglib2.0-bin libident libpam0g libgnutls30 zlib1g libssl3
-    libcrypt1)
+    scrot trayer sqlite3 python3 libident libpam0g libgnutls30 zlib1g libssl3 libcrypt1)
 
 clang_packages=(clang clang-tidy libclang-rt-dev llvm)
 
