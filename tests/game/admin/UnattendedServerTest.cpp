@@ -262,9 +262,10 @@ TEST_F(UnattendedServerTest, EveryBanAndUnbanThatTheListCannotTakeIsRefusedWithI
         EXPECT_EQ(replies.filter("=H;T=203.0.113.1\t! Not unbanned: " + held).size(), 25);
     }
     EXPECT_THAT(ReadLines(banned).ValueOr({}), ElementsAre("203.0.113.1"));
-    const QStringList refusals = Log().filter("The unban of 203.0.113.1 is refused: ");
-    EXPECT_EQ(refusals.size(), 75);
-    EXPECT_THAT(refusals.last(), HasText("another program has held its lock"));
+    // The log may be written a moment after the answer has gone.
+    const auto refusals = [this] { return Log().filter("The unban of 203.0.113.1 is refused: "); };
+    EXPECT_TRUE(WaitUntil([&] { return refusals().size() == 75; })) << refusals().size();
+    EXPECT_THAT(refusals().last(), HasText("another program has held its lock"));
     EXPECT_THAT(Log().filter("The administrator unbans"), IsEmpty());
 
     // A list that cannot be written.
@@ -272,7 +273,7 @@ TEST_F(UnattendedServerTest, EveryBanAndUnbanThatTheListCannotTakeIsRefusedWithI
     ASSERT_TRUE(QFile::remove(banned) && QDir().mkdir(banned));
     admins[1]->Send(AdminCommandRecord("UNBANIP", "203.0.113.1").ToText());
     EXPECT_THAT(admins[1]->Take(1), ElementsAre("=H;T=203.0.113.1\t! Not unbanned: the ban list cannot be saved"));
-    EXPECT_EQ(Log().filter("The unban of 203.0.113.1 is refused: ").size(), 76);
+    EXPECT_TRUE(WaitUntil([&] { return refusals().size() == 76; })) << refusals().size();
 
     for (const auto& admin : admins)
         admin->Send(AdminCommandRecord("DOWN").ToText());
